@@ -23,33 +23,22 @@ TBitmap Gerahmt() {
 }
 
 TEST(FloodFill, BorderModeStopsAtBorderColourAndFillsNothingOutside) {
-    TBitmap bild = Gerahmt();
-    TCanvas& c = bild.Canvas();
-    c.Brush.Color = rot;
-    EXPECT_TRUE(c.FloodFill(2, 2, schwarz));
-    EXPECT_EQ(Bildtext(bild),
-              "........\n"
-              ".######.\n"
-              ".#rrrr#.\n"
-              ".#rrrr#.\n"
-              ".#rrrr#.\n"
-              ".######.\n"
-              "g.......\n");
-}
-
-TEST(FloodFill, FromOutsideFillsUpToTheBitmapEdges) {
-    TBitmap bild = Gerahmt();
-    TCanvas& c = bild.Canvas();
-    c.Brush.Color = blau;
-    EXPECT_TRUE(c.FloodFill(7, 0, schwarz));
-    EXPECT_EQ(Bildtext(bild),
-              "bbbbbbbb\n"
-              "b######b\n"
-              "b#..r.#b\n"
-              "b#.b..#b\n"
-              "b#....#b\n"
-              "b######b\n"
-              "bbbbbbbb\n");
+    struct Fall {
+        int32_t x, y, pinsel;
+        const char* bild;
+    };
+    const Fall faelle[] = {
+        // Inside: other colours inside are taken, the pixel outside stays.
+        {2, 2, rot, "........\n.######.\n.#rrrr#.\n.#rrrr#.\n.#rrrr#.\n.######.\ng.......\n"},
+        // Outside: up to the bitmap's edges, the inside untouched.
+        {7, 0, blau, "bbbbbbbb\nb######b\nb#..r.#b\nb#.b..#b\nb#....#b\nb######b\nbbbbbbbb\n"},
+    };
+    for (const Fall& f : faelle) {
+        TBitmap bild = Gerahmt();
+        bild.Canvas().Brush.Color = f.pinsel;
+        EXPECT_TRUE(bild.Canvas().FloodFill(f.x, f.y, schwarz));
+        EXPECT_EQ(Bildtext(bild), f.bild);
+    }
 }
 
 TEST(FloodFill, NothingFromTheBorderOutsideOrWithClearBrush) {
