@@ -30,17 +30,39 @@ void BildSchreiber::schreibenLE(uint64_t wert, size_t anzahl) {
     schreiben(puffer, anzahl);
 }
 
-void BildSchreiber::u8(uint8_t wert) { schreibenLE(wert, 1); }
-void BildSchreiber::i8(int8_t wert) { schreibenLE(static_cast<uint8_t>(wert), 1); }
-void BildSchreiber::u16(uint16_t wert) { schreibenLE(wert, 2); }
-void BildSchreiber::i16(int16_t wert) { schreibenLE(static_cast<uint16_t>(wert), 2); }
-void BildSchreiber::u32(uint32_t wert) { schreibenLE(wert, 4); }
-void BildSchreiber::i32(int32_t wert) { schreibenLE(static_cast<uint32_t>(wert), 4); }
-void BildSchreiber::u64(uint64_t wert) { schreibenLE(wert, 8); }
-void BildSchreiber::i64(int64_t wert) { schreibenLE(static_cast<uint64_t>(wert), 8); }
-void BildSchreiber::f64(double wert) { schreibenLE(std::bit_cast<uint64_t>(wert), 8); }
-void BildSchreiber::bool8(bool wert) { schreibenLE(wert ? 1 : 0, 1); }
-void BildSchreiber::bool32(bool wert) { schreibenLE(wert ? 1 : 0, 4); }
+void BildSchreiber::u8(uint8_t wert) {
+    schreibenLE(wert, 1);
+}
+void BildSchreiber::i8(int8_t wert) {
+    schreibenLE(static_cast<uint8_t>(wert), 1);
+}
+void BildSchreiber::u16(uint16_t wert) {
+    schreibenLE(wert, 2);
+}
+void BildSchreiber::i16(int16_t wert) {
+    schreibenLE(static_cast<uint16_t>(wert), 2);
+}
+void BildSchreiber::u32(uint32_t wert) {
+    schreibenLE(wert, 4);
+}
+void BildSchreiber::i32(int32_t wert) {
+    schreibenLE(static_cast<uint32_t>(wert), 4);
+}
+void BildSchreiber::u64(uint64_t wert) {
+    schreibenLE(wert, 8);
+}
+void BildSchreiber::i64(int64_t wert) {
+    schreibenLE(static_cast<uint64_t>(wert), 8);
+}
+void BildSchreiber::f64(double wert) {
+    schreibenLE(std::bit_cast<uint64_t>(wert), 8);
+}
+void BildSchreiber::bool8(bool wert) {
+    schreibenLE(wert ? 1 : 0, 1);
+}
+void BildSchreiber::bool32(bool wert) {
+    schreibenLE(wert ? 1 : 0, 4);
+}
 
 void BildSchreiber::text(std::string_view utf8, size_t kapazitaet) {
     kapazitaet = std::min(kapazitaet, TextKapazitaet);
@@ -51,7 +73,9 @@ void BildSchreiber::text(std::string_view utf8, size_t kapazitaet) {
     schreiben(bild.data(), bild.size());
 }
 
-void BildSchreiber::bytes(std::span<const uint8_t> daten) { schreiben(daten.data(), daten.size()); }
+void BildSchreiber::bytes(std::span<const uint8_t> daten) {
+    schreiben(daten.data(), daten.size());
+}
 
 void BildSchreiber::luecke(size_t anzahl) {
     const std::vector<uint8_t> nullen(anzahl, 0);
@@ -88,8 +112,9 @@ bool BildLeser::scheitern(std::string text) {
 bool BildLeser::nehmen(size_t anzahl, std::span<const uint8_t>& feld) {
     if (!ok()) return false;
     if (anzahl > rest()) {
-        return scheitern("data ends at byte " + std::to_string(daten_.size()) + ", a field at byte " +
-                         std::to_string(pos_) + " needs " + std::to_string(anzahl));
+        return scheitern("data ends at byte " + std::to_string(daten_.size()) +
+                         ", a field at byte " + std::to_string(pos_) + " needs " +
+                         std::to_string(anzahl));
     }
     feld = daten_.subspan(pos_, anzahl);
     pos_ += anzahl;
@@ -104,16 +129,36 @@ bool BildLeser::lesenLE(size_t anzahl, uint64_t& wert) {
     return true;
 }
 
-bool BildLeser::u8(uint8_t& wert) { return lesen(1, wert); }
-bool BildLeser::i8(int8_t& wert) { return lesen(1, wert); }
-bool BildLeser::u16(uint16_t& wert) { return lesen(2, wert); }
-bool BildLeser::i16(int16_t& wert) { return lesen(2, wert); }
-bool BildLeser::u32(uint32_t& wert) { return lesen(4, wert); }
-bool BildLeser::i32(int32_t& wert) { return lesen(4, wert); }
-bool BildLeser::u64(uint64_t& wert) { return lesen(8, wert); }
-bool BildLeser::i64(int64_t& wert) { return lesen(8, wert); }
-bool BildLeser::bool8(bool& wert) { return lesen(1, wert); }
-bool BildLeser::bool32(bool& wert) { return lesen(4, wert); }
+bool BildLeser::u8(uint8_t& wert) {
+    return lesen(1, wert);
+}
+bool BildLeser::i8(int8_t& wert) {
+    return lesen(1, wert);
+}
+bool BildLeser::u16(uint16_t& wert) {
+    return lesen(2, wert);
+}
+bool BildLeser::i16(int16_t& wert) {
+    return lesen(2, wert);
+}
+bool BildLeser::u32(uint32_t& wert) {
+    return lesen(4, wert);
+}
+bool BildLeser::i32(int32_t& wert) {
+    return lesen(4, wert);
+}
+bool BildLeser::u64(uint64_t& wert) {
+    return lesen(8, wert);
+}
+bool BildLeser::i64(int64_t& wert) {
+    return lesen(8, wert);
+}
+bool BildLeser::bool8(bool& wert) {
+    return lesen(1, wert);
+}
+bool BildLeser::bool32(bool& wert) {
+    return lesen(4, wert);
+}
 
 bool BildLeser::f64(double& wert) {
     uint64_t r = 0;

@@ -20,7 +20,7 @@ inline constexpr size_t TextKapazitaet = 255;
 // write that would run past a fixed buffer's end writes nothing and puts the
 // writer into the failed state, which stays.
 class BildSchreiber {
-public:
+  public:
     BildSchreiber() = default;
     explicit BildSchreiber(std::span<uint8_t> fest) : fest_(fest), istFest_(true) {}
 
@@ -51,7 +51,7 @@ public:
     std::span<const uint8_t> daten() const;
     std::vector<uint8_t> nehmen() &&;
 
-private:
+  private:
     void schreiben(const uint8_t* quelle, size_t anzahl);
     void schreibenLE(uint64_t wert, size_t anzahl);
 
@@ -66,7 +66,7 @@ private:
 // target unchanged, returns false and puts the reader into the failed state,
 // in which every later read fails too; check ok() once after a run of reads.
 class BildLeser {
-public:
+  public:
     explicit BildLeser(std::span<const uint8_t> daten) : daten_(daten) {}
 
     bool u8(uint8_t& wert);
@@ -92,7 +92,7 @@ public:
     // Empty while ok; otherwise says where the image failed.
     const std::string& fehler() const { return fehler_; }
 
-private:
+  private:
     // The next `anzahl` bytes, or an empty span after failing.
     bool nehmen(size_t anzahl, std::span<const uint8_t>& feld);
     bool lesenLE(size_t anzahl, uint64_t& wert);

@@ -18,7 +18,9 @@ std::string PfadVerbinden(std::string_view verzeichnis, std::string_view name) {
     return pfad + std::string(name);
 }
 
-char Klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Klein(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool BeginntMitOhneFall(std::string_view text, std::string_view anfang) {
     return text.size() >= anfang.size() &&
@@ -53,8 +55,8 @@ std::vector<std::string> GefundeneNamen(std::string_view verzeichnis, std::strin
 }  // namespace
 
 std::string FreierDateiname(std::string_view basis, std::string_view endung,
-                            std::string_view verzeichnis, bool nurName, uint8_t breite,
-                            int32_t bis, int32_t von) {
+                            std::string_view verzeichnis, bool nurName, uint8_t breite, int32_t bis,
+                            int32_t von) {
     for (int64_t n = von; n <= bis; ++n) {
         const std::string name =
             std::string(basis) + ZahlTextMitNullen(static_cast<int32_t>(n), breite);
@@ -77,8 +79,7 @@ int32_t DateienAuflisten(std::string_view verzeichnis, std::string_view endung, 
     return static_cast<int32_t>(liste.size());
 }
 
-int32_t DateienZaehlen(std::string_view verzeichnis, std::string_view endung,
-                       bool endungBenutzen) {
+int32_t DateienZaehlen(std::string_view verzeichnis, std::string_view endung, bool endungBenutzen) {
     return static_cast<int32_t>(GefundeneNamen(verzeichnis, endung, endungBenutzen).size());
 }
 

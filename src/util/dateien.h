@@ -15,8 +15,8 @@ inline constexpr std::string_view KeinFreierName = "notfound";
 // von..bis that names no existing file; only base + number when `nurName`.
 // "notfound" when every number is taken or von > bis.
 std::string FreierDateiname(std::string_view basis, std::string_view endung,
-                            std::string_view verzeichnis, bool nurName, uint8_t breite,
-                            int32_t bis, int32_t von);
+                            std::string_view verzeichnis, bool nurName, uint8_t breite, int32_t bis,
+                            int32_t von);
 
 // The names in the directory that hold a point followed by the extension
 // (any case; every name with a point when `endungBenutzen` is false),
@@ -26,7 +26,6 @@ std::string FreierDateiname(std::string_view basis, std::string_view endung,
 int32_t DateienAuflisten(std::string_view verzeichnis, std::string_view endung, bool mitPfad,
                          std::vector<std::string>& liste, bool endungBenutzen);
 
-int32_t DateienZaehlen(std::string_view verzeichnis, std::string_view endung,
-                       bool endungBenutzen);
+int32_t DateienZaehlen(std::string_view verzeichnis, std::string_view endung, bool endungBenutzen);
 
 }  // namespace zorvan

@@ -13,7 +13,9 @@ TRGB FarbeZuRGB(int32_t farbe) {
             static_cast<uint8_t>((wert >> 16) & 0xFFu)};
 }
 
-int32_t RGBZuFarbe(TRGB rgb) { return rgb.rot + 256 * rgb.gruen + 65536 * rgb.blau; }
+int32_t RGBZuFarbe(TRGB rgb) {
+    return rgb.rot + 256 * rgb.gruen + 65536 * rgb.blau;
+}
 
 int32_t FarbDifferenz(TRGB a, TRGB b) {
     return ((b.rot - a.rot) + (b.gruen - a.gruen) + (b.blau - a.blau)) / 3;
@@ -28,10 +30,12 @@ int32_t KontrastFarbe(int32_t hintergrund, int32_t farbe) {
     return FarbeInvertieren(farbe);
 }
 
-int32_t FarbeInvertieren(int32_t farbe) { return FarbeWeiss - RGBZuFarbe(FarbeZuRGB(farbe)); }
+int32_t FarbeInvertieren(int32_t farbe) {
+    return FarbeWeiss - RGBZuFarbe(FarbeZuRGB(farbe));
+}
 
 int32_t FarbeAufhellen(int32_t farbe, int32_t promille) {
-    // Beyond +-1000 a channel would leave 0..255 and spill into its neighbour.
+    // Beyond +-1000 a channel would leave 0..255 and wrap round to the wrong end.
     const int32_t p = std::clamp(promille, -1000, 1000);
     const auto kanal = [p](uint8_t ch) {
         const int32_t wert = p > 0 ? ch + ((255 - ch) * p) / 1000 : ((1000 + p) * ch) / 1000;

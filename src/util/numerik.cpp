@@ -7,7 +7,8 @@
 namespace zorvan {
 
 int32_t MaxIntWert(std::span<const int32_t> a) {
-    return std::accumulate(a.begin(), a.end(), 0, [](int32_t m, int32_t v) { return std::max(m, v); });
+    return std::accumulate(a.begin(), a.end(), 0,
+                           [](int32_t m, int32_t v) { return std::max(m, v); });
 }
 
 // Empty arrays were not allowed here; 0.0 is returned instead of reading past the end.
@@ -51,16 +52,24 @@ int32_t IndexMinIntWert(std::span<const int32_t> a) {
     return index;
 }
 
-double Summe(std::span<const double> a) { return std::accumulate(a.begin(), a.end(), 0.0); }
+double Summe(std::span<const double> a) {
+    return std::accumulate(a.begin(), a.end(), 0.0);
+}
 
 uint8_t* FuelleBytes(std::span<uint8_t> a, uint8_t wert) {
     std::ranges::fill(a, wert);
     return a.data() + a.size();
 }
 
-void FuelleBoolListe(std::span<bool> a, bool wert) { std::ranges::fill(a, wert); }
-void FuelleIntListe(std::span<int32_t> a, int32_t wert) { std::ranges::fill(a, wert); }
-void FuelleVektor(std::span<double> a, double wert) { std::ranges::fill(a, wert); }
+void FuelleBoolListe(std::span<bool> a, bool wert) {
+    std::ranges::fill(a, wert);
+}
+void FuelleIntListe(std::span<int32_t> a, int32_t wert) {
+    std::ranges::fill(a, wert);
+}
+void FuelleVektor(std::span<double> a, double wert) {
+    std::ranges::fill(a, wert);
+}
 
 namespace {
 

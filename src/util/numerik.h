@@ -33,18 +33,31 @@ void FuelleVektor(std::span<double> a, double wert);
 // max(von, 0)..min(bis, last) other than `ausser` (true for an empty range).
 bool AlleGleichAusserInt(std::span<const int32_t> a, int32_t wert, int32_t ausser, int32_t bis,
                          int32_t von);
-bool AlleGleichAusser(std::span<const bool> a, bool wert, int32_t ausser, int32_t bis,
-                      int32_t von);
+bool AlleGleichAusser(std::span<const bool> a, bool wert, int32_t ausser, int32_t bis, int32_t von);
 
-inline void PaarKopieren(const TIntPaar& quelle, TIntPaar& ziel) { ziel = quelle; }
+inline void PaarKopieren(const TIntPaar& quelle, TIntPaar& ziel) {
+    ziel = quelle;
+}
 
-constexpr int32_t WennDann(int32_t a, int32_t b, bool bedingung) { return bedingung ? a : b; }
-constexpr int32_t WennDannSonstNull(int32_t a, bool bedingung) { return bedingung ? a : 0; }
-constexpr int32_t BoolZuInt(bool b) { return b ? 1 : 0; }
-constexpr bool IntZuBool(int32_t n) { return n >= 1; }
-constexpr int32_t BoolZuVorzeichen(bool b) { return b ? 1 : -1; }
+constexpr int32_t WennDann(int32_t a, int32_t b, bool bedingung) {
+    return bedingung ? a : b;
+}
+constexpr int32_t WennDannSonstNull(int32_t a, bool bedingung) {
+    return bedingung ? a : 0;
+}
+constexpr int32_t BoolZuInt(bool b) {
+    return b ? 1 : 0;
+}
+constexpr bool IntZuBool(int32_t n) {
+    return n >= 1;
+}
+constexpr int32_t BoolZuVorzeichen(bool b) {
+    return b ? 1 : -1;
+}
 // 1 for a value >= 0 (zero included), else -1.
-constexpr int8_t Vorzeichen(double x) { return x >= 0.0 ? 1 : -1; }
+constexpr int8_t Vorzeichen(double x) {
+    return x >= 0.0 ? 1 : -1;
+}
 
 // base multiplied n times into 1; the 64-bit products wrap.
 int64_t GanzzahlPotenz(int64_t basis, uint32_t n);

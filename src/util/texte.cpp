@@ -7,7 +7,9 @@
 namespace zorvan {
 
 std::string ZeitText(uint32_t sekunden, uint8_t felder) {
-    const auto feld = [](uint32_t wert) { return ZahlTextMitNullen(static_cast<int32_t>(wert), 2); };
+    const auto feld = [](uint32_t wert) {
+        return ZahlTextMitNullen(static_cast<int32_t>(wert), 2);
+    };
     const uint32_t stunden = sekunden / 3600;
     const uint32_t minuten = (sekunden % 3600) / 60;
     const uint32_t rest = sekunden % 60;
@@ -32,7 +34,9 @@ std::string ByteGroesseText(uint32_t bytes) {
 
 std::string DateinameBereinigen(std::string_view text) {
     std::string ergebnis(text);
-    std::erase_if(ergebnis, [](char c) { return std::string_view("/\\?\"*:").find(c) != std::string_view::npos; });
+    std::erase_if(ergebnis, [](char c) {
+        return std::string_view("/\\?\"*:").find(c) != std::string_view::npos;
+    });
     return ergebnis;
 }
 

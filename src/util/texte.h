@@ -23,7 +23,11 @@ std::string ByteGroesseText(uint32_t bytes);
 // The text without / \ ? " * and :.
 std::string DateinameBereinigen(std::string_view text);
 
-constexpr bool IstNichtEins(uint8_t wert) { return wert != 1; }
-constexpr bool BoolGleich(bool a, bool b) { return a == b; }
+constexpr bool IstNichtEins(uint8_t wert) {
+    return wert != 1;
+}
+constexpr bool BoolGleich(bool a, bool b) {
+    return a == b;
+}
 
 }  // namespace zorvan

@@ -7,7 +7,9 @@ namespace zorvan {
 
 namespace {
 
-bool GueltigeBasis(int32_t basis) { return basis >= 2 && basis <= 36; }
+bool GueltigeBasis(int32_t basis) {
+    return basis >= 2 && basis <= 36;
+}
 
 TZiffernfolge LeereFolge(uint8_t basis) {
     TZiffernfolge folge;

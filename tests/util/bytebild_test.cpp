@@ -12,7 +12,11 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 TEST(BildSchreiber, FieldsAreLittleEndian) {
-    struct Fall { const char* name; std::function<void(BildSchreiber&)> schreiben; Bytes bild; };
+    struct Fall {
+        const char* name;
+        std::function<void(BildSchreiber&)> schreiben;
+        Bytes bild;
+    };
     const Fall faelle[] = {
         {"u8", [](auto& s) { s.u8(0xAB); }, {0xAB}},
         {"i8", [](auto& s) { s.i8(-1); }, {0xFF}},
@@ -25,7 +29,14 @@ TEST(BildSchreiber, FieldsAreLittleEndian) {
         {"bool8", [](auto& s) { s.bool8(true); }, {1}},
         {"bool32", [](auto& s) { s.bool32(true); }, {1, 0, 0, 0}},
         {"luecke", [](auto& s) { s.luecke(3); }, {0, 0, 0}},
-        {"text", [](auto& s) { s.text("\xC3\xA4" "b", 4); }, {2, 0xE4, 'b', 0, 0}},
+        {"text",
+         [](auto& s) {
+             s.text(
+                 "\xC3\xA4"
+                 "b",
+                 4);
+         },
+         {2, 0xE4, 'b', 0, 0}},
     };
     for (const auto& f : faelle) {
         BildSchreiber s;
@@ -99,14 +110,32 @@ TEST(BildLeser, RoundTripsARecord) {
     ASSERT_EQ(bild.size(), 1 + 4 + 3 + 4 + 8 + 1 + 4 + 256 + 8u);
 
     BildLeser l(bild);
-    uint8_t a = 0; int32_t b = 0; uint32_t c = 0; double d = 0; bool e = false, f = true;
-    std::string g; int64_t h = 0;
-    l.u8(a); l.i32(b); l.luecke(3); l.u32(c); l.f64(d); l.bool8(e); l.bool32(f); l.text255(g);
+    uint8_t a = 0;
+    int32_t b = 0;
+    uint32_t c = 0;
+    double d = 0;
+    bool e = false, f = true;
+    std::string g;
+    int64_t h = 0;
+    l.u8(a);
+    l.i32(b);
+    l.luecke(3);
+    l.u32(c);
+    l.f64(d);
+    l.bool8(e);
+    l.bool32(f);
+    l.text255(g);
     l.i64(h);
     ASSERT_TRUE(l.ok()) << l.fehler();
     EXPECT_EQ(l.rest(), 0u);
-    EXPECT_EQ(a, 200); EXPECT_EQ(b, -123456); EXPECT_EQ(c, 4000000000u); EXPECT_EQ(d, -0.1);
-    EXPECT_TRUE(e); EXPECT_FALSE(f); EXPECT_EQ(g, "K\xC3\xB6nig \xE2\x82\xAC"); EXPECT_EQ(h, INT64_MIN);
+    EXPECT_EQ(a, 200);
+    EXPECT_EQ(b, -123456);
+    EXPECT_EQ(c, 4000000000u);
+    EXPECT_EQ(d, -0.1);
+    EXPECT_TRUE(e);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(g, "K\xC3\xB6nig \xE2\x82\xAC");
+    EXPECT_EQ(h, INT64_MIN);
 }
 
 TEST(BildLeser, ReadingPastTheEndFailsAndLeavesTheTarget) {
@@ -126,7 +155,11 @@ TEST(BildLeser, ReadingPastTheEndFailsAndLeavesTheTarget) {
 }
 
 TEST(BildLeser, TextErrors) {
-    struct Fall { const char* name; Bytes bild; size_t kapazitaet; };
+    struct Fall {
+        const char* name;
+        Bytes bild;
+        size_t kapazitaet;
+    };
     const Fall faelle[] = {
         {"length beyond capacity", {5, 'a', 'b', 'c'}, 3},
         {"image too short", Bytes(255, 0), 255},

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DateienTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         verzeichnis_ = fs::temp_directory_path() /
@@ -47,7 +47,11 @@ TEST_F(DateienTest, ListsMatchingNamesSortedByBytes) {
     }
     fs::create_directory(verzeichnis_ / "f.par");  // directories count too
 
-    struct Fall { const char* endung; bool benutzen; std::vector<std::string> namen; };
+    struct Fall {
+        const char* endung;
+        bool benutzen;
+        std::vector<std::string> namen;
+    };
     const Fall faelle[] = {
         {"par", true, {"C.par", "a.PAR", "b.par", "d.par.bak", "f.par"}},
         {"PaR", true, {"C.par", "a.PAR", "b.par", "d.par.bak", "f.par"}},
@@ -60,7 +64,8 @@ TEST_F(DateienTest, ListsMatchingNamesSortedByBytes) {
                   static_cast<int32_t>(f.namen.size()))
             << f.endung;
         EXPECT_EQ(liste, f.namen) << f.endung;
-        EXPECT_EQ(DateienZaehlen(Dir(), f.endung, f.benutzen), static_cast<int32_t>(f.namen.size()));
+        EXPECT_EQ(DateienZaehlen(Dir(), f.endung, f.benutzen),
+                  static_cast<int32_t>(f.namen.size()));
     }
 }
 

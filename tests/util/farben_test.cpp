@@ -5,18 +5,22 @@
 namespace zorvan {
 namespace {
 
-int32_t Grau(int32_t kanal) { return kanal * 0x010101; }
+int32_t Grau(int32_t kanal) {
+    return kanal * 0x010101;
+}
 
 TEST(HexZuFarbe, Table) {
-    struct Fall { const char* text; int32_t farbe; };
+    struct Fall {
+        // clang-format off
+    const char* text;
+        int32_t farbe;
+    };
+    // clang-format on
     const Fall faelle[] = {
-        {"FF0000", 0x0000FF},       // pure red: red is the lowest byte
-        {"00FF00", 0x00FF00},
-        {"0000FF", 0xFF0000},
-        {"CCCCCC", Grau(204)},
-        {"AB", 0xFFFFAB},           // completed to ABFFFF
-        {"", FarbeWeiss},
-        {"123456789", 0x563412},    // cut to six characters
+        {"FF0000", 0x0000FF},  // pure red: red is the lowest byte
+        {"00FF00", 0x00FF00},  {"0000FF", 0xFF0000},
+        {"CCCCCC", Grau(204)}, {"AB", 0xFFFFAB},         // completed to ABFFFF
+        {"", FarbeWeiss},      {"123456789", 0x563412},  // cut to six characters
     };
     for (const auto& f : faelle) EXPECT_EQ(HexZuFarbe(f.text), f.farbe) << f.text;
 }
@@ -33,25 +37,28 @@ TEST(FarbeZuRGB, SplitsAndJoinsIgnoringTheTopByte) {
 }
 
 TEST(FarbAbstand, TruncatesTowardZero) {
-    struct Fall { int32_t c1, c2, abstand; };
+    struct Fall {
+        int32_t c1, c2, abstand;
+    };
     const Fall faelle[] = {
         {FarbeWeiss, FarbeSchwarz, 255}, {FarbeSchwarz, FarbeWeiss, -255},
         {0x000002, 0x000000, 0},  // 2 / 3
         {0x000000, 0x000002, 0},  // -2 / 3 is 0, not -1
         {0x000000, 0x000004, -1},
     };
-    for (const auto& f : faelle) EXPECT_EQ(FarbAbstand(f.c1, f.c2), f.abstand) << f.c1 << " " << f.c2;
+    for (const auto& f : faelle)
+        EXPECT_EQ(FarbAbstand(f.c1, f.c2), f.abstand) << f.c1 << " " << f.c2;
     EXPECT_EQ(FarbDifferenz({0, 0, 0}, {3, 3, 3}), 3);
 }
 
 TEST(KontrastFarbe, Table) {
-    struct Fall { int32_t hintergrund, farbe, ergebnis; };
+    struct Fall {
+        int32_t hintergrund, farbe, ergebnis;
+    };
     const Fall faelle[] = {
-        {FarbeWeiss, FarbeSchwarz, FarbeSchwarz},
-        {Grau(16), FarbeSchwarz, FarbeWeiss},
+        {FarbeWeiss, FarbeSchwarz, FarbeSchwarz}, {Grau(16), FarbeSchwarz, FarbeWeiss},
         {Grau(25), FarbeSchwarz, FarbeSchwarz},  // distance exactly 25 keeps the colour
-        {Grau(24), FarbeSchwarz, FarbeWeiss},
-        {FarbeSchwarz, Grau(20), Grau(235)},
+        {Grau(24), FarbeSchwarz, FarbeWeiss},     {FarbeSchwarz, Grau(20), Grau(235)},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(KontrastFarbe(f.hintergrund, f.farbe), f.ergebnis) << f.hintergrund;
@@ -59,7 +66,9 @@ TEST(KontrastFarbe, Table) {
 }
 
 TEST(FarbeAufhellen, Table) {
-    struct Fall { int32_t farbe, promille, ergebnis; };
+    struct Fall {
+        int32_t farbe, promille, ergebnis;
+    };
     const Fall faelle[] = {
         {FarbeSchwarz, 500, Grau(127)},
         {FarbeWeiss, -500, Grau(127)},

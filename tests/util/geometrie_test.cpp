@@ -6,10 +6,13 @@ namespace zorvan {
 namespace {
 
 TEST(WinkelZwischen, Table) {
-    struct Fall { TRealPunkt a, b; double winkel; };
+    struct Fall {
+        TRealPunkt a, b;
+        double winkel;
+    };
     const Fall faelle[] = {
         {{1, 0}, {0, 2}, 90.0},
-        {{0, 0}, {3, 4}, 0.0},    // zero vector
+        {{0, 0}, {3, 4}, 0.0},  // zero vector
         {{3, 4}, {0, 0}, 0.0},
         {{2, 5}, {-2, -5}, 180.0},  // the quotient falls just below -1 (the original gave 0.0)
         {{2, 5}, {4, 10}, 0.0},

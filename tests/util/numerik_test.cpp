@@ -13,14 +13,16 @@ struct ArrayFall {
 };
 
 TEST(IntArrays, MaximumAndExtremeIndexes) {
+    // clang-format off
     const ArrayFall faelle[] = {
         {{}, 0, -1, -1},
-        {{-3, -1}, 0, 0, 0},       // never below 0; nothing exceeds 0
-        {{2, 5, 5}, 5, 1, 0},      // first index of the maximum
-        {{4, 1, 1}, 4, 0, 1},      // first index of the minimum
-        {{7, 7}, 7, 0, 0},         // all equal the maximum
+        {{-3, -1}, 0, 0, 0},  // never below 0; nothing exceeds 0
+        {{2, 5, 5}, 5, 1, 0},  // first index of the maximum
+        {{4, 1, 1}, 4, 0, 1},  // first index of the minimum
+        {{7, 7}, 7, 0, 0},  // all equal the maximum
         {{-2, -9, -9}, 0, 0, 1},
     };
+    // clang-format on
     for (const auto& f : faelle) {
         EXPECT_EQ(MaxIntWert(f.a), f.max) << testing::PrintToString(f.a);
         EXPECT_EQ(IndexMaxIntWert(f.a), f.indexMax) << testing::PrintToString(f.a);
@@ -52,15 +54,21 @@ TEST(Fuellen, SetsEveryElement) {
 }
 
 TEST(AlleGleichAusser, Table) {
-    struct Fall { std::vector<int32_t> a; int32_t wert, ausser, bis, von; bool ergebnis; };
+    struct Fall {
+        std::vector<int32_t> a;
+        int32_t wert, ausser, bis, von;
+        bool ergebnis;
+    };
+    // clang-format off
     const Fall faelle[] = {
         {{}, 0, -1, 10, 0, false},
         {{1, 0, 1}, 1, 1, 2, 0, true},
         {{1, 0, 1}, 1, -1, 2, 0, false},
-        {{1, 0, 1}, 1, -1, 99, 2, true},   // range cut to the array
-        {{1, 0, 1}, 1, -1, 0, -5, true},   // from below 0 starts at 0
-        {{1, 0, 1}, 7, -1, 0, 2, true},    // empty range
+        {{1, 0, 1}, 1, -1, 99, 2, true},  // range cut to the array
+        {{1, 0, 1}, 1, -1, 0, -5, true},  // from below 0 starts at 0
+        {{1, 0, 1}, 7, -1, 0, 2, true},  // empty range
     };
+    // clang-format on
     for (const auto& f : faelle) {
         EXPECT_EQ(AlleGleichAusserInt(f.a, f.wert, f.ausser, f.bis, f.von), f.ergebnis)
             << testing::PrintToString(f.a) << " " << f.ausser << " " << f.von << ".." << f.bis;
@@ -93,10 +101,19 @@ TEST(Potenzen, IntegerAndReal) {
 }
 
 TEST(RundeAufStellen, HalvesToEven) {
-    struct Fall { uint8_t d; double x, ergebnis; };
+    struct Fall {
+        uint8_t d;
+        double x, ergebnis;
+    };
     const Fall faelle[] = {
-        {2, 0.125, 0.12}, {2, 0.375, 0.38}, {0, 2.5, 2.0}, {0, 3.5, 4.0}, {0, -2.5, -2.0},
-        {1, 0.25, 0.2}, {3, 1.23456, 1.235}, {9, 1.0 / 3.0, 0.333333333},
+        {2, 0.125, 0.12},
+        {2, 0.375, 0.38},
+        {0, 2.5, 2.0},
+        {0, 3.5, 4.0},
+        {0, -2.5, -2.0},
+        {1, 0.25, 0.2},
+        {3, 1.23456, 1.235},
+        {9, 1.0 / 3.0, 0.333333333},
         {12, 0.123456789012345, 0.123456789012345},  // d >= 10: unchanged
         {2, 1e300, 1e300},                           // scaled value beyond 64 bits: unchanged
     };
@@ -106,16 +123,24 @@ TEST(RundeAufStellen, HalvesToEven) {
 }
 
 TEST(ZiffernAnzahl, Table) {
-    struct Fall { int32_t n; uint8_t anzahl; };
-    const Fall faelle[] = {{0, 0}, {1, 1}, {9, 1}, {10, 2}, {99999, 5}, {100000, 6},
-                           {2147483647, 10}, {-1, 10}, {-2147483647 - 1, 10}};
+    struct Fall {
+        int32_t n;
+        uint8_t anzahl;
+    };
+    const Fall faelle[] = {{0, 0},           {1, 1},     {9, 1},
+                           {10, 2},          {99999, 5}, {100000, 6},
+                           {2147483647, 10}, {-1, 10},   {-2147483647 - 1, 10}};
     for (const auto& f : faelle) EXPECT_EQ(ZiffernAnzahl(f.n), f.anzahl) << f.n;
 }
 
 TEST(ZahlTextMitNullen, Table) {
-    struct Fall { int32_t n; uint8_t breite; const char* text; };
-    const Fall faelle[] = {{7, 3, "007"}, {1234, 3, "1234"}, {0, 2, "00"}, {0, 0, "0"},
-                           {5, 1, "5"}, {-1, 12, "004294967295"}};
+    struct Fall {
+        int32_t n;
+        uint8_t breite;
+        const char* text;
+    };
+    const Fall faelle[] = {{7, 3, "007"}, {1234, 3, "1234"}, {0, 2, "00"},
+                           {0, 0, "0"},   {5, 1, "5"},       {-1, 12, "004294967295"}};
     for (const auto& f : faelle) EXPECT_EQ(ZahlTextMitNullen(f.n, f.breite), f.text) << f.n;
 }
 

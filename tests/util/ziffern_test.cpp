@@ -6,14 +6,20 @@ namespace zorvan {
 namespace {
 
 TEST(StellenIndex, Table) {
-    struct Fall { int32_t basis; int64_t wert; uint8_t index; };
+    struct Fall {
+        int32_t basis;
+        int64_t wert;
+        uint8_t index;
+    };
+    // clang-format off
     const Fall faelle[] = {
         {10, 0, 0}, {10, -5, 0}, {10, 1, 0}, {10, 9, 0}, {10, 10, 1}, {10, 999, 2},
-        {10, 1000, 3}, {16, 255, 1}, {16, 256, 2}, {2, 1, 0},
-        {5, 125, 3},   // the logarithm quotient gave 2
-        {6, 216, 3},   // the logarithm quotient gave 2
-        {5, 124, 2}, {2, INT64_MAX, 62}, {36, 36 * 36 - 1, 1},
+        {10, 1000, 3}, {16, 255, 1}, {16, 256, 2}, {2, 1, 0}, {5, 124, 2},
+        {2, INT64_MAX, 62}, {36, 36 * 36 - 1, 1},
+        {5, 125, 3},  // the logarithm quotient gave 2
+        {6, 216, 3},  // the logarithm quotient gave 2
     };
+    // clang-format on
     for (const auto& f : faelle) {
         EXPECT_EQ(StellenIndex(f.basis, f.wert), f.index) << f.basis << " " << f.wert;
     }
