@@ -1,7 +1,6 @@
 #include "util/bytebild.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "util/cp1252.h"
 
@@ -28,40 +27,6 @@ void BildSchreiber::schreibenLE(uint64_t wert, size_t anzahl) {
     uint8_t puffer[8];
     for (size_t i = 0; i < anzahl; ++i) puffer[i] = static_cast<uint8_t>(wert >> (8 * i));
     schreiben(puffer, anzahl);
-}
-
-void BildSchreiber::u8(uint8_t wert) {
-    schreibenLE(wert, 1);
-}
-void BildSchreiber::i8(int8_t wert) {
-    schreibenLE(static_cast<uint8_t>(wert), 1);
-}
-void BildSchreiber::u16(uint16_t wert) {
-    schreibenLE(wert, 2);
-}
-void BildSchreiber::i16(int16_t wert) {
-    schreibenLE(static_cast<uint16_t>(wert), 2);
-}
-void BildSchreiber::u32(uint32_t wert) {
-    schreibenLE(wert, 4);
-}
-void BildSchreiber::i32(int32_t wert) {
-    schreibenLE(static_cast<uint32_t>(wert), 4);
-}
-void BildSchreiber::u64(uint64_t wert) {
-    schreibenLE(wert, 8);
-}
-void BildSchreiber::i64(int64_t wert) {
-    schreibenLE(static_cast<uint64_t>(wert), 8);
-}
-void BildSchreiber::f64(double wert) {
-    schreibenLE(std::bit_cast<uint64_t>(wert), 8);
-}
-void BildSchreiber::bool8(bool wert) {
-    schreibenLE(wert ? 1 : 0, 1);
-}
-void BildSchreiber::bool32(bool wert) {
-    schreibenLE(wert ? 1 : 0, 4);
 }
 
 void BildSchreiber::text(std::string_view utf8, size_t kapazitaet) {
@@ -126,44 +91,6 @@ bool BildLeser::lesenLE(size_t anzahl, uint64_t& wert) {
     if (!nehmen(anzahl, feld)) return false;
     wert = 0;
     for (size_t i = 0; i < anzahl; ++i) wert |= static_cast<uint64_t>(feld[i]) << (8 * i);
-    return true;
-}
-
-bool BildLeser::u8(uint8_t& wert) {
-    return lesen(1, wert);
-}
-bool BildLeser::i8(int8_t& wert) {
-    return lesen(1, wert);
-}
-bool BildLeser::u16(uint16_t& wert) {
-    return lesen(2, wert);
-}
-bool BildLeser::i16(int16_t& wert) {
-    return lesen(2, wert);
-}
-bool BildLeser::u32(uint32_t& wert) {
-    return lesen(4, wert);
-}
-bool BildLeser::i32(int32_t& wert) {
-    return lesen(4, wert);
-}
-bool BildLeser::u64(uint64_t& wert) {
-    return lesen(8, wert);
-}
-bool BildLeser::i64(int64_t& wert) {
-    return lesen(8, wert);
-}
-bool BildLeser::bool8(bool& wert) {
-    return lesen(1, wert);
-}
-bool BildLeser::bool32(bool& wert) {
-    return lesen(4, wert);
-}
-
-bool BildLeser::f64(double& wert) {
-    uint64_t r = 0;
-    if (!lesenLE(8, r)) return false;
-    wert = std::bit_cast<double>(r);
     return true;
 }
 

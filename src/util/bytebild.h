@@ -4,6 +4,7 @@
 // the image: a length byte, then `kapazitaet` bytes (255 by default), the
 // unused tail zero. Gaps between fields are written as zeros.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -24,19 +25,19 @@ class BildSchreiber {
     BildSchreiber() = default;
     explicit BildSchreiber(std::span<uint8_t> fest) : fest_(fest), istFest_(true) {}
 
-    void u8(uint8_t wert);
-    void i8(int8_t wert);
-    void u16(uint16_t wert);
-    void i16(int16_t wert);
-    void u32(uint32_t wert);
-    void i32(int32_t wert);
-    void u64(uint64_t wert);
-    void i64(int64_t wert);
-    void f64(double wert);
-    void bool8(bool wert);   // one byte 0 or 1
-    void bool32(bool wert);  // four bytes, 0 or 1
-    // Length byte and `kapazitaet` bytes of Windows-1252 text; longer texts are
-    // cut to `kapazitaet` characters.
+    void u8(uint8_t wert) { schreibenLE(wert, 1); }
+    void i8(int8_t wert) { schreibenLE(static_cast<uint8_t>(wert), 1); }
+    void u16(uint16_t wert) { schreibenLE(wert, 2); }
+    void i16(int16_t wert) { schreibenLE(static_cast<uint16_t>(wert), 2); }
+    void u32(uint32_t wert) { schreibenLE(wert, 4); }
+    void i32(int32_t wert) { schreibenLE(static_cast<uint32_t>(wert), 4); }
+    void u64(uint64_t wert) { schreibenLE(wert, 8); }
+    void i64(int64_t wert) { schreibenLE(static_cast<uint64_t>(wert), 8); }
+    void f64(double wert) { schreibenLE(std::bit_cast<uint64_t>(wert), 8); }
+    void bool8(bool wert) { schreibenLE(wert ? 1 : 0, 1); }   // one byte 0 or 1
+    void bool32(bool wert) { schreibenLE(wert ? 1 : 0, 4); }  // four bytes, 0 or 1
+    // Length byte and `kapazitaet` (at most 255) bytes of Windows-1252 text;
+    // longer texts are cut to `kapazitaet` characters.
     void text(std::string_view utf8, size_t kapazitaet = TextKapazitaet);
     void text255(std::string_view utf8) { text(utf8, TextKapazitaet); }
     void bytes(std::span<const uint8_t> daten);
@@ -69,17 +70,17 @@ class BildLeser {
   public:
     explicit BildLeser(std::span<const uint8_t> daten) : daten_(daten) {}
 
-    bool u8(uint8_t& wert);
-    bool i8(int8_t& wert);
-    bool u16(uint16_t& wert);
-    bool i16(int16_t& wert);
-    bool u32(uint32_t& wert);
-    bool i32(int32_t& wert);
-    bool u64(uint64_t& wert);
-    bool i64(int64_t& wert);
-    bool f64(double& wert);
-    bool bool8(bool& wert);   // any byte other than 0 is true
-    bool bool32(bool& wert);  // any value other than 0 is true
+    bool u8(uint8_t& wert) { return lesen(1, wert); }
+    bool i8(int8_t& wert) { return lesen(1, wert); }
+    bool u16(uint16_t& wert) { return lesen(2, wert); }
+    bool i16(int16_t& wert) { return lesen(2, wert); }
+    bool u32(uint32_t& wert) { return lesen(4, wert); }
+    bool i32(int32_t& wert) { return lesen(4, wert); }
+    bool u64(uint64_t& wert) { return lesen(8, wert); }
+    bool i64(int64_t& wert) { return lesen(8, wert); }
+    bool f64(double& wert) { return lesen(8, wert); }
+    bool bool8(bool& wert) { return lesen(1, wert); }   // any byte other than 0 is true
+    bool bool32(bool& wert) { return lesen(4, wert); }  // any value other than 0 is true
     // A length byte above the capacity is an error as well.
     bool text(std::string& utf8, size_t kapazitaet = TextKapazitaet);
     bool text255(std::string& utf8) { return text(utf8, TextKapazitaet); }
@@ -93,7 +94,7 @@ class BildLeser {
     const std::string& fehler() const { return fehler_; }
 
   private:
-    // The next `anzahl` bytes, or an empty span after failing.
+    // Takes the next `anzahl` bytes, or fails when fewer are left.
     bool nehmen(size_t anzahl, std::span<const uint8_t>& feld);
     bool lesenLE(size_t anzahl, uint64_t& wert);
     // Stores only when the read succeeded, so a failed read leaves the target.
@@ -103,6 +104,8 @@ class BildLeser {
         if (!lesenLE(anzahl, roh)) return false;
         if constexpr (std::is_same_v<T, bool>) {
             wert = roh != 0;
+        } else if constexpr (std::is_same_v<T, double>) {
+            wert = std::bit_cast<double>(roh);
         } else {
             wert = static_cast<T>(roh);
         }
