@@ -18,7 +18,9 @@ int32_t AusQRgb(QRgb farbe) {
                                 (static_cast<uint32_t>(qBlue(farbe)) << 16));
 }
 
-int32_t StiftBreite(const TPen& stift) { return std::clamp(stift.Width, 1, 64); }
+int32_t StiftBreite(const TPen& stift) {
+    return std::clamp(stift.Width, 1, 64);
+}
 
 TRect Begrenzt(const TRect& r) {
     static constexpr int32_t grenze = 1 << 30;
@@ -79,7 +81,9 @@ int32_t TCanvas::Pixel(int32_t x, int32_t y) const {
     return AusQRgb(reinterpret_cast<const QRgb*>(bild_.constScanLine(y))[x]);
 }
 
-void TCanvas::SetPixel(int32_t x, int32_t y, int32_t farbe) { Punkt(x, y, ZuQRgb(farbe)); }
+void TCanvas::SetPixel(int32_t x, int32_t y, int32_t farbe) {
+    Punkt(x, y, ZuQRgb(farbe));
+}
 
 void TCanvas::FillRect(const TRect& r) {
     if (Brush.Style == TBrushStyle::Solid) Flaeche(Begrenzt(r), ZuQRgb(Brush.Color));
@@ -105,8 +109,11 @@ void TCanvas::Rectangle(int32_t links, int32_t oben, int32_t rechts, int32_t unt
     FillRect(r);
     const int32_t w = StiftBreite(Pen);
     if (w == 1) {
-        const TPunkt rand[] = {{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1},
-                               {r.Left, r.Bottom - 1}, {r.Left, r.Top}};
+        const TPunkt rand[] = {{r.Left, r.Top},
+                               {r.Right - 1, r.Top},
+                               {r.Right - 1, r.Bottom - 1},
+                               {r.Left, r.Bottom - 1},
+                               {r.Left, r.Top}};
         Polyline(rand);
         return;
     }

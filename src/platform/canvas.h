@@ -74,7 +74,7 @@ enum class TFillStyle : uint8_t { Border, Surface };
 class TBitmap;
 
 class TCanvas {
-public:
+  public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
@@ -105,8 +105,9 @@ public:
     int32_t Pixel(int32_t x, int32_t y) const;
     void SetPixel(int32_t x, int32_t y, int32_t farbe);
 
-    // Text with its cell's top left corner at (x, y), turned by Font.Escapement;
-    // the pen moves to (x + text width, y).
+    // Text with its cell's top left corner at (x, y), turned by Font.Escapement,
+    // on the brush colour unless the brush is clear; the pen moves to
+    // (x + text width, y). Text needs a QGuiApplication to exist.
     void TextOut(int32_t x, int32_t y, const std::string& text);
     TSize TextExtent(const std::string& text) const;
     int32_t TextWidth(const std::string& text) const { return TextExtent(text).cx; }
@@ -126,7 +127,7 @@ public:
 
     const QImage& Image() const { return bild_; }
 
-private:
+  private:
     friend class TBitmap;
 
     bool Innen(int32_t x, int32_t y) const;
@@ -144,7 +145,7 @@ private:
 
 // An off-screen RGB bitmap with its canvas. A new or grown bitmap is white.
 class TBitmap {
-public:
+  public:
     TBitmap() = default;
     TBitmap(int32_t breite, int32_t hoehe) { SetSize(breite, hoehe); }
 
@@ -159,7 +160,7 @@ public:
     const TCanvas& Canvas() const { return canvas_; }
     const QImage& Image() const { return canvas_.bild_; }
 
-private:
+  private:
     TCanvas canvas_;
 };
 

@@ -16,7 +16,8 @@ bool TCanvas::FloodFill(int32_t x, int32_t y, int32_t farbe, TFillStyle stil) {
     auto zeile = [this](int32_t zy) { return reinterpret_cast<QRgb*>(bild_.scanLine(zy)); };
     std::vector<bool> besucht(static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
     auto frei = [&](int32_t px, int32_t py) {
-        if (besucht[static_cast<size_t>(py) * static_cast<size_t>(breite) + static_cast<size_t>(px)]) {
+        if (besucht[static_cast<size_t>(py) * static_cast<size_t>(breite) +
+                    static_cast<size_t>(px)]) {
             return false;
         }
         const bool gleich = (zeile(py)[px] & 0xFFFFFFu) == (grenze & 0xFFFFFFu);
@@ -37,7 +38,8 @@ bool TCanvas::FloodFill(int32_t x, int32_t y, int32_t farbe, TFillStyle stil) {
         QRgb* z = zeile(p.y);
         for (int32_t i = links; i <= rechts; ++i) {
             z[i] = pinsel;
-            besucht[static_cast<size_t>(p.y) * static_cast<size_t>(breite) + static_cast<size_t>(i)] = true;
+            besucht[static_cast<size_t>(p.y) * static_cast<size_t>(breite) +
+                    static_cast<size_t>(i)] = true;
         }
         // One seed per run of fillable pixels on the rows above and below.
         for (const int32_t ny : {p.y - 1, p.y + 1}) {

@@ -51,7 +51,8 @@ void TCanvas::Kopieren(const TRect& ziel, const QImage& quelle, const TRect& que
     for (int64_t y = y0; y < y1; ++y) {
         const int64_t qy = ay.QuellPixel(y);
         if (qy < 0 || qy >= von.height()) continue;
-        const auto* quellZeile = reinterpret_cast<const QRgb*>(von.constScanLine(static_cast<int>(qy)));
+        const auto* quellZeile =
+            reinterpret_cast<const QRgb*>(von.constScanLine(static_cast<int>(qy)));
         auto* zielZeile = reinterpret_cast<QRgb*>(bild_.scanLine(static_cast<int>(y)));
         for (int64_t x = x0; x < x1; ++x) {
             const int64_t qx = ax.QuellPixel(x);

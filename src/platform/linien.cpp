@@ -18,11 +18,16 @@ std::span<const uint8_t> Muster(TPenStyle stil) {
     static constexpr std::array<uint8_t, 4> strichPunkt{9, 6, 3, 6};
     static constexpr std::array<uint8_t, 6> strichPunktPunkt{9, 3, 3, 3, 3, 3};
     switch (stil) {
-        case TPenStyle::Dash: return strich;
-        case TPenStyle::Dot: return punkt;
-        case TPenStyle::DashDot: return strichPunkt;
-        case TPenStyle::DashDotDot: return strichPunktPunkt;
-        default: return {};
+        case TPenStyle::Dash:
+            return strich;
+        case TPenStyle::Dot:
+            return punkt;
+        case TPenStyle::DashDot:
+            return strichPunkt;
+        case TPenStyle::DashDotDot:
+            return strichPunktPunkt;
+        default:
+            return {};
     }
 }
 
@@ -102,7 +107,8 @@ void TCanvas::Linie(TPunkt von, TPunkt bis, int32_t& musterStelle) {
                 const TSpanne& s = scheibe[static_cast<size_t>(z)];
                 Spanne(y - halb + z, x + s.x0, x + s.x1, stift);
             }
-        } else if (periode == 0 || MusterAn(muster, static_cast<int32_t>((musterStelle + i) % periode))) {
+        } else if (periode == 0 ||
+                   MusterAn(muster, static_cast<int32_t>((musterStelle + i) % periode))) {
             Punkt(x, y, stift);
         } else if (lueckenMalen) {
             Punkt(x, y, pinsel);

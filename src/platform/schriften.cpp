@@ -23,14 +23,22 @@ constexpr std::array<TSchriftZuordnung, 4> zuordnungen{{
 }};
 
 constexpr std::array<const char*, 16> schriftDateien{
-    "liberation/LiberationSans-Regular.ttf",  "liberation/LiberationSans-Bold.ttf",
-    "liberation/LiberationSans-Italic.ttf",   "liberation/LiberationSans-BoldItalic.ttf",
-    "liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf",
-    "liberation/LiberationSerif-Italic.ttf",  "liberation/LiberationSerif-BoldItalic.ttf",
-    "liberation/LiberationMono-Regular.ttf",  "liberation/LiberationMono-Bold.ttf",
-    "liberation/LiberationMono-Italic.ttf",   "liberation/LiberationMono-BoldItalic.ttf",
-    "dejavu/DejaVuSerif.ttf",                 "dejavu/DejaVuSerif-Bold.ttf",
-    "dejavu/DejaVuSerif-Italic.ttf",          "dejavu/DejaVuSerif-BoldItalic.ttf",
+    "liberation/LiberationSans-Regular.ttf",
+    "liberation/LiberationSans-Bold.ttf",
+    "liberation/LiberationSans-Italic.ttf",
+    "liberation/LiberationSans-BoldItalic.ttf",
+    "liberation/LiberationSerif-Regular.ttf",
+    "liberation/LiberationSerif-Bold.ttf",
+    "liberation/LiberationSerif-Italic.ttf",
+    "liberation/LiberationSerif-BoldItalic.ttf",
+    "liberation/LiberationMono-Regular.ttf",
+    "liberation/LiberationMono-Bold.ttf",
+    "liberation/LiberationMono-Italic.ttf",
+    "liberation/LiberationMono-BoldItalic.ttf",
+    "dejavu/DejaVuSerif.ttf",
+    "dejavu/DejaVuSerif-Bold.ttf",
+    "dejavu/DejaVuSerif-Italic.ttf",
+    "dejavu/DejaVuSerif-BoldItalic.ttf",
 };
 
 }  // namespace
@@ -52,8 +60,8 @@ QString SchriftFamilie(const std::string& name) {
     const QString klein = QString::fromStdString(name).trimmed().toLower();
     for (const auto& z : zuordnungen) {
         const QString familie = QString::fromLatin1(z.familie);
-        if (klein == QLatin1String(z.windowsName.data(),
-                                   static_cast<qsizetype>(z.windowsName.size())) ||
+        if (klein ==
+                QLatin1String(z.windowsName.data(), static_cast<qsizetype>(z.windowsName.size())) ||
             klein == familie.toLower()) {
             return familie;
         }

@@ -15,7 +15,8 @@ bool SchriftenRegistrieren();
 
 // The family to ask Qt for: "Arial" -> "Liberation Sans", "Georgia" -> "DejaVu Serif",
 // "Times New Roman" -> "Liberation Serif", "Courier New" -> "Liberation Mono";
-// those families keep their names; any other name gets "Liberation Sans", so no text depends on installed fonts.
+// those families keep their names; any other name gets "Liberation Sans", so no text depends on
+// installed fonts.
 QString SchriftFamilie(const std::string& name);
 
 }  // namespace zorvan

@@ -8,8 +8,8 @@
 namespace zorvan {
 
 struct TUhrDaten {
-    int32_t Wert = 0;    // time used or left
-    int32_t Gesamt = 0;  // the full time
+    int32_t Wert = 0;     // time used or left
+    int32_t Gesamt = 0;   // the full time
     int32_t Groesse = 0;  // side of the square bitmap in pixels
     bool OhneFuellung = false;
 };

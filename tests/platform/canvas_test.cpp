@@ -63,10 +63,11 @@ TEST(FillRect, LeavesOutRightColumnAndBottomRow) {
     TBitmap bild(8, 8);
     bild.Canvas().Brush.Color = rot;
     bild.Canvas().FillRect(Rect(2, 3, 5, 7));
-    EXPECT_EQ(Anzahl(bild, [](int32_t x, int32_t y, int32_t f) {
-                  const bool innen = x >= 2 && x < 5 && y >= 3 && y < 7;
-                  return (f == rot) != innen;
-              }),
+    EXPECT_EQ(Anzahl(bild,
+                     [](int32_t x, int32_t y, int32_t f) {
+                         const bool innen = x >= 2 && x < 5 && y >= 3 && y < 7;
+                         return (f == rot) != innen;
+                     }),
               0)
         << Bildtext(bild);
 }
@@ -107,16 +108,12 @@ TEST(Rectangle, PenOutlineInsideBoxBrushWithin) {
         const char* bild;
     };
     const Fall faelle[] = {
-        {TPenStyle::Solid, 1, TBrushStyle::Solid,
-         "#####.\n#rrr#.\n#rrr#.\n#####.\n......\n"},
-        {TPenStyle::Solid, 1, TBrushStyle::Clear,
-         "#####.\n#...#.\n#...#.\n#####.\n......\n"},
+        {TPenStyle::Solid, 1, TBrushStyle::Solid, "#####.\n#rrr#.\n#rrr#.\n#####.\n......\n"},
+        {TPenStyle::Solid, 1, TBrushStyle::Clear, "#####.\n#...#.\n#...#.\n#####.\n......\n"},
         // Without a pen the fill is one pixel smaller to the right and bottom.
-        {TPenStyle::Clear, 1, TBrushStyle::Solid,
-         "rrrr..\nrrrr..\nrrrr..\n......\n......\n"},
+        {TPenStyle::Clear, 1, TBrushStyle::Solid, "rrrr..\nrrrr..\nrrrr..\n......\n......\n"},
         // A wider pen grows inwards.
-        {TPenStyle::Solid, 2, TBrushStyle::Solid,
-         "#####.\n#####.\n#####.\n#####.\n......\n"},
+        {TPenStyle::Solid, 2, TBrushStyle::Solid, "#####.\n#####.\n#####.\n#####.\n......\n"},
     };
     for (const Fall& f : faelle) {
         TBitmap bild(6, 5);
@@ -222,8 +219,8 @@ TEST(Ellipse, TouchesEveryEdgeOfItsBoxFromInsideAndIsSymmetric) {
         const std::string text = Bildtext(bild);
         EXPECT_EQ(Anzahl(bild,
                          [&](int32_t x, int32_t y, int32_t f) {
-                             const bool drin = x >= box.Left && x < box.Right && y >= box.Top &&
-                                               y < box.Bottom;
+                             const bool drin =
+                                 x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
                              return f != weiss && !drin;
                          }),
                   0)
@@ -232,8 +229,8 @@ TEST(Ellipse, TouchesEveryEdgeOfItsBoxFromInsideAndIsSymmetric) {
                          [&](int32_t x, int32_t y, int32_t f) {
                              const int32_t sx = box.Left + box.Right - 1 - x;
                              const int32_t sy = box.Top + box.Bottom - 1 - y;
-                             const bool drin = x >= box.Left && x < box.Right && y >= box.Top &&
-                                               y < box.Bottom;
+                             const bool drin =
+                                 x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
                              return drin && (f != c.Pixel(sx, y) || f != c.Pixel(x, sy));
                          }),
                   0)

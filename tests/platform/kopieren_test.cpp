@@ -25,13 +25,14 @@ TEST(Kopieren, DrawStretchMirrorAndShrink) {
         const char* bild;
     };
     const Fall faelle[] = {
-        {"Draw", [](TCanvas& c, const TBitmap& q) { c.Draw(1, 2, q); },
-         "....\n....\n.rg.\n.b#.\n"},
+        {"Draw", [](TCanvas& c, const TBitmap& q) { c.Draw(1, 2, q); }, "....\n....\n.rg.\n.b#.\n"},
         {"Draw at the edge", [](TCanvas& c, const TBitmap& q) { c.Draw(-1, 3, q); },
          "....\n....\n....\ng...\n"},
-        {"StretchDraw doubles", [](TCanvas& c, const TBitmap& q) { c.StretchDraw(Rect(0, 0, 4, 4), q); },
+        {"StretchDraw doubles",
+         [](TCanvas& c, const TBitmap& q) { c.StretchDraw(Rect(0, 0, 4, 4), q); },
          "rrgg\nrrgg\nbb##\nbb##\n"},
-        {"StretchDraw to 3 x 1", [](TCanvas& c, const TBitmap& q) { c.StretchDraw(Rect(0, 1, 3, 2), q); },
+        {"StretchDraw to 3 x 1",
+         [](TCanvas& c, const TBitmap& q) { c.StretchDraw(Rect(0, 1, 3, 2), q); },
          "....\nrrg.\n....\n....\n"},
         {"mirrored left to right",
          [](TCanvas& c, const TBitmap& q) { c.CopyRect(Rect(2, 0, 0, 2), q, Rect(0, 0, 2, 2)); },

@@ -22,12 +22,23 @@ inline std::string Bildtext(const TBitmap& bild) {
     for (int32_t y = 0; y < bild.Height(); ++y) {
         for (int32_t x = 0; x < bild.Width(); ++x) {
             switch (bild.Canvas().Pixel(x, y)) {
-                case weiss: text += '.'; break;
-                case schwarz: text += '#'; break;
-                case rot: text += 'r'; break;
-                case gruen: text += 'g'; break;
-                case blau: text += 'b'; break;
-                default: text += '?';
+                case weiss:
+                    text += '.';
+                    break;
+                case schwarz:
+                    text += '#';
+                    break;
+                case rot:
+                    text += 'r';
+                    break;
+                case gruen:
+                    text += 'g';
+                    break;
+                case blau:
+                    text += 'b';
+                    break;
+                default:
+                    text += '?';
             }
         }
         text += '\n';
@@ -35,7 +46,8 @@ inline std::string Bildtext(const TBitmap& bild) {
     return text;
 }
 
-inline int32_t Anzahl(const TBitmap& bild, const std::function<bool(int32_t x, int32_t y, int32_t farbe)>& passt) {
+inline int32_t Anzahl(const TBitmap& bild,
+                      const std::function<bool(int32_t x, int32_t y, int32_t farbe)>& passt) {
     int32_t n = 0;
     for (int32_t y = 0; y < bild.Height(); ++y) {
         for (int32_t x = 0; x < bild.Width(); ++x) {

@@ -68,8 +68,8 @@ TTextBild Schreiben(TBrushStyle pinsel, int32_t winkel, int32_t x, int32_t y) {
                                 : Bounds(x, y, t.groesse.cx, t.groesse.cy);
     for (int32_t py = 0; py < t.bild.Height(); ++py) {
         for (int32_t px = 0; px < t.bild.Width(); ++px) {
-            const bool drin = px >= zelle.Left && px < zelle.Right && py >= zelle.Top &&
-                              py < zelle.Bottom;
+            const bool drin =
+                px >= zelle.Left && px < zelle.Right && py >= zelle.Top && py < zelle.Bottom;
             const int32_t f = c.Pixel(px, py);
             if (f == blau) ++(drin ? t.schriftDrin : t.schriftDraussen);
             if (f == rot) ++(drin ? t.pinselDrin : t.pinselDraussen);

@@ -51,12 +51,11 @@ TEST(UhrMalen, HandDirections) {
         int32_t laenge;
     };
     const Fall faelle[] = {
-        {0, 60, {0, -1}, 20},     // 12 o'clock
-        {60, 120, {0, 1}, 20},    // 6 o'clock
-        {-30, 120, {-1, 0}, 20},  // 9 o'clock, counted backwards
-        {90, 120, {-1, 0}, 20},
-        {150, 120, {1, 0}, 20},   // past a full turn
-        {15, 120, {1, -1}, 14},   // to (Round(14.14) + 20, 20 - 14)
+        {0, 60, {0, -1}, 20},                             // 12 o'clock
+        {60, 120, {0, 1}, 20},                            // 6 o'clock
+        {-30, 120, {-1, 0}, 20},                          // 9 o'clock, counted backwards
+        {90, 120, {-1, 0}, 20},  {150, 120, {1, 0}, 20},  // past a full turn
+        {15, 120, {1, -1}, 14},                           // to (Round(14.14) + 20, 20 - 14)
     };
     for (const Fall& f : faelle) {
         const TBitmap bild = Uhr(f.wert, f.gesamt, hellgelb);
