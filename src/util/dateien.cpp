@@ -61,7 +61,10 @@ std::string FreierDateiname(std::string_view basis, std::string_view endung,
         const std::string name =
             std::string(basis) + ZahlTextMitNullen(static_cast<int32_t>(n), breite);
         std::string pfad = PfadVerbinden(verzeichnis, name);
-        if (!endung.empty()) pfad += "." + std::string(endung);
+        if (!endung.empty()) {
+            pfad += '.';
+            pfad += endung;
+        }
         std::error_code fehler;
         if (!fs::exists(fs::path(pfad), fehler)) return nurName ? name : pfad;
     }
