@@ -105,6 +105,18 @@ void TeamsVerzahnen(TSpielerListe& liste) {
 
 namespace {
 
+// The seat count, raised to the highest seated colour + 1: a one-seat board of
+// colour 1 has two colour slots.
+void FarbAnzahlSetzen(TTandemBrett& spiel, int32_t brett) {
+    TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
+    int32_t anzahl = b.sitzAnzahl;
+    for (int32_t index : b.sitze) {
+        if (!SpielerIndexGueltig(spiel, index)) continue;
+        anzahl = std::max<int32_t>(anzahl, spiel.spieler[static_cast<size_t>(index)].farbe + 1);
+    }
+    b.farbAnzahl = static_cast<uint8_t>(anzahl);
+}
+
 // Four seats per board: the colour this team has used least, preferring one not
 // yet taken on the board.
 int8_t VierFarbeWaehlen(const std::array<int32_t, 4>& benutzt, const std::array<bool, 4>& vergeben,
@@ -161,7 +173,6 @@ void SpielerVerteilen(TTandemBrett& spiel) {
             std::array<int32_t, 4>& teamBenutzt = benutzt[TeamIndex(p.team)];
             const int8_t farbe = VierFarbeWaehlen(teamBenutzt, vergeben, sitz);
             p.farbe = farbe;
-            brett.farbAnzahl = std::max<uint8_t>(brett.farbAnzahl, static_cast<uint8_t>(farbe + 1));
             ++teamBenutzt[static_cast<size_t>(farbe)];
             vergeben[static_cast<size_t>(farbe)] = true;
             p.armeePosition = spiel.optionen.Aufstellung;
@@ -170,6 +181,7 @@ void SpielerVerteilen(TTandemBrett& spiel) {
             p.armeePosition = 0;
         }
     }
+    for (int32_t b = 0; b < bretter; ++b) FarbAnzahlSetzen(spiel, b);
     for (int32_t b = 0; b < bretter; ++b) FarbenTauschen(spiel, b);
     for (int32_t b = 0; b < bretter; ++b) RichtungenSetzen(spiel, b);
 }
@@ -183,6 +195,8 @@ void FarbenTauschen(TTandemBrett& spiel, int32_t brett) {
         TSpieler& s = spiel.spieler[static_cast<size_t>(index)];
         if (s.farbe >= 0 && s.farbe <= 3) s.farbe = static_cast<int8_t>(s.farbe ^ 1);
     }
+    // 0, 1, 2 become 1, 0, 3: colour 3 needs a fourth colour slot.
+    FarbAnzahlSetzen(spiel, brett);
 }
 
 void RichtungenSetzen(TTandemBrett& spiel, int32_t brett) {

@@ -94,6 +94,8 @@ TEST(ZweiSpieler, OneSeatBoardSetsUpOneArmy) {
     EXPECT_EQ(Steine(spiel.bretter[1]).size(), 16u);
     // The third player sits on board 1 with colour 1 (colours alternate by board).
     EXPECT_EQ(spiel.spieler[2].farbe, 1);
+    // Taken literally the colour count would be the seat count, 1, below his colour.
+    EXPECT_EQ(spiel.bretter[1].farbAnzahl, 2);
     EXPECT_EQ(spiel.spieler[2].koenigsFeld, (TPunkt{3, 7}));
     EXPECT_EQ(spiel.bretter[1].amZug, 2);
 }
@@ -163,6 +165,61 @@ TEST(VierSpieler, TwelveByTwelveCentredOnEachSide) {
     EXPECT_EQ(spiel.spieler[2].koenigsFeld, (TPunkt{0, 5}));
     EXPECT_EQ(spiel.spieler[3].koenigsFeld, (TPunkt{11, 6}));
     EXPECT_EQ(Steine(spiel.bretter[0]).size(), 64u);
+}
+
+}  // namespace
+}  // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(VierSpieler, RandomLinesPlaceAMissingKingWorkedByHand) {
+    // 8 x 8, four armies, random lines, generator x 0, a 1, c 5, m 7 (x runs
+    // 5, 3, 1, 6, 4, 2, 0, ...). Drawn positions per army:
+    //   colour 0: 5 3 1 2 0 7 4 6;  colour 1: 3 1 0 7 5 2 6 4  (all placed)
+    //   colour 2: 1 7 5 3 0 6 4 2: local 0, 1, 6, 7 of column 0 are taken by the
+    //     armies of colours 0 and 1, so lo = 1, hi = 6; the king (drawn at 0) is
+    //     missing: pos = 2 + ZufallsZahl(4) = 4, the knight there (slot 34) is
+    //     taken off and the king takes its square and slot.
+    //   colour 3: 4 2 0 1 7 5 3 6: the king (drawn at 7) is placed at 4 the same way.
+    TSpielOptionen o = Vierer(8, 8, 0);
+    o.StartMischen = true;
+    o.Zufall = {0, 1, 5, 7};
+    const TTandemBrett spiel = Spiel(o, Spieler({0, 0, 0, 0}));
+    EXPECT_EQ(Bild(spiel.bretter[0]), (Zeilen{"qnkrrbnb", "pppppppp", "RP....pb", "QP....pk",
+                                              "KP....pn", "BP....pn", "PPPPPPPP", "KBQNNRRB"}));
+    EXPECT_EQ(spiel.spieler[2].koenigsFeld, (TPunkt{0, 3}));
+    EXPECT_EQ(spiel.spieler[3].koenigsFeld, (TPunkt{7, 4}));
+    const TFigur& koenig = spiel.bretter[0].figuren[34];
+    EXPECT_TRUE(koenig.existiert);
+    EXPECT_EQ(koenig.art, Koenig);
+    EXPECT_EQ(koenig.besitzer, 2);
+    EXPECT_EQ(spiel.optionen.Zufall.x, 2u);
+}
+
+TEST(VierSpieler, WithoutCheckAMissingKingStaysMissing) {
+    TSpielOptionen o = Vierer(8, 8, 0);
+    o.StartMischen = true;
+    o.OhneSchach = true;
+    o.Zufall = {0, 1, 5, 7};
+    const TTandemBrett spiel = Spiel(o, Spieler({0, 0, 0, 0}));
+    EXPECT_EQ(spiel.spieler[2].koenigsFeld, (TPunkt{-1, -1}));
+    EXPECT_EQ(spiel.bretter[0].feldAn(0, 3), 34);  // the knight stays
+    // No extra draw for the kings: 32 draws, and x has period 7, so x is where
+    // 4 draws leave it: 6.
+    EXPECT_EQ(spiel.optionen.Zufall.x, 6u);
+}
+
+TEST(VierSpieler, WidenedLinesFillTheSide) {
+    TSpielOptionen o = Vierer(12, 12, 0);
+    o.StartVerbreitern = true;
+    const TTandemBrett spiel = Spiel(o, Spieler({0, 0}));
+    // Two armies on a 12-wide board: the eight in the centre, extras bishop,
+    // knight left (local 0, 1) and rook, bishop right (local 10, 11); twelve pawns.
+    const std::vector<std::string> bild = Bild(spiel.bretter[0]);
+    EXPECT_EQ(bild[11], "BNRNBQKBNRRB");
+    EXPECT_EQ(bild[10], "PPPPPPPPPPPP");
+    EXPECT_EQ(bild[0], "brrnbkqbnrnb");
 }
 
 }  // namespace
