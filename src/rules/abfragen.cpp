@@ -1,9 +1,9 @@
 #include "rules/abfragen.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "rules/gueltigkeit.h"
+#include "util/geometrie.h"
 
 namespace zorvan {
 
@@ -29,10 +29,9 @@ void FuerSitze(const TTandemBrett& spiel, int32_t brett, F f) {
     }
 }
 
-double Abstand(TPunkt a, TPunkt b) {
-    const double dx = static_cast<double>(a.x) - b.x;
-    const double dy = static_cast<double>(a.y) - b.y;
-    return std::sqrt(dx * dx + dy * dy);
+double Feldabstand(TPunkt a, TPunkt b) {
+    return Abstand({static_cast<double>(a.x), static_cast<double>(a.y)},
+                   {static_cast<double>(b.x), static_cast<double>(b.y)});
 }
 
 }  // namespace
@@ -226,7 +225,7 @@ double KoenigsAbstand(const TTandemBrett& spiel, int32_t brett, TPunkt feld,
                       int32_t ausgenommen) {
     double kleinster = 100.0;
     FuerSitze(spiel, brett, [&](const TSpieler& s, int32_t index) {
-        if (index != ausgenommen) kleinster = std::min(kleinster, Abstand(feld, s.koenigsFeld));
+        if (index != ausgenommen) kleinster = std::min(kleinster, Feldabstand(feld, s.koenigsFeld));
     });
     return kleinster;
 }

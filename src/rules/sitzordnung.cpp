@@ -6,6 +6,7 @@
 
 #include "rules/abfragen.h"
 #include "rules/gueltigkeit.h"
+#include "util/numerik.h"
 #include "util/rangsortierung.h"
 
 namespace zorvan {
@@ -14,13 +15,6 @@ namespace {
 
 size_t TeamIndex(int8_t team) { return team > 0 ? static_cast<size_t>(team) : 0; }
 
-// First index of the smallest (largest) entry.
-size_t IndexMin(const std::vector<int32_t>& werte) {
-    return static_cast<size_t>(std::min_element(werte.begin(), werte.end()) - werte.begin());
-}
-size_t IndexMax(const std::vector<int32_t>& werte) {
-    return static_cast<size_t>(std::max_element(werte.begin(), werte.end()) - werte.begin());
-}
 
 }  // namespace
 
@@ -52,8 +46,9 @@ void TeamsAusgleichen(TSpielerListe& liste, bool nurComputer) {
     for (size_t k = 0; k < anzahl.size(); ++k) anzahl[k] = static_cast<int32_t>(teams[k + 1].size());
     int32_t vorigesD = 0;
     while (true) {
-        const size_t kMin = IndexMin(anzahl);
-        const size_t kMax = IndexMax(anzahl);
+        // Counts are never empty here (two teams at least), so the indices are valid.
+        const auto kMin = static_cast<size_t>(IndexMinIntWert(anzahl));
+        const auto kMax = static_cast<size_t>(IndexMaxIntWert(anzahl));
         const int32_t d = anzahl[kMax] - anzahl[kMin];
         if (d == vorigesD || anzahl[kMax] < 1 || d < 2) return;
         auto spieler = std::find_if(liste.begin(), liste.end(), [&](const TSpieler& s) {
