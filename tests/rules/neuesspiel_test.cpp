@@ -175,3 +175,27 @@ TEST(NeuesSpiel, EveryValidRecordBuildsASoundMatch) {
 
 }  // namespace
 }  // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(NeuesSpiel, RolePlayValuesFromTheKindTable) {
+    TSpielOptionen o;
+    o.Rollenspiel = true;
+    const TTandemBrett spiel = test::Spiel(o, test::Spieler({0, 0}));
+    const TFigur& koenig = spiel.bretter[0].figuren[7];
+    const TFigur& bauer = spiel.bretter[0].figuren[8];
+    ASSERT_EQ(koenig.art, Koenig);
+    EXPECT_EQ((std::array<int, 6>{koenig.angriff, koenig.verteidigung, koenig.lebenspunkte,
+                                  koenig.maxLebenspunkte, koenig.stufe, koenig.bauernUebrig}),
+              (std::array<int, 6>{3, 1, 7, 7, 1, 1}));
+    EXPECT_EQ((std::array<int, 6>{bauer.angriff, bauer.verteidigung, bauer.lebenspunkte,
+                                  bauer.maxLebenspunkte, bauer.stufe, bauer.bauernUebrig}),
+              (std::array<int, 6>{2, 0, 3, 3, 1, 0}));
+    const TTandemBrett ohne = test::Spiel(TSpielOptionen{}, test::Spieler({0, 0}));
+    EXPECT_EQ(ohne.bretter[0].figuren[7].lebenspunkte, 0);
+    EXPECT_EQ(ohne.bretter[0].figuren[7].bauernUebrig, 0);
+}
+
+}  // namespace
+}  // namespace zorvan

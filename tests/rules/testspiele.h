@@ -14,7 +14,8 @@ inline TSpielerListe Spieler(const std::vector<int>& teams, const std::vector<bo
     TSpielerListe liste;
     for (size_t i = 0; i < teams.size(); ++i) {
         TSpieler s;
-        s.name = "P" + std::to_string(i);
+        s.name = "P";
+        s.name += std::to_string(i);
         s.team = static_cast<int8_t>(teams[i]);
         s.sitzNummer = static_cast<int32_t>(i);
         s.lobbyId = static_cast<int32_t>(i);
