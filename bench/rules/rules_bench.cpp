@@ -76,7 +76,9 @@ void KopierenInDasselbe(benchmark::State& state, const TTandemBrett& quelle) {
     }
 }
 
-void BM_SpielKopieren(benchmark::State& state) { KopierenInNeues(state, Tandemspiel()); }
+void BM_SpielKopieren(benchmark::State& state) {
+    KopierenInNeues(state, Tandemspiel());
+}
 BENCHMARK(BM_SpielKopieren);
 
 // A scratch match reused for every trial allocates nothing once it has grown.
@@ -85,7 +87,9 @@ void BM_SpielKopierenWiederverwendet(benchmark::State& state) {
 }
 BENCHMARK(BM_SpielKopierenWiederverwendet);
 
-void BM_SpielKopierenMittelspiel(benchmark::State& state) { KopierenInNeues(state, Mittelspiel()); }
+void BM_SpielKopierenMittelspiel(benchmark::State& state) {
+    KopierenInNeues(state, Mittelspiel());
+}
 BENCHMARK(BM_SpielKopierenMittelspiel);
 
 void BM_SpielKopierenMittelspielWiederverwendet(benchmark::State& state) {

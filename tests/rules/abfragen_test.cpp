@@ -18,8 +18,9 @@ TEST(BrettAnzahlBestimmen, TwoOrFourPerBoard) {
         int n;
         bool vierer;
         int bretter;
-    } const tabelle[] = {{5, false, 3}, {5, true, 2}, {4, false, 2}, {4, true, 1}, {1, false, 1},
-                         {0, false, 0}, {127, false, 64}, {127, true, 32}, {8, true, 2}};
+    } const tabelle[] = {{5, false, 3},    {5, true, 2},    {4, false, 2},
+                         {4, true, 1},     {1, false, 1},   {0, false, 0},
+                         {127, false, 64}, {127, true, 32}, {8, true, 2}};
     for (const auto& z : tabelle) {
         TSpielOptionen o;
         o.Viererschach = z.vierer;
@@ -32,8 +33,9 @@ TEST(EinzelnerSpielerUebrig, CountTakenAsByte) {
         int n;
         bool vierer;
         bool allein;
-    } const tabelle[] = {{3, false, true}, {4, false, false}, {1, true, true}, {5, true, false},
-                         {257, true, true}, {257, false, true}, {256, false, false}};
+    } const tabelle[] = {{3, false, true},   {4, false, false}, {1, true, true},
+                         {5, true, false},   {257, true, true}, {257, false, true},
+                         {256, false, false}};
     for (const auto& z : tabelle) {
         TSpielOptionen o;
         o.Viererschach = z.vierer;
@@ -201,7 +203,7 @@ TEST(RundenfarbeDazwischen, CyclicRange) {
     spiel.bretter[0].rundenFarbe = 0;
     EXPECT_TRUE(RundenfarbeDazwischen(spiel, 0, 0, 1));
     EXPECT_FALSE(RundenfarbeDazwischen(spiel, 0, 1, 0));  // 1 -> 0: colours 1..3
-    EXPECT_TRUE(RundenfarbeDazwischen(spiel, 0, 3, 3));          // a full turn
+    EXPECT_TRUE(RundenfarbeDazwischen(spiel, 0, 3, 3));   // a full turn
     EXPECT_FALSE(RundenfarbeDazwischen(spiel, 0, 1, 3));
 }
 

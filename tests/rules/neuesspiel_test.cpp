@@ -36,19 +36,21 @@ TEST_P(OptionenBereinigenTabelle, TandemOnlyWhereItCanWork) {
     const TBereinigung& fall = GetParam();
     TSpielOptionen o;
     o.ErhaeltSelbst = fall.erhaeltSelbst;
-    const TTandemBrett spiel = Spiel(o, Spieler(std::vector<int>(static_cast<size_t>(fall.spieler), 0)));
+    const TTandemBrett spiel =
+        Spiel(o, Spieler(std::vector<int>(static_cast<size_t>(fall.spieler), 0)));
     EXPECT_EQ(spiel.optionen.Tandem, fall.tandem);
     EXPECT_EQ(spiel.optionen.BauerKommtDurch, fall.bauerKommtDurch);
     EXPECT_EQ(spiel.optionen.NeueFigur, fall.neueFigur);
     for (const TBrett& b : spiel.bretter) EXPECT_EQ(b.tandem, fall.tandem ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, OptionenBereinigenTabelle,
-    testing::Values(TBereinigung{"EinBrett", 2, false, false, 1, 0},
-                    TBereinigung{"EinBrettSelbst", 2, true, true, 0, 1},
-                    TBereinigung{"ZweiBretter", 4, false, true, 0, 1}),
-    [](const testing::TestParamInfo<TBereinigung>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tabelle, OptionenBereinigenTabelle,
+                         testing::Values(TBereinigung{"EinBrett", 2, false, false, 1, 0},
+                                         TBereinigung{"EinBrettSelbst", 2, true, true, 0, 1},
+                                         TBereinigung{"ZweiBretter", 4, false, true, 0, 1}),
+                         [](const testing::TestParamInfo<TBereinigung>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(NeuesSpiel, MatchIsRunning) {
     TSpielOptionen o;

@@ -10,7 +10,8 @@
 namespace zorvan::test {
 
 // Players numbered 0, 1, 2, ... in list order, as the lobby hands them over.
-inline TSpielerListe Spieler(const std::vector<int>& teams, const std::vector<bool>& computer = {}) {
+inline TSpielerListe Spieler(const std::vector<int>& teams,
+                             const std::vector<bool>& computer = {}) {
     TSpielerListe liste;
     for (size_t i = 0; i < teams.size(); ++i) {
         TSpieler s;
