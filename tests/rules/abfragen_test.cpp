@@ -86,6 +86,27 @@ TEST(KoordinatenUmrechnen, ArmyOrientationsOnAWideBoard) {
     }
 }
 
+TEST(KoordinatenUmrechnen, ArmyOrientationsRoundTripOnAWideBoard) {
+    // Every square of an army's local frame goes onto the 12 x 8 board and back.
+    // A turned army's frame runs along a short side: h squares long, w deep.
+    const TPunkt groesse{12, 8};
+    struct {
+        int32_t drehung, spiegel;
+        TPunkt rahmen;
+    } const tabelle[] = {{0, 0, {12, 8}}, {0, 1, {12, 8}}, {-1, 0, {8, 12}}, {1, 0, {8, 12}}};
+    for (const auto& z : tabelle) {
+        for (int32_t x = 0; x < z.rahmen.x; ++x) {
+            for (int32_t y = 0; y < z.rahmen.y; ++y) {
+                int32_t a = x, b = y;
+                KoordinatenUmrechnen(a, b, groesse, true, z.drehung, z.spiegel);
+                ASSERT_TRUE(a >= 0 && a < 12 && b >= 0 && b < 8) << z.drehung << z.spiegel;
+                KoordinatenUmrechnen(a, b, groesse, false, z.drehung, z.spiegel);
+                ASSERT_EQ((TPunkt{a, b}), (TPunkt{x, y})) << z.drehung << z.spiegel;
+            }
+        }
+    }
+}
+
 TEST(PunktUmwickeln, ColumnsWrapRowsStay) {
     struct {
         TPunkt vor, nach;
