@@ -58,8 +58,14 @@ private:
 
 std::string Gausskurve(const TFormelText& f, int hoehe, int mitte, const std::string& breite, const std::string& x) {
     std::string s = f.Nk(hoehe) + " * " + "Exp(- (" + x;
-    if (f.W(mitte) != 0.0) s += " " + f.N(-f.W(mitte));
-    return s + ")²" + " / " + breite + ")";
+    if (f.W(mitte) != 0.0) {
+        s += ' ';
+        s += f.N(-f.W(mitte));
+    }
+    s += ")² / ";
+    s += breite;
+    s += ')';
+    return s;
 }
 
 std::string Terme(const TFormelText& f, uint8_t modell, const std::string& x) {

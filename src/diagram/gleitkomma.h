@@ -4,7 +4,6 @@
 // divide-by-zero flag itself instead of dividing (the sanitizer build traps
 // on a real float division by zero).
 
-#include <cfenv>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -40,15 +39,31 @@ double Sicher(F&& f) {
     return SicherAuswerten(TAuswertung(f));
 }
 
+// Raises the divide-by-zero flag without dividing.
+void DivisionDurchNullMelden();
+
 // a / b for guarded code: a zero divisor raises the divide-by-zero flag and
 // gives NaN, so the surrounding guard returns 0.
 inline double Geteilt(double a, double b) {
     if (b == 0.0) {
-        std::feraiseexcept(FE_DIVBYZERO);
+        DivisionDurchNullMelden();
         return std::numeric_limits<double>::quiet_NaN();
     }
     return a / b;
 }
+
+// Saves the exception flags and puts them back when it goes out of scope:
+// for code whose own flags are no failure of the caller.
+class TFlagsSicherung {
+public:
+    TFlagsSicherung();
+    ~TFlagsSicherung();
+    TFlagsSicherung(const TFlagsSicherung&) = delete;
+    TFlagsSicherung& operator=(const TFlagsSicherung&) = delete;
+
+private:
+    unsigned gesichert_;
+};
 
 // a / b where a zero divisor is replaced by 1e-18 (the model inverses).
 inline double GeteiltSicher(double a, double b) { return a / (b == 0.0 ? 1e-18 : b); }

@@ -1,9 +1,10 @@
 #include "diagram/nullstellen.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <vector>
+
+#include "diagram/gleitkomma.h"
 
 namespace zorvan {
 namespace {
@@ -43,8 +44,7 @@ void StueckAbsuchen(const TZerfall& f, double u, double v, std::vector<double>& 
 }  // namespace
 
 std::pair<double, double> ZerfallNullstellen(double a, double b, double c, double d, double e) {
-    std::fexcept_t vorher;
-    std::fegetexceptflag(&vorher, FE_ALL_EXCEPT);
+    const TFlagsSicherung sicherung;
     const TZerfall f{a, b, c, d, e};
     const double rate = std::max(a != 0.0 ? std::fabs(b) : 0.0, c != 0.0 ? std::fabs(d) : 0.0);
     std::vector<double> nullen;
@@ -62,7 +62,6 @@ std::pair<double, double> ZerfallNullstellen(double a, double b, double c, doubl
     }
     std::sort(nullen.begin(), nullen.end());
     nullen.erase(std::unique(nullen.begin(), nullen.end()), nullen.end());
-    std::fesetexceptflag(&vorher, FE_ALL_EXCEPT);
     return {nullen.size() > 0 ? nullen[0] : 0.0, nullen.size() > 1 ? nullen[1] : 0.0};
 }
 

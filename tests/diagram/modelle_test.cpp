@@ -177,6 +177,7 @@ TEST(ModellNullstellen, Table) {
         // e^x + e^-x - 3 = 0: x = +-acosh(1.5); literal: none (e is not 0).
         {Modell(10, {1, 1, 1, -1, -3}), -std::acosh(1.5), std::acosh(1.5)},
         {Modell(10, {1, 1, 1, -1, 1}), 0, 0},  // always positive
+        {Modell(10, {1e10, 1, -2e10, 0, 0}), std::log(2.0), 0},  // the search overflows far out: no failure
         {Modell(6, {0, 1, 1, 0}), 0, 0},       // no zeros offered
     };
     for (const auto& f : faelle) {
