@@ -20,7 +20,8 @@ void GeradeAnpassen(std::span<const double> x, std::span<const double> y, double
         sxy += (x[i] - mx) * (y[i] - my);
         sxx += (x[i] - mx) * (x[i] - mx);
     }
-    const bool alleGleich = std::all_of(x.begin(), x.end(), [&](double v) { return v == x[0]; });
+    // All x equal (or spread below the smallest double): no slope to find.
+    const bool alleGleich = sxx == 0.0 || std::all_of(x.begin(), x.end(), [&](double v) { return v == x[0]; });
     const double a = alleGleich ? 0.0 : sxy / sxx;
     k.Werte[0] = a;
     k.Werte[1] = alleGleich ? my : my - a * mx;

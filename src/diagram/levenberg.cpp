@@ -25,8 +25,8 @@ double GaussPartiell(double a, double b, double c, int index, double x) {
     }
     const double e = Gauss(x, b, c);
     if (index == 0) return e;
-    if (index == 1) return (x - b) * (2.0 * a / c) * e;
-    return a / (c * c) * (x - b) * (x - b) * e;
+    if (index == 1) return (x - b) * Geteilt(2.0 * a, c) * e;
+    return Geteilt(a, c * c) * (x - b) * (x - b) * e;
 }
 
 double Partiell(uint8_t modell, const TWerte& k, int index, double x) {

@@ -1,7 +1,6 @@
 #include "diagram/modelle.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "diagram/gleitkomma.h"

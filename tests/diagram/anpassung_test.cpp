@@ -73,6 +73,10 @@ TEST(Anpassen, AllEqualXGivesTheMean) {
     EXPECT_EQ(e.Koeffizienten.Werte[1], 3.0);
     EXPECT_EQ(e.Koeffizienten.Fehler[0], 0.0);
     EXPECT_NEAR(e.Koeffizienten.Fehler[1], 0.3 / std::sqrt(3.0), 1e-15);
+    // A spread whose squares underflow counts as no spread.
+    AnpassenStandard(V{1e-200, 2e-200}, V{1, 3}, e, Gerade(0.3));
+    EXPECT_EQ(e.Koeffizienten.Werte[0], 0.0);
+    EXPECT_EQ(e.Koeffizienten.Werte[1], 2.0);
 }
 
 TEST(Anpassen, FixedCoefficientGoesIterative) {

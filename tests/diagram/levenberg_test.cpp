@@ -272,6 +272,7 @@ TEST(ModellAbleitung, FixedValuesAndFailures) {
     EXPECT_EQ(ModellAbleitung(Modell(12, {0, 1, 0, 1}), 0, 0.5), 0.0);  // a = 0 as divisor
     EXPECT_EQ(ModellAbleitung(Modell(14, {-5, 0, 0, 0}), 0, 1.0), 0.0); // W < 0
     EXPECT_EQ(ModellAbleitung(Modell(5, {}), 4, 2.0), 16.0);
+    EXPECT_EQ(ModellAbleitung(Modell(3, {2, 1, 1e-170, 0}), 2, 1.0), 0.0);  // c^2 underflows to a zero divisor
 }
 
 TEST(NormalMatrix, SumsOfProductsOfPartials) {
