@@ -40,12 +40,17 @@ void FlagsSetzen(unsigned flags) {
 
 }  // namespace
 
+// The failure flags need to be clear only while f runs; they usually are,
+// so writing the flags (slow) is left to failures and to callers that
+// come with failure flags of their own. Other flags just accumulate.
 ZORVAN_UNDURCHSICHTIG double SicherAuswerten(TAuswertung f) {
     const unsigned vorher = FlagsLesen();
-    FlagsSetzen(0);
+    const bool sauber = (vorher & FehlerFlags) == 0;
+    if (!sauber) FlagsSetzen(vorher & ~FehlerFlags);
     const double wert = f();
-    const bool fehler = (FlagsLesen() & FehlerFlags) != 0;
-    FlagsSetzen(vorher);
+    const unsigned nachher = FlagsLesen();
+    const bool fehler = (nachher & FehlerFlags) != 0;
+    if (fehler || !sauber) FlagsSetzen(vorher | (nachher & ~FehlerFlags));
     return (fehler || !std::isfinite(wert)) ? 0.0 : wert;
 }
 
@@ -57,8 +62,12 @@ void DivisionDurchNullMelden() {
 #endif
 }
 
-TFlagsSicherung::TFlagsSicherung() : gesichert_(FlagsLesen()) {}
+TFlagsSicherung::TFlagsSicherung() : gesichert_(FlagsLesen()) {
+    if ((gesichert_ & FehlerFlags) != 0) FlagsSetzen(gesichert_ & ~FehlerFlags);
+}
 
-TFlagsSicherung::~TFlagsSicherung() { FlagsSetzen(gesichert_); }
+TFlagsSicherung::~TFlagsSicherung() {
+    if (FlagsLesen() != gesichert_) FlagsSetzen(gesichert_);
+}
 
 }  // namespace zorvan

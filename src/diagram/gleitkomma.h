@@ -15,7 +15,8 @@ class TAuswertung {
 public:
     template <typename F>
         requires(!std::is_same_v<std::remove_cvref_t<F>, TAuswertung>)
-    TAuswertung(F& f) : objekt_(static_cast<void*>(&f)), aufruf_(&Rufe<F>) {}  // NOLINT: implicit by design
+    TAuswertung(F& f)  // NOLINT: implicit by design
+        : objekt_(const_cast<void*>(static_cast<const void*>(&f))), aufruf_(&Rufe<F>) {}
 
     double operator()() const { return aufruf_(objekt_); }
 
@@ -27,9 +28,9 @@ private:
     double (*aufruf_)(void*);
 };
 
-// Clears the exception flags, evaluates, and gives 0 when invalid,
-// divide-by-zero or overflow was raised or the result is not finite
-// (underflow is no failure). The caller's flags are restored afterwards,
+// Evaluates with the invalid, divide-by-zero and overflow flags cleared and
+// gives 0 when one of them was raised or the result is not finite
+// (underflow is no failure). Those flags are the caller's again afterwards,
 // so guards may nest. Never inlined: the flag tests must not move across
 // the evaluation.
 double SicherAuswerten(TAuswertung f);
@@ -52,8 +53,10 @@ inline double Geteilt(double a, double b) {
     return a / b;
 }
 
-// Saves the exception flags and puts them back when it goes out of scope:
-// for code whose own flags are no failure of the caller.
+// Saves the exception flags, clears the failure flags and puts the saved
+// flags back when it goes out of scope: for code whose own flags are no
+// failure of the caller, and around many guards, which run fastest with
+// the failure flags clear.
 class TFlagsSicherung {
 public:
     TFlagsSicherung();

@@ -306,6 +306,7 @@ TKoeffizienten Startwerte(std::span<const double> x, std::span<const double> y, 
 void LevenbergMarquardt(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
                         TAnpassungsOptionen optionen, const TAnpassungsEinstellungen& einstellungen,
                         TAnpassungsVerlauf* verlauf) {
+    const TFlagsSicherung sicherung;
     TAnpassungsVerlauf v;
     TAnpassungsErgebnis arbeit;
     arbeit.Modell = einstellungen.Modell;

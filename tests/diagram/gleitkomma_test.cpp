@@ -41,6 +41,25 @@ TEST(SicherAuswerten, KeepsTheCallersFlagsAndNests) {
     EXPECT_EQ(std::fetestexcept(FE_OVERFLOW), 0);
 }
 
+TEST(SicherAuswerten, CallerWithAFailureFlagOfItsOwn) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile double ueberlauf = gross * 10.0;
+    (void)ueberlauf;
+    EXPECT_EQ(Sicher([] { return 2.0; }), 2.0);  // the caller's overflow is not this value's failure
+    EXPECT_EQ(Sicher([] { return std::sqrt(-gross); }), 0.0);
+    EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);  // and it is kept
+    EXPECT_EQ(std::fetestexcept(FE_INVALID), 0);
+    {
+        const TFlagsSicherung sicherung;
+        EXPECT_EQ(std::fetestexcept(FE_OVERFLOW), 0);  // cleared inside
+        volatile double ungueltig = std::sqrt(-gross);
+        (void)ungueltig;
+    }
+    EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);  // put back
+    EXPECT_EQ(std::fetestexcept(FE_INVALID), 0);   // the inner failure is dropped
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 TEST(Geteilt, ZeroDivisorReplacedInTheInverses) {
     EXPECT_DOUBLE_EQ(GeteiltSicher(1.0, 0.0), 1e18);
     EXPECT_EQ(GeteiltSicher(3.0, 2.0), 1.5);
