@@ -24,7 +24,8 @@ TDaten Punkte(double (*f)(double)) {
     return d;
 }
 
-void Anpassung(benchmark::State& state, const TDaten& d, const TAnpassungsEinstellungen& einstellungen) {
+void Anpassung(benchmark::State& state, const TDaten& d,
+               const TAnpassungsEinstellungen& einstellungen) {
     TAnpassungsVerlauf verlauf;
     for (auto _ : state) {
         TAnpassungsErgebnis e;
@@ -37,7 +38,8 @@ void Anpassung(benchmark::State& state, const TDaten& d, const TAnpassungsEinste
 
 // a e^(b x) sin(c x + d) + e from a start some way off.
 void BM_LevenbergMarquardt_Schwingung(benchmark::State& state) {
-    static const TDaten d = Punkte([](double x) { return 2.0 * std::exp(-0.3 * x) * std::sin(1.5 * x + 0.3) + 1.0; });
+    static const TDaten d =
+        Punkte([](double x) { return 2.0 * std::exp(-0.3 * x) * std::sin(1.5 * x + 0.3) + 1.0; });
     TAnpassungsEinstellungen e;
     e.Modell = 9;
     e.StartwerteVorgeben = true;
@@ -48,7 +50,9 @@ BENCHMARK(BM_LevenbergMarquardt_Schwingung)->Unit(benchmark::kMillisecond);
 
 // Quartic polynomial from the default start values.
 void BM_LevenbergMarquardt_Polynom(benchmark::State& state) {
-    static const TDaten d = Punkte([](double x) { return 2.0 - 3.0 * x + 0.5 * x * x + 0.01 * x * x * x + 0.002 * x * x * x * x; });
+    static const TDaten d = Punkte([](double x) {
+        return 2.0 - 3.0 * x + 0.5 * x * x + 0.01 * x * x * x + 0.002 * x * x * x * x;
+    });
     TAnpassungsEinstellungen e;
     e.Modell = 5;
     Anpassung(state, d, e);

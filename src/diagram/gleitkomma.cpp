@@ -25,13 +25,19 @@ namespace {
 constexpr unsigned AlleFlags = 0x3F;
 constexpr unsigned FehlerFlags = _MM_EXCEPT_INVALID | _MM_EXCEPT_DIV_ZERO | _MM_EXCEPT_OVERFLOW;
 
-unsigned FlagsLesen() { return _mm_getcsr() & AlleFlags; }
-void FlagsSetzen(unsigned flags) { _mm_setcsr((_mm_getcsr() & ~AlleFlags) | (flags & AlleFlags)); }
+unsigned FlagsLesen() {
+    return _mm_getcsr() & AlleFlags;
+}
+void FlagsSetzen(unsigned flags) {
+    _mm_setcsr((_mm_getcsr() & ~AlleFlags) | (flags & AlleFlags));
+}
 #else
 constexpr unsigned AlleFlags = FE_ALL_EXCEPT;
 constexpr unsigned FehlerFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-unsigned FlagsLesen() { return static_cast<unsigned>(std::fetestexcept(FE_ALL_EXCEPT)); }
+unsigned FlagsLesen() {
+    return static_cast<unsigned>(std::fetestexcept(FE_ALL_EXCEPT));
+}
 void FlagsSetzen(unsigned flags) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::feraiseexcept(static_cast<int>(flags & AlleFlags));

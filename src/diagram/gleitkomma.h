@@ -12,17 +12,19 @@ namespace zorvan {
 
 // A non-owning reference to a callable returning double.
 class TAuswertung {
-public:
+  public:
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, TAuswertung>)
-    TAuswertung(F& f)  // NOLINT: implicit by design
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TAuswertung>)
+        TAuswertung(F& f)  // NOLINT: implicit by design
         : objekt_(const_cast<void*>(static_cast<const void*>(&f))), aufruf_(&Rufe<F>) {}
 
     double operator()() const { return aufruf_(objekt_); }
 
-private:
+  private:
     template <typename F>
-    static double Rufe(void* objekt) { return (*static_cast<F*>(objekt))(); }
+    static double Rufe(void* objekt) {
+        return (*static_cast<F*>(objekt))();
+    }
 
     void* objekt_;
     double (*aufruf_)(void*);
@@ -58,17 +60,19 @@ inline double Geteilt(double a, double b) {
 // failure of the caller, and around many guards, which run fastest with
 // the failure flags clear.
 class TFlagsSicherung {
-public:
+  public:
     TFlagsSicherung();
     ~TFlagsSicherung();
     TFlagsSicherung(const TFlagsSicherung&) = delete;
     TFlagsSicherung& operator=(const TFlagsSicherung&) = delete;
 
-private:
+  private:
     unsigned gesichert_;
 };
 
 // a / b where a zero divisor is replaced by 1e-18 (the model inverses).
-inline double GeteiltSicher(double a, double b) { return a / (b == 0.0 ? 1e-18 : b); }
+inline double GeteiltSicher(double a, double b) {
+    return a / (b == 0.0 ? 1e-18 : b);
+}
 
 }  // namespace zorvan

@@ -14,7 +14,9 @@ struct TZerfall {
     double operator()(double x) const { return a * std::exp(b * x) + c * std::exp(d * x) + e; }
 };
 
-bool Verschieden(double u, double v) { return (u < 0.0 && v > 0.0) || (u > 0.0 && v < 0.0); }
+bool Verschieden(double u, double v) {
+    return (u < 0.0 && v > 0.0) || (u > 0.0 && v < 0.0);
+}
 
 // f is monotone on [u, v] and changes its sign there.
 double Halbieren(const TZerfall& f, double u, double v) {
@@ -58,7 +60,8 @@ std::pair<double, double> ZerfallNullstellen(double a, double b, double c, doubl
             if (wende > links && wende < rechts) grenzen.push_back(wende);
         }
         grenzen.push_back(rechts);
-        for (size_t i = 0; i + 1 < grenzen.size(); ++i) StueckAbsuchen(f, grenzen[i], grenzen[i + 1], nullen);
+        for (size_t i = 0; i + 1 < grenzen.size(); ++i)
+            StueckAbsuchen(f, grenzen[i], grenzen[i + 1], nullen);
     }
     std::sort(nullen.begin(), nullen.end());
     nullen.erase(std::unique(nullen.begin(), nullen.end()), nullen.end());
