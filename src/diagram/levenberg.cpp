@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagram/gleitkomma.h"
+#include "diagram/rechnen.h"
 #include "diagram/reihen.h"
 #include "diagram/statistik.h"
 
@@ -45,11 +46,8 @@ double Partiell(uint8_t modell, const TWerte& k, int index, double x) {
         case 4:
             if (index == 1) return x == 0.0 ? 1e9 : 1.0 / x;
             return index == 0 ? x : 1.0;
-        case 5: {
-            double p = 1.0;
-            for (int i = 0; i < index; ++i) p *= x;
-            return p;
-        }
+        case 5:
+            return fitrechnung::RealPotenz(index, x);
         case 6:
             switch (index) {
                 case 0:

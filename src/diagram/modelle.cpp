@@ -36,6 +36,7 @@ int KoeffizientenZahl(uint8_t modell) {
 namespace {
 
 using TWerte = std::array<double, 8>;
+using fitrechnung::RealPotenz;
 using fitrechnung::Vorzeichen;
 
 double Gamma(double x) {
@@ -43,13 +44,6 @@ double Gamma(double x) {
 }
 double GammaAbleitung(double x) {
     return ElementarFunktionOrdnung(6, -1, x);
-}
-
-// x^n by repeated multiplication.
-double RealPotenz(int n, double x) {
-    double p = 1.0;
-    for (int i = 0; i < n; ++i) p *= x;
-    return p;
 }
 
 // j! / (j - k)!: the factor that the k-th derivative brings to x^j.

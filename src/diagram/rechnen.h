@@ -40,6 +40,13 @@ inline double RundeAufStellen(uint8_t d, double x) {
     return RundeAufStellenGeprueft(d, x).value_or(x);
 }
 
+// x^n by repeated multiplication.
+inline double RealPotenz(int n, double x) {
+    double p = 1.0;
+    for (int i = 0; i < n; ++i) p *= x;
+    return p;
+}
+
 // 1 for v >= 0 (zero included), else -1.
 inline int Vorzeichen(double v) {
     return v < 0.0 ? -1 : 1;
