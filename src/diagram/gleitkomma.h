@@ -1,0 +1,56 @@
+#pragma once
+// "A floating-point failure gives 0": one guard for every model evaluation.
+// The guarded code may divide by zero only through Geteilt, which raises the
+// divide-by-zero flag itself instead of dividing (the sanitizer build traps
+// on a real float division by zero).
+
+#include <cfenv>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+namespace zorvan {
+
+// A non-owning reference to a callable returning double.
+class TAuswertung {
+public:
+    template <typename F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TAuswertung>)
+    TAuswertung(F& f) : objekt_(static_cast<void*>(&f)), aufruf_(&Rufe<F>) {}  // NOLINT: implicit by design
+
+    double operator()() const { return aufruf_(objekt_); }
+
+private:
+    template <typename F>
+    static double Rufe(void* objekt) { return (*static_cast<F*>(objekt))(); }
+
+    void* objekt_;
+    double (*aufruf_)(void*);
+};
+
+// Clears the exception flags, evaluates, and gives 0 when invalid,
+// divide-by-zero or overflow was raised or the result is not finite
+// (underflow is no failure). The caller's flags are restored afterwards,
+// so guards may nest. Never inlined: the flag tests must not move across
+// the evaluation.
+double SicherAuswerten(TAuswertung f);
+
+template <typename F>
+double Sicher(F&& f) {
+    return SicherAuswerten(TAuswertung(f));
+}
+
+// a / b for guarded code: a zero divisor raises the divide-by-zero flag and
+// gives NaN, so the surrounding guard returns 0.
+inline double Geteilt(double a, double b) {
+    if (b == 0.0) {
+        std::feraiseexcept(FE_DIVBYZERO);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return a / b;
+}
+
+// a / b where a zero divisor is replaced by 1e-18 (the model inverses).
+inline double GeteiltSicher(double a, double b) { return a / (b == 0.0 ? 1e-18 : b); }
+
+}  // namespace zorvan
