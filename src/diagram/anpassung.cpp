@@ -20,7 +20,9 @@ void GeradeAnpassen(std::span<const double> x, std::span<const double> y, double
         sxy += (x[i] - mx) * (y[i] - my);
         sxx += (x[i] - mx) * (x[i] - mx);
     }
-    const bool alleGleich = std::all_of(x.begin(), x.end(), [&](double v) { return v == x[0]; });
+    // All x equal (or spread below the smallest double): no slope to find.
+    const bool alleGleich =
+        sxx == 0.0 || std::all_of(x.begin(), x.end(), [&](double v) { return v == x[0]; });
     const double a = alleGleich ? 0.0 : sxy / sxx;
     k.Werte[0] = a;
     k.Werte[1] = alleGleich ? my : my - a * mx;
@@ -60,16 +62,19 @@ void Anpassen(std::span<const double> x, std::span<const double> y, TAnpassungsE
     const int32_t k = AusreisserEntfernen(einstellungen.AusreisserProzent, xs, ys, ergebnis);
     if (k >= 1) {
         const auto behalten = static_cast<size_t>(k);
-        AnpassenStandard(std::span(xs).first(behalten), std::span(ys).first(behalten), ergebnis, lokal);
+        AnpassenStandard(std::span(xs).first(behalten), std::span(ys).first(behalten), ergebnis,
+                         lokal);
     }
 }
 
-void AnpassenStandard(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
+void AnpassenStandard(std::span<const double> x, std::span<const double> y,
+                      TAnpassungsErgebnis& ergebnis,
                       const TAnpassungsEinstellungen& einstellungen) {
     Anpassen(x, y, ergebnis, StandardAnpassungsOptionen, einstellungen);
 }
 
-double FehlerQuadratSumme(const TAnpassungsErgebnis& ergebnis, std::span<const double> x, std::span<const double> y) {
+double FehlerQuadratSumme(const TAnpassungsErgebnis& ergebnis, std::span<const double> x,
+                          std::span<const double> y) {
     const size_t n = std::min(x.size(), y.size());
     long double summe = 0.0L;
     for (size_t i = 0; i < n; ++i) {

@@ -11,7 +11,7 @@
 namespace zorvan {
 
 struct TAnpassungsOptionen {
-    int32_t Faktor = 10;            // lambda times this after a worse step, divided after a better one
+    int32_t Faktor = 10;  // lambda times this after a worse step, divided after a better one
     int32_t MaxIterationen = 1000;  // accepted steps at most
     double Genauigkeit = 1e-9;      // stop once lambda * 1e9 falls below
 
@@ -32,18 +32,20 @@ struct TAnpassungsEinstellungen {
     bool StartwerteVorgeben = false;
     std::array<double, 8> StartKoeffizienten{};
 
-    friend bool operator==(const TAnpassungsEinstellungen&, const TAnpassungsEinstellungen&) = default;
+    friend bool operator==(const TAnpassungsEinstellungen&,
+                           const TAnpassungsEinstellungen&) = default;
 };
 
 // Fits the settings' model to the points (the shorter of X and Y counts).
 // The caller's series are not changed.
 void Anpassen(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
               TAnpassungsOptionen optionen, const TAnpassungsEinstellungen& einstellungen);
-void AnpassenStandard(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
-                      const TAnpassungsEinstellungen& einstellungen);
+void AnpassenStandard(std::span<const double> x, std::span<const double> y,
+                      TAnpassungsErgebnis& ergebnis, const TAnpassungsEinstellungen& einstellungen);
 
 // Sum of squared residuals, accumulated in extended precision; 0 for no points.
-double FehlerQuadratSumme(const TAnpassungsErgebnis& ergebnis, std::span<const double> x, std::span<const double> y);
+double FehlerQuadratSumme(const TAnpassungsErgebnis& ergebnis, std::span<const double> x,
+                          std::span<const double> y);
 
 // Moves the points whose squared residual exceeds prozent percent of the
 // mean squared residual out of the front of X and Y, keeping the order of

@@ -6,10 +6,14 @@ namespace zorvan {
 
 double FehlerBalken(uint8_t modus, double v, double s) {
     switch (modus) {
-        case 1: return v * s / 100.0;
-        case 2: return std::fabs(std::sqrt(std::fabs(v)) * s);
-        case 3: return v * s;
-        default: return s;
+        case 1:
+            return v * s / 100.0;
+        case 2:
+            return std::fabs(std::sqrt(std::fabs(v)) * s);
+        case 3:
+            return v * s;
+        default:
+            return s;
     }
 }
 

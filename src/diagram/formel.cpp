@@ -8,22 +8,38 @@ std::string ModellFormel(uint8_t modell, const TKoeffizientenNamen& namen) {
     const std::string& x = namen[0];
     std::string s = namen[1] + " = ";
     switch (modell) {
-        case 1: return s + "b + a * " + x;
-        case 2: return s + "c + a * exp(b * " + x + ")";
-        case 3: return s + "d + a * exp(- (" + x + " - b)² / c)";
-        case 4: return s + "a * " + x + " + b / " + x + " + c";
-        case 5: return s + "a + b" + x + " + c" + x + "^2 + d" + x + "^3 + e" + x + "^4";
-        case 6: return s + "a + b * sin(c * " + x + " + d)";
-        case 7: return s + "a + b * ln(c * " + x + " + d)";
-        case 8: return s + "d + a * b ^ (c * " + x + ")";
-        case 9: return s + "a * exp(bx) * sin(cx + d) + e";
-        case 10: return s + "a * exp(bx) + c * exp(dx) + e";
-        case 11: return s + "d + a * Sqrt(b + cx)";
-        case 12: return s + "c + d * a^(bx) * exp(-a) / (bx)!";
-        case 13: return s + "g + a * exp(- (" + x + " - b)² / c) + d * exp(- (" + x + " - e)² / f)";
-        case 14: return s + "d + sqrt(a + b/" + x + "^2 + c/" + x + "^4)";
-        case 15: return s + "d + c * cos²(a" + x + " + " + "b)";
-        default: return s;
+        case 1:
+            return s + "b + a * " + x;
+        case 2:
+            return s + "c + a * exp(b * " + x + ")";
+        case 3:
+            return s + "d + a * exp(- (" + x + " - b)² / c)";
+        case 4:
+            return s + "a * " + x + " + b / " + x + " + c";
+        case 5:
+            return s + "a + b" + x + " + c" + x + "^2 + d" + x + "^3 + e" + x + "^4";
+        case 6:
+            return s + "a + b * sin(c * " + x + " + d)";
+        case 7:
+            return s + "a + b * ln(c * " + x + " + d)";
+        case 8:
+            return s + "d + a * b ^ (c * " + x + ")";
+        case 9:
+            return s + "a * exp(bx) * sin(cx + d) + e";
+        case 10:
+            return s + "a * exp(bx) + c * exp(dx) + e";
+        case 11:
+            return s + "d + a * Sqrt(b + cx)";
+        case 12:
+            return s + "c + d * a^(bx) * exp(-a) / (bx)!";
+        case 13:
+            return s + "g + a * exp(- (" + x + " - b)² / c) + d * exp(- (" + x + " - e)² / f)";
+        case 14:
+            return s + "d + sqrt(a + b/" + x + "^2 + c/" + x + "^4)";
+        case 15:
+            return s + "d + c * cos²(a" + x + " + " + "b)";
+        default:
+            return s;
     }
 }
 
@@ -31,7 +47,7 @@ namespace {
 
 // Builds the text term by term; N, T and S as the formula rules name them.
 class TFormelText {
-public:
+  public:
     TFormelText(const TKoeffizienten& k, TZahlenformat format) : k_(k), format_(format) {}
 
     double W(int i) const { return k_.Werte[static_cast<size_t>(i)]; }
@@ -51,15 +67,22 @@ public:
         return auf + Nk(i) + " ± " + T(fehler) + ")";
     }
 
-private:
+  private:
     const TKoeffizienten& k_;
     TZahlenformat format_;
 };
 
-std::string Gausskurve(const TFormelText& f, int hoehe, int mitte, const std::string& breite, const std::string& x) {
+std::string Gausskurve(const TFormelText& f, int hoehe, int mitte, const std::string& breite,
+                       const std::string& x) {
     std::string s = f.Nk(hoehe) + " * " + "Exp(- (" + x;
-    if (f.W(mitte) != 0.0) s += " " + f.N(-f.W(mitte));
-    return s + ")²" + " / " + breite + ")";
+    if (f.W(mitte) != 0.0) {
+        s += ' ';
+        s += f.N(-f.W(mitte));
+    }
+    s += ")² / ";
+    s += breite;
+    s += ')';
+    return s;
 }
 
 std::string Terme(const TFormelText& f, uint8_t modell, const std::string& x) {
@@ -130,8 +153,8 @@ std::string Terme(const TFormelText& f, uint8_t modell, const std::string& x) {
         case 12:
             s += f.Tk(2) + " ";
             if (f.W(0) == 0.0) return s;
-            return s + f.Sk(3) + " * " + f.Sk(0) + "^(" + f.Sk(1) + x + ") * Exp(" + f.S(-f.W(0)) + ") / (" + f.Sk(1) +
-                   x + ")!";
+            return s + f.Sk(3) + " * " + f.Sk(0) + "^(" + f.Sk(1) + x + ") * Exp(" + f.S(-f.W(0)) +
+                   ") / (" + f.Sk(1) + x + ")!";
         case 13:
             if (f.W(6) != 0.0) s += f.Nk(6) + " ";
             if (f.W(0) != 0.0) s += Gausskurve(f, 0, 1, f.Nk(2), x);
@@ -158,8 +181,8 @@ std::string Terme(const TFormelText& f, uint8_t modell, const std::string& x) {
 
 }  // namespace
 
-std::string ModellFormelMitWerten(const TKoeffizienten& koeffizienten, uint8_t modell, const TKoeffizientenNamen& namen,
-                                  TZahlenformat format) {
+std::string ModellFormelMitWerten(const TKoeffizienten& koeffizienten, uint8_t modell,
+                                  const TKoeffizientenNamen& namen, TZahlenformat format) {
     return namen[1] + " = " + Terme(TFormelText(koeffizienten, format), modell, namen[0]);
 }
 

@@ -15,7 +15,7 @@ std::string ModellFormel(uint8_t modell, const TKoeffizientenNamen& namen);
 
 // The y name, " = " and the terms with their numbers; a coefficient that is
 // exactly 0 drops its term, an error of exactly 0 prints no "±".
-std::string ModellFormelMitWerten(const TKoeffizienten& koeffizienten, uint8_t modell, const TKoeffizientenNamen& namen,
-                                  TZahlenformat format);
+std::string ModellFormelMitWerten(const TKoeffizienten& koeffizienten, uint8_t modell,
+                                  const TKoeffizientenNamen& namen, TZahlenformat format);
 
 }  // namespace zorvan

@@ -4,7 +4,6 @@
 // divide-by-zero flag itself instead of dividing (the sanitizer build traps
 // on a real float division by zero).
 
-#include <cfenv>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -13,24 +12,27 @@ namespace zorvan {
 
 // A non-owning reference to a callable returning double.
 class TAuswertung {
-public:
+  public:
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, TAuswertung>)
-    TAuswertung(F& f) : objekt_(static_cast<void*>(&f)), aufruf_(&Rufe<F>) {}  // NOLINT: implicit by design
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TAuswertung>)
+        TAuswertung(F& f)  // NOLINT: implicit by design
+        : objekt_(const_cast<void*>(static_cast<const void*>(&f))), aufruf_(&Rufe<F>) {}
 
     double operator()() const { return aufruf_(objekt_); }
 
-private:
+  private:
     template <typename F>
-    static double Rufe(void* objekt) { return (*static_cast<F*>(objekt))(); }
+    static double Rufe(void* objekt) {
+        return (*static_cast<F*>(objekt))();
+    }
 
     void* objekt_;
     double (*aufruf_)(void*);
 };
 
-// Clears the exception flags, evaluates, and gives 0 when invalid,
-// divide-by-zero or overflow was raised or the result is not finite
-// (underflow is no failure). The caller's flags are restored afterwards,
+// Evaluates with the invalid, divide-by-zero and overflow flags cleared and
+// gives 0 when one of them was raised or the result is not finite
+// (underflow is no failure). Those flags are the caller's again afterwards,
 // so guards may nest. Never inlined: the flag tests must not move across
 // the evaluation.
 double SicherAuswerten(TAuswertung f);
@@ -40,17 +42,37 @@ double Sicher(F&& f) {
     return SicherAuswerten(TAuswertung(f));
 }
 
+// Raises the divide-by-zero flag without dividing.
+void DivisionDurchNullMelden();
+
 // a / b for guarded code: a zero divisor raises the divide-by-zero flag and
 // gives NaN, so the surrounding guard returns 0.
 inline double Geteilt(double a, double b) {
     if (b == 0.0) {
-        std::feraiseexcept(FE_DIVBYZERO);
+        DivisionDurchNullMelden();
         return std::numeric_limits<double>::quiet_NaN();
     }
     return a / b;
 }
 
+// Saves the exception flags, clears the failure flags and puts the saved
+// flags back when it goes out of scope: for code whose own flags are no
+// failure of the caller, and around many guards, which run fastest with
+// the failure flags clear.
+class TFlagsSicherung {
+  public:
+    TFlagsSicherung();
+    ~TFlagsSicherung();
+    TFlagsSicherung(const TFlagsSicherung&) = delete;
+    TFlagsSicherung& operator=(const TFlagsSicherung&) = delete;
+
+  private:
+    unsigned gesichert_;
+};
+
 // a / b where a zero divisor is replaced by 1e-18 (the model inverses).
-inline double GeteiltSicher(double a, double b) { return a / (b == 0.0 ? 1e-18 : b); }
+inline double GeteiltSicher(double a, double b) {
+    return a / (b == 0.0 ? 1e-18 : b);
+}
 
 }  // namespace zorvan

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagram/gleitkomma.h"
+#include "diagram/rechnen.h"
 #include "diagram/reihen.h"
 #include "diagram/statistik.h"
 
@@ -14,7 +15,9 @@ namespace {
 
 using TWerte = std::array<double, 8>;
 
-double Gauss(double x, double mitte, double breite) { return std::exp(Geteilt(-(x - mitte) * (x - mitte), breite)); }
+double Gauss(double x, double mitte, double breite) {
+    return std::exp(Geteilt(-(x - mitte) * (x - mitte), breite));
+}
 
 // Partials of one bell a*exp(-(x-b)^2/c): index 0 by height, 1 by centre,
 // 2 by width. A width of 0 gives the fixed values.
@@ -25,8 +28,8 @@ double GaussPartiell(double a, double b, double c, int index, double x) {
     }
     const double e = Gauss(x, b, c);
     if (index == 0) return e;
-    if (index == 1) return (x - b) * (2.0 * a / c) * e;
-    return a / (c * c) * (x - b) * (x - b) * e;
+    if (index == 1) return (x - b) * Geteilt(2.0 * a, c) * e;
+    return Geteilt(a, c * c) * (x - b) * (x - b) * e;
 }
 
 double Partiell(uint8_t modell, const TWerte& k, int index, double x) {
@@ -43,63 +46,86 @@ double Partiell(uint8_t modell, const TWerte& k, int index, double x) {
         case 4:
             if (index == 1) return x == 0.0 ? 1e9 : 1.0 / x;
             return index == 0 ? x : 1.0;
-        case 5: {
-            double p = 1.0;
-            for (int i = 0; i < index; ++i) p *= x;
-            return p;
-        }
+        case 5:
+            return fitrechnung::RealPotenz(index, x);
         case 6:
             switch (index) {
-                case 0: return 1.0;
-                case 1: return std::sin(c * x + d);
-                case 2: return b * x * std::cos(c * x + d);
-                default: return b * std::cos(c * x + d);
+                case 0:
+                    return 1.0;
+                case 1:
+                    return std::sin(c * x + d);
+                case 2:
+                    return b * x * std::cos(c * x + d);
+                default:
+                    return b * std::cos(c * x + d);
             }
         case 7: {
             // Where c x + d <= 0 the model is the constant -1e9.
             const double u = c * x + d;
             if (!(u > 0.0)) return 0.0;
             switch (index) {
-                case 0: return 1.0;
-                case 1: return std::log(u);
-                case 2: return b * x / u;
-                default: return b / u;
+                case 0:
+                    return 1.0;
+                case 1:
+                    return std::log(u);
+                case 2:
+                    return b * x / u;
+                default:
+                    return b / u;
             }
         }
         case 8: {
             const double p = std::pow(std::fabs(b), c * x);
             switch (index) {
-                case 0: return p;
-                case 1: return Geteilt(a * c * x * p, b);
-                case 2: return a * p * std::log(std::fabs(b)) * x;
-                default: return 1.0;
+                case 0:
+                    return p;
+                case 1:
+                    return Geteilt(a * c * x * p, b);
+                case 2:
+                    return a * p * std::log(std::fabs(b)) * x;
+                default:
+                    return 1.0;
             }
         }
         case 9: {
             const double e = std::exp(b * x);
             switch (index) {
-                case 0: return e * std::sin(c * x + d);
-                case 1: return a * x * e * std::sin(c * x + d);
-                case 2: return a * x * e * std::cos(c * x + d);
-                case 3: return a * e * std::cos(c * x + d);
-                default: return 1.0;
+                case 0:
+                    return e * std::sin(c * x + d);
+                case 1:
+                    return a * x * e * std::sin(c * x + d);
+                case 2:
+                    return a * x * e * std::cos(c * x + d);
+                case 3:
+                    return a * e * std::cos(c * x + d);
+                default:
+                    return 1.0;
             }
         }
         case 10:
             switch (index) {
-                case 0: return std::exp(b * x);
-                case 1: return a * x * std::exp(b * x);
-                case 2: return std::exp(d * x);
-                case 3: return c * x * std::exp(d * x);
-                default: return 1.0;
+                case 0:
+                    return std::exp(b * x);
+                case 1:
+                    return a * x * std::exp(b * x);
+                case 2:
+                    return std::exp(d * x);
+                case 3:
+                    return c * x * std::exp(d * x);
+                default:
+                    return 1.0;
             }
         case 11: {
             const double r = std::sqrt(std::fabs(c * x + b));
             switch (index) {
-                case 0: return r;
-                case 1: return Geteilt(a / 2.0, r);
-                case 2: return Geteilt(a / 2.0 * x, r);
-                default: return 1.0;
+                case 0:
+                    return r;
+                case 1:
+                    return Geteilt(a / 2.0, r);
+                case 2:
+                    return Geteilt(a / 2.0 * x, r);
+                default:
+                    return 1.0;
             }
         }
         case 12: {
@@ -107,10 +133,16 @@ double Partiell(uint8_t modell, const TWerte& k, int index, double x) {
             const double g = ElementarFunktionOrdnung(6, 0, t + 1.0);
             const double p = std::pow(a, t) * std::exp(-a);
             switch (index) {
-                case 0: return Geteilt(p * d, g) * (Geteilt(t, a) - 1.0);
-                case 1: return Geteilt(x * p * d * (std::log(a) * g - ElementarFunktionOrdnung(6, -1, t + 1.0)), g * g);
-                case 2: return 1.0;
-                default: return Geteilt(p, g);
+                case 0:
+                    return Geteilt(p * d, g) * (Geteilt(t, a) - 1.0);
+                case 1:
+                    return Geteilt(
+                        x * p * d * (std::log(a) * g - ElementarFunktionOrdnung(6, -1, t + 1.0)),
+                        g * g);
+                case 2:
+                    return 1.0;
+                default:
+                    return Geteilt(p, g);
             }
         }
         case 13:
@@ -123,15 +155,21 @@ double Partiell(uint8_t modell, const TWerte& k, int index, double x) {
             const double w = Geteilt(b, q) + a + Geteilt(c, q * q);
             if (w < 0.0) return 0.0;
             const double r2 = 2.0 * std::sqrt(w);
-            return index == 0 ? Geteilt(1.0, r2) : index == 1 ? Geteilt(1.0, r2 * q) : Geteilt(1.0, r2 * q * q);
+            return index == 0   ? Geteilt(1.0, r2)
+                   : index == 1 ? Geteilt(1.0, r2 * q)
+                                : Geteilt(1.0, r2 * q * q);
         }
         case 15: {
             const double cs = std::cos(a * x + b);
             switch (index) {
-                case 0: return -c * 2.0 * cs * std::sin(a * x + b) * x;
-                case 1: return -c * 2.0 * cs * std::sin(a * x + b);
-                case 2: return cs * cs;
-                default: return 1.0;
+                case 0:
+                    return -c * 2.0 * cs * std::sin(a * x + b) * x;
+                case 1:
+                    return -c * 2.0 * cs * std::sin(a * x + b);
+                case 2:
+                    return cs * cs;
+                default:
+                    return 1.0;
             }
         }
         default:
@@ -149,7 +187,8 @@ TFreie FreieKoeffizienten(const TAnpassungsErgebnis& modell) {
     TFreie f;
     const int k = KoeffizientenZahl(modell.Modell);
     for (int i = 0; i < k; ++i) {
-        if (!modell.Koeffizienten.Fest.test(static_cast<size_t>(i))) f.index[f.anzahl++] = static_cast<uint8_t>(i);
+        if (!modell.Koeffizienten.Fest.test(static_cast<size_t>(i)))
+            f.index[f.anzahl++] = static_cast<uint8_t>(i);
     }
     return f;
 }
@@ -162,8 +201,10 @@ int32_t ExtremaAnzahl(std::span<const double> x, std::span<const double> y) {
 
 // Angular frequency from the extrema: n extrema over the range span n/2
 // periods of 2 pi / w (sine), or n periods of pi / w (squared cosine).
-double KreisfrequenzAusExtrema(std::span<const double> x, std::span<const double> y, double proExtremum) {
-    const double bereich = *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end());
+double KreisfrequenzAusExtrema(std::span<const double> x, std::span<const double> y,
+                               double proExtremum) {
+    const double bereich =
+        *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end());
     const int32_t n = ExtremaAnzahl(x, y);
     if (bereich == 0.0 || n == 0) return 1.0;
     return proExtremum * n / bereich;
@@ -176,11 +217,13 @@ double LambdaGeteilt(double lambda, int32_t faktor) {
 }  // namespace
 
 double ModellAbleitung(const TAnpassungsErgebnis& modell, uint8_t index, double x) {
-    if (index >= KoeffizientenZahl(modell.Modell) || modell.Koeffizienten.Fest.test(index)) return 0.0;
+    if (index >= KoeffizientenZahl(modell.Modell) || modell.Koeffizienten.Fest.test(index))
+        return 0.0;
     return Sicher([&] { return Partiell(modell.Modell, modell.Koeffizienten.Werte, index, x); });
 }
 
-void NormalMatrix(TLinearesSystem& a, const TAnpassungsErgebnis& modell, int k, std::span<const double> x) {
+void NormalMatrix(TLinearesSystem& a, const TAnpassungsErgebnis& modell, int k,
+                  std::span<const double> x) {
     k = std::clamp(k, 0, MaxSystemGroesse);
     a.assign(static_cast<size_t>(k), TVektor(static_cast<size_t>(k), 0.0));
     for (double xi : x) {
@@ -216,16 +259,17 @@ TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const doub
     return schritt;
 }
 
-void ParameterSchritt(const TKoeffizienten& aktuell, const TKoeffizienten& schritt, TKoeffizienten& ergebnis,
-                      double t) {
+void ParameterSchritt(const TKoeffizienten& aktuell, const TKoeffizienten& schritt,
+                      TKoeffizienten& ergebnis, double t) {
     ergebnis.Fest = aktuell.Fest | schritt.Fest;
     for (size_t i = 0; i < 8; ++i) {
-        ergebnis.Werte[i] = ergebnis.Fest.test(i) ? aktuell.Werte[i] : aktuell.Werte[i] + t * schritt.Werte[i];
+        ergebnis.Werte[i] =
+            ergebnis.Fest.test(i) ? aktuell.Werte[i] : aktuell.Werte[i] + t * schritt.Werte[i];
     }
 }
 
-TKoeffizienten Startwerte(std::span<const double> x, std::span<const double> y, const TKoeffizientenMenge& fest,
-                          const TAnpassungsErgebnis& art) {
+TKoeffizienten Startwerte(std::span<const double> x, std::span<const double> y,
+                          const TKoeffizientenMenge& fest, const TAnpassungsErgebnis& art) {
     TKoeffizienten k;
     k.Werte.fill(1.0);
     k.Fest = fest;
@@ -241,7 +285,8 @@ TKoeffizienten Startwerte(std::span<const double> x, std::span<const double> y, 
     const auto iMin = std::min_element(y.begin(), y.end()) - y.begin();
     const double ymax = y[static_cast<size_t>(iMax)], ymin = y[static_cast<size_t>(iMin)];
     const double xmax = x[static_cast<size_t>(iMax)], xmin = x[static_cast<size_t>(iMin)];
-    const double xBereich = *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end());
+    const double xBereich =
+        *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end());
     const bool steigend = xmin <= xmax;
     switch (modell) {
         case 2:
@@ -303,15 +348,18 @@ TKoeffizienten Startwerte(std::span<const double> x, std::span<const double> y, 
     return k;
 }
 
-void LevenbergMarquardt(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
-                        TAnpassungsOptionen optionen, const TAnpassungsEinstellungen& einstellungen,
+void LevenbergMarquardt(std::span<const double> x, std::span<const double> y,
+                        TAnpassungsErgebnis& ergebnis, TAnpassungsOptionen optionen,
+                        const TAnpassungsEinstellungen& einstellungen,
                         TAnpassungsVerlauf* verlauf) {
+    const TFlagsSicherung sicherung;
     TAnpassungsVerlauf v;
     TAnpassungsErgebnis arbeit;
     arbeit.Modell = einstellungen.Modell;
     arbeit.Ordnung = 0;
     arbeit.Koeffizienten = Startwerte(x, y, einstellungen.FesteKoeffizienten, arbeit);
-    if (einstellungen.StartwerteVorgeben) arbeit.Koeffizienten.Werte = einstellungen.StartKoeffizienten;
+    if (einstellungen.StartwerteVorgeben)
+        arbeit.Koeffizienten.Werte = einstellungen.StartKoeffizienten;
     ergebnis = arbeit;
     if (KoeffizientenZahl(arbeit.Modell) == 0) {
         if (verlauf) *verlauf = v;
@@ -347,11 +395,13 @@ void LevenbergMarquardt(std::span<const double> x, std::span<const double> y, TA
         TAnpassungsEinstellungen lokal = einstellungen;
         lokal.AusreisserFiltern = false;
         const auto behalten = static_cast<size_t>(k);
-        LevenbergMarquardtStandard(std::span(xs).first(behalten), std::span(ys).first(behalten), ergebnis, lokal);
+        LevenbergMarquardtStandard(std::span(xs).first(behalten), std::span(ys).first(behalten),
+                                   ergebnis, lokal);
     }
 }
 
-void LevenbergMarquardtStandard(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
+void LevenbergMarquardtStandard(std::span<const double> x, std::span<const double> y,
+                                TAnpassungsErgebnis& ergebnis,
                                 const TAnpassungsEinstellungen& einstellungen) {
     LevenbergMarquardt(x, y, ergebnis, StandardAnpassungsOptionen, einstellungen);
 }

@@ -23,15 +23,17 @@ struct TAnpassungsVerlauf {
     double Lambda = 1.0;      // damping at the end
 };
 
-void LevenbergMarquardt(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
-                        TAnpassungsOptionen optionen, const TAnpassungsEinstellungen& einstellungen,
+void LevenbergMarquardt(std::span<const double> x, std::span<const double> y,
+                        TAnpassungsErgebnis& ergebnis, TAnpassungsOptionen optionen,
+                        const TAnpassungsEinstellungen& einstellungen,
                         TAnpassungsVerlauf* verlauf = nullptr);
-void LevenbergMarquardtStandard(std::span<const double> x, std::span<const double> y, TAnpassungsErgebnis& ergebnis,
+void LevenbergMarquardtStandard(std::span<const double> x, std::span<const double> y,
+                                TAnpassungsErgebnis& ergebnis,
                                 const TAnpassungsEinstellungen& einstellungen);
 
 // Start values of the record's kind from the data, with the given fixed set.
-TKoeffizienten Startwerte(std::span<const double> x, std::span<const double> y, const TKoeffizientenMenge& fest,
-                          const TAnpassungsErgebnis& art);
+TKoeffizienten Startwerte(std::span<const double> x, std::span<const double> y,
+                          const TKoeffizientenMenge& fest, const TAnpassungsErgebnis& art);
 
 // The damped step of the free coefficients (Werte; 0 for fixed ones) with
 // the record's fixed set.
@@ -40,7 +42,8 @@ TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const doub
 
 // A[i][j] := sum over the points of the partials by i and j, for all k
 // coefficients (fixed ones give zero rows and columns).
-void NormalMatrix(TLinearesSystem& a, const TAnpassungsErgebnis& modell, int k, std::span<const double> x);
+void NormalMatrix(TLinearesSystem& a, const TAnpassungsErgebnis& modell, int k,
+                  std::span<const double> x);
 
 // Partial derivative of the model by coefficient index at x; 0 for a fixed
 // index or one the kind does not have; a floating-point failure gives 0.
@@ -48,7 +51,7 @@ double ModellAbleitung(const TAnpassungsErgebnis& modell, uint8_t index, double 
 
 // ergebnis.Werte[i] := aktuell[i] + t * schritt[i], except for the indices
 // fixed in either block; Fest becomes their union, Fehler stays.
-void ParameterSchritt(const TKoeffizienten& aktuell, const TKoeffizienten& schritt, TKoeffizienten& ergebnis,
-                      double t);
+void ParameterSchritt(const TKoeffizienten& aktuell, const TKoeffizienten& schritt,
+                      TKoeffizienten& ergebnis, double t);
 
 }  // namespace zorvan

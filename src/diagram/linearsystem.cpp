@@ -32,9 +32,11 @@ TVektor8 LoeseBlock(TMatrix8& a, TVektor8& g, int k) {
     return v;
 }
 
-void LoeseLinearesSystem(const TLinearesSystem& a, const TVektor& g, uint8_t k, TKoeffizienten& ergebnis) {
+void LoeseLinearesSystem(const TLinearesSystem& a, const TVektor& g, uint8_t k,
+                         TKoeffizienten& ergebnis) {
     KoeffizientenLeeren(ergebnis);
-    int n = std::min<int>({k, MaxSystemGroesse, static_cast<int>(a.size()), static_cast<int>(g.size())});
+    int n = std::min<int>(
+        {k, MaxSystemGroesse, static_cast<int>(a.size()), static_cast<int>(g.size())});
     for (int i = 0; i < n; ++i) n = std::min(n, static_cast<int>(a[i].size()));
     TMatrix8 block{};
     TVektor8 rechts{};
@@ -54,7 +56,8 @@ void ZeilenSpaltenTauschen(TLinearesSystem& a, int groesse, int i, int j, uint8_
         return;
     }
     for (int r = 0; r < n; ++r) {
-        if (i < static_cast<int>(a[r].size()) && j < static_cast<int>(a[r].size())) std::swap(a[r][i], a[r][j]);
+        if (i < static_cast<int>(a[r].size()) && j < static_cast<int>(a[r].size()))
+            std::swap(a[r][i], a[r][j]);
     }
 }
 

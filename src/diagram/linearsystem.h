@@ -24,7 +24,8 @@ TVektor8 LoeseBlock(TMatrix8& a, TVektor8& g, int k);
 // Solves A v = g for the first k unknowns and writes v into the first k
 // Werte of the cleared result. A and g stay as they are; k beyond the size
 // of A or g, or beyond 8, is cut to what is there.
-void LoeseLinearesSystem(const TLinearesSystem& a, const TVektor& g, uint8_t k, TKoeffizienten& ergebnis);
+void LoeseLinearesSystem(const TLinearesSystem& a, const TVektor& g, uint8_t k,
+                         TKoeffizienten& ergebnis);
 
 // Swaps rows i and j (modus 0) or columns i and j (other modes); indices
 // outside the system change nothing.

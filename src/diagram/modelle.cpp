@@ -1,7 +1,6 @@
 #include "diagram/modelle.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "diagram/gleitkomma.h"
@@ -30,21 +29,21 @@ const std::array<std::string, ModellAnzahl> Modellnamen{
     "Intensität",
 };
 
-int KoeffizientenZahl(uint8_t modell) { return modell < ModellAnzahl ? Koeffizientenanzahl[modell] : 0; }
+int KoeffizientenZahl(uint8_t modell) {
+    return modell < ModellAnzahl ? Koeffizientenanzahl[modell] : 0;
+}
 
 namespace {
 
 using TWerte = std::array<double, 8>;
+using fitrechnung::RealPotenz;
 using fitrechnung::Vorzeichen;
 
-double Gamma(double x) { return ElementarFunktionOrdnung(6, 0, x); }
-double GammaAbleitung(double x) { return ElementarFunktionOrdnung(6, -1, x); }
-
-// x^n by repeated multiplication.
-double RealPotenz(int n, double x) {
-    double p = 1.0;
-    for (int i = 0; i < n; ++i) p *= x;
-    return p;
+double Gamma(double x) {
+    return ElementarFunktionOrdnung(6, 0, x);
+}
+double GammaAbleitung(double x) {
+    return ElementarFunktionOrdnung(6, -1, x);
 }
 
 // j! / (j - k)!: the factor that the k-th derivative brings to x^j.
@@ -66,7 +65,8 @@ double Gerade(const TWerte& k, int ordnung, double x) {
 double Exponentiell(const TWerte& k, int ordnung, double x) {
     const double a = k[0], b = k[1], c = k[2];
     if (ordnung < 0) return a * std::pow(b, -ordnung) * std::exp(b * x);
-    return Geteilt(c * std::pow(x, ordnung), Fakultaet(ordnung)) + Geteilt(a * std::exp(b * x), std::pow(b, ordnung));
+    return Geteilt(c * std::pow(x, ordnung), Fakultaet(ordnung)) +
+           Geteilt(a * std::exp(b * x), std::pow(b, ordnung));
 }
 
 double Gauss(const TWerte& k, int ordnung, double x) {
@@ -162,7 +162,9 @@ double Brechzahl(const TWerte& k, int ordnung, double x) {
     if (ordnung == 0) return d + r;
     if (ordnung != -1) return 0.0;
     const double s = Vorzeichen(x);
-    return Geteilt(Geteilt(-2.0 * s * b, ax * ax * ax) - Geteilt(4.0 * s * c, ax * ax * ax * ax * ax), 2.0 * r);
+    return Geteilt(
+        Geteilt(-2.0 * s * b, ax * ax * ax) - Geteilt(4.0 * s * c, ax * ax * ax * ax * ax),
+        2.0 * r);
 }
 
 double Intensitaet(const TWerte& k, int ordnung, double x) {
@@ -175,8 +177,9 @@ double Intensitaet(const TWerte& k, int ordnung, double x) {
 using TModellFunktion = double (*)(const TWerte&, int, double);
 
 constexpr std::array<TModellFunktion, ModellAnzahl> Funktionen{
-    nullptr,     &Gerade,      &Exponentiell, &Gauss,      &Hyperbel, &Polynom,   &Sinus,       &Logarithmus,
-    &Potenzfunktion, &Schwingung, &Zerfall,  &Wurzel,     &Poisson,  &Doppelgauss, &Brechzahl, &Intensitaet,
+    nullptr,  &Gerade,      &Exponentiell,   &Gauss,       &Hyperbel, &Polynom,
+    &Sinus,   &Logarithmus, &Potenzfunktion, &Schwingung,  &Zerfall,  &Wurzel,
+    &Poisson, &Doppelgauss, &Brechzahl,      &Intensitaet,
 };
 
 double WertUngeschuetzt(const TAnpassungsErgebnis& m, int ordnung, double x) {
@@ -184,7 +187,9 @@ double WertUngeschuetzt(const TAnpassungsErgebnis& m, int ordnung, double x) {
     return Funktionen[m.Modell](m.Koeffizienten.Werte, ordnung, x);
 }
 
-double LnSicher(double v) { return v > 0.0 ? std::log(v) : -1e-18; }
+double LnSicher(double v) {
+    return v > 0.0 ? std::log(v) : -1e-18;
+}
 
 double UmkehrungUngeschuetzt(const TAnpassungsErgebnis& m, double y) {
     const TWerte& k = m.Koeffizienten.Werte;
@@ -215,7 +220,8 @@ double UmkehrungUngeschuetzt(const TAnpassungsErgebnis& m, double y) {
         case 8: {
             double t = GeteiltSicher(y - d, a);
             // |b| = 1 has no logarithm to divide by.
-            if (t > 0.0 && std::fabs(b) > 0.0 && std::fabs(b) != 1.0) t = std::log(t) / std::log(std::fabs(b));
+            if (t > 0.0 && std::fabs(b) > 0.0 && std::fabs(b) != 1.0)
+                t = std::log(t) / std::log(std::fabs(b));
             return GeteiltSicher(t, c);
         }
         case 11: {
@@ -271,7 +277,9 @@ double ModellWertOrdnung(const TAnpassungsErgebnis& modell, int ordnung, double 
     return Sicher([&] { return WertUngeschuetzt(modell, ordnung, x); });
 }
 
-double ModellWert(const TAnpassungsErgebnis& modell, double x) { return ModellWertOrdnung(modell, modell.Ordnung, x); }
+double ModellWert(const TAnpassungsErgebnis& modell, double x) {
+    return ModellWertOrdnung(modell, modell.Ordnung, x);
+}
 
 double ModellUmkehrung(const TAnpassungsErgebnis& modell, bool umkehren, double wert) {
     if (!umkehren) return ModellWert(modell, wert);
@@ -294,7 +302,9 @@ void Tangente(const TAnpassungsErgebnis& modell, TAnpassungsErgebnis& tangente, 
     tangente.Ordnung = 0;
 }
 
-double ElementarFunktion(uint8_t art, double x) { return ElementarFunktionOrdnung(art, 0, x); }
+double ElementarFunktion(uint8_t art, double x) {
+    return ElementarFunktionOrdnung(art, 0, x);
+}
 
 double ElementarFunktionOrdnung(uint8_t art, int8_t ordnung, double x) {
     switch (art % 128) {
@@ -314,11 +324,15 @@ double ElementarFunktionOrdnung(uint8_t art, int8_t ordnung, double x) {
     const double t = x - 1.0;
     // Whole numbers: the factorial; the poles at 0, -1, -2, ... give 0 like
     // every other argument with t <= 0.
-    if (ordnung == 0 && std::nearbyint(t) == t && t >= 0.0) return t > 170.0 ? HUGE_VAL : Fakultaet(static_cast<int64_t>(t));
+    if (ordnung == 0 && std::nearbyint(t) == t && t >= 0.0)
+        return t > 170.0 ? HUGE_VAL : Fakultaet(static_cast<int64_t>(t));
     if (!(t > 0.0)) return 0.0;
     constexpr double lnWurzelZweiPi = 0.918938533204672741780329736406;  // ln sqrt(2 pi)
-    if (ordnung == 0) return std::exp(t * std::log(t) - t + std::log(std::sqrt(t)) + lnWurzelZweiPi + (1.0 / 12.0) / t);
-    if (ordnung == -1) return ElementarFunktionOrdnung(6, 0, x) * (std::log(t) - (1.0 / 12.0) / t / t + 0.5 / t);
+    if (ordnung == 0)
+        return std::exp(t * std::log(t) - t + std::log(std::sqrt(t)) + lnWurzelZweiPi +
+                        (1.0 / 12.0) / t);
+    if (ordnung == -1)
+        return ElementarFunktionOrdnung(6, 0, x) * (std::log(t) - (1.0 / 12.0) / t / t + 0.5 / t);
     return 0.0;
 }
 
@@ -334,15 +348,18 @@ void KoeffizientenLeeren(TKoeffizienten& koeffizienten) {
     koeffizienten.Fest.reset();
 }
 
-void VektorLeeren(std::array<double, 8>& vektor) { vektor.fill(0.0); }
+void VektorLeeren(std::array<double, 8>& vektor) {
+    vektor.fill(0.0);
+}
 
-void KoeffizientenErzeugen(TKoeffizienten& koeffizienten, const TKoeffizientenMenge& fest, double a, double b,
-                           double c, double d, double e, double f, double g, double h) {
+void KoeffizientenErzeugen(TKoeffizienten& koeffizienten, const TKoeffizientenMenge& fest, double a,
+                           double b, double c, double d, double e, double f, double g, double h) {
     koeffizienten.Werte = {a, b, c, d, e, f, g, h};
     koeffizienten.Fest = fest;
 }
 
-TKoeffizientenNamen KoeffizientenNamenErzeugen(std::string x, std::string y, std::string drei, std::string vier) {
+TKoeffizientenNamen KoeffizientenNamenErzeugen(std::string x, std::string y, std::string drei,
+                                               std::string vier) {
     return {std::move(x), std::move(y), std::move(drei), std::move(vier)};
 }
 

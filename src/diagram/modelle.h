@@ -33,7 +33,8 @@ struct TAnpassungsErgebnis {
 using TKoeffizientenNamen = std::array<std::string, 4>;
 
 inline constexpr int ModellAnzahl = 16;
-inline constexpr std::array<uint8_t, ModellAnzahl> Koeffizientenanzahl{0, 2, 3, 4, 3, 5, 4, 4, 4, 5, 5, 4, 4, 7, 4, 4};
+inline constexpr std::array<uint8_t, ModellAnzahl> Koeffizientenanzahl{0, 2, 3, 4, 3, 5, 4, 4,
+                                                                       4, 5, 5, 4, 4, 7, 4, 4};
 extern const std::array<std::string, ModellAnzahl> Modellnamen;
 
 // Number of coefficients of a kind; 0 for kinds beyond the table.
@@ -61,8 +62,9 @@ void ErgebnisLeeren(TAnpassungsErgebnis& ergebnis);
 void KoeffizientenLeeren(TKoeffizienten& koeffizienten);
 void VektorLeeren(std::array<double, 8>& vektor);
 // Fills Werte and Fest; Fehler keeps its contents.
-void KoeffizientenErzeugen(TKoeffizienten& koeffizienten, const TKoeffizientenMenge& fest, double a, double b,
-                           double c, double d, double e, double f, double g, double h);
-TKoeffizientenNamen KoeffizientenNamenErzeugen(std::string x, std::string y, std::string drei, std::string vier);
+void KoeffizientenErzeugen(TKoeffizienten& koeffizienten, const TKoeffizientenMenge& fest, double a,
+                           double b, double c, double d, double e, double f, double g, double h);
+TKoeffizientenNamen KoeffizientenNamenErzeugen(std::string x, std::string y, std::string drei,
+                                               std::string vier);
 
 }  // namespace zorvan

@@ -1,9 +1,10 @@
 #include "diagram/nullstellen.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <vector>
+
+#include "diagram/gleitkomma.h"
 
 namespace zorvan {
 namespace {
@@ -13,7 +14,9 @@ struct TZerfall {
     double operator()(double x) const { return a * std::exp(b * x) + c * std::exp(d * x) + e; }
 };
 
-bool Verschieden(double u, double v) { return (u < 0.0 && v > 0.0) || (u > 0.0 && v < 0.0); }
+bool Verschieden(double u, double v) {
+    return (u < 0.0 && v > 0.0) || (u > 0.0 && v < 0.0);
+}
 
 // f is monotone on [u, v] and changes its sign there.
 double Halbieren(const TZerfall& f, double u, double v) {
@@ -43,8 +46,7 @@ void StueckAbsuchen(const TZerfall& f, double u, double v, std::vector<double>& 
 }  // namespace
 
 std::pair<double, double> ZerfallNullstellen(double a, double b, double c, double d, double e) {
-    std::fexcept_t vorher;
-    std::fegetexceptflag(&vorher, FE_ALL_EXCEPT);
+    const TFlagsSicherung sicherung;
     const TZerfall f{a, b, c, d, e};
     const double rate = std::max(a != 0.0 ? std::fabs(b) : 0.0, c != 0.0 ? std::fabs(d) : 0.0);
     std::vector<double> nullen;
@@ -58,11 +60,11 @@ std::pair<double, double> ZerfallNullstellen(double a, double b, double c, doubl
             if (wende > links && wende < rechts) grenzen.push_back(wende);
         }
         grenzen.push_back(rechts);
-        for (size_t i = 0; i + 1 < grenzen.size(); ++i) StueckAbsuchen(f, grenzen[i], grenzen[i + 1], nullen);
+        for (size_t i = 0; i + 1 < grenzen.size(); ++i)
+            StueckAbsuchen(f, grenzen[i], grenzen[i + 1], nullen);
     }
     std::sort(nullen.begin(), nullen.end());
     nullen.erase(std::unique(nullen.begin(), nullen.end()), nullen.end());
-    std::fesetexceptflag(&vorher, FE_ALL_EXCEPT);
     return {nullen.size() > 0 ? nullen[0] : 0.0, nullen.size() > 1 ? nullen[1] : 0.0};
 }
 

@@ -36,10 +36,21 @@ inline std::optional<double> RundeAufStellenGeprueft(uint8_t d, double x) {
     return static_cast<double>(*r) / static_cast<double>(p);
 }
 
-inline double RundeAufStellen(uint8_t d, double x) { return RundeAufStellenGeprueft(d, x).value_or(x); }
+inline double RundeAufStellen(uint8_t d, double x) {
+    return RundeAufStellenGeprueft(d, x).value_or(x);
+}
+
+// x^n by repeated multiplication.
+inline double RealPotenz(int n, double x) {
+    double p = 1.0;
+    for (int i = 0; i < n; ++i) p *= x;
+    return p;
+}
 
 // 1 for v >= 0 (zero included), else -1.
-inline int Vorzeichen(double v) { return v < 0.0 ? -1 : 1; }
+inline int Vorzeichen(double v) {
+    return v < 0.0 ? -1 : 1;
+}
 
 // Callers make sure the array is not empty.
 inline double MaxWert(std::span<const double> a) {

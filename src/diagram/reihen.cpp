@@ -12,12 +12,21 @@
 namespace zorvan {
 
 const std::array<std::string, ReihenOperationenAnzahl> Reihenoperationen{
-    "Sortieren",      "Addieren",       "Multiplizieren",  "Kehrwert",     "Umkehren",
-    "Reißverschluss", "Aufspalten",     "Summieren",       "Jeden x. Wert", "Logarithmus",
-    "Verstärkung",    "e-Funktion e^X", "Runden",          "Maximum",      "Gewichtung",
-    "Integration",    "Differentation", "Fouriertransformation", "Dezibel", "Extrema finden",
-    "Delta-X",        "Datenreihe trennen", "Schrittweite", "Potenzieren X^w", "Gamma-Funktion",
-    "Binomialkoeffizient", "Fakultät",  "Dividieren",      "Hinterer Teil", "Quersumme",
+    "Sortieren",      "Addieren",
+    "Multiplizieren", "Kehrwert",
+    "Umkehren",       "Reißverschluss",
+    "Aufspalten",     "Summieren",
+    "Jeden x. Wert",  "Logarithmus",
+    "Verstärkung",    "e-Funktion e^X",
+    "Runden",         "Maximum",
+    "Gewichtung",     "Integration",
+    "Differentation", "Fouriertransformation",
+    "Dezibel",        "Extrema finden",
+    "Delta-X",        "Datenreihe trennen",
+    "Schrittweite",   "Potenzieren X^w",
+    "Gamma-Funktion", "Binomialkoeffizient",
+    "Fakultät",       "Dividieren",
+    "Hinterer Teil",  "Quersumme",
     "Zahlensystem",
 };
 
@@ -29,7 +38,9 @@ namespace {
 
 using fitrechnung::RundeBegrenzt;
 
-int32_t Anzahl(size_t n) { return static_cast<int32_t>(std::min<size_t>(n, std::numeric_limits<int32_t>::max())); }
+int32_t Anzahl(size_t n) {
+    return static_cast<int32_t>(std::min<size_t>(n, std::numeric_limits<int32_t>::max()));
+}
 
 // Each value through f; a failing value becomes 0.
 template <typename F>
@@ -37,7 +48,9 @@ void JederWert(std::span<double> a, F f) {
     for (double& v : a) v = Sicher([&] { return f(v); });
 }
 
-int8_t OrdnungAus(double p) { return static_cast<int8_t>(RundeBegrenzt(p, -128, 127)); }
+int8_t OrdnungAus(double p) {
+    return static_cast<int8_t>(RundeBegrenzt(p, -128, 127));
+}
 
 void Logarithmieren(std::span<double> a, double p) {
     const double basis = std::max(p, 0.0);
@@ -60,7 +73,8 @@ void IntegrierenEinmal(std::span<const double> x, std::span<double> y) {
         if (x[i] <= 0.0) anker = i;
     }
     y[anker] = 0.0;
-    for (size_t i = anker + 1; i < n; ++i) y[i] = y[i - 1] + Flaeche({x[i - 1], p[i - 1]}, {x[i], p[i]});
+    for (size_t i = anker + 1; i < n; ++i)
+        y[i] = y[i - 1] + Flaeche({x[i - 1], p[i - 1]}, {x[i], p[i]});
     for (size_t i = anker; i-- > 0;) y[i] = y[i + 1] + Flaeche({x[i + 1], p[i + 1]}, {x[i], p[i]});
 }
 
@@ -73,7 +87,9 @@ void DifferenzierenEinmal(std::span<const double> x, std::span<double> y) {
 }
 
 // Count of a pairwise X/Y operation.
-int32_t Paare(const std::vector<double>& x, const std::vector<double>& y) { return Anzahl(std::min(x.size(), y.size())); }
+int32_t Paare(const std::vector<double>& x, const std::vector<double>& y) {
+    return Anzahl(std::min(x.size(), y.size()));
+}
 
 int32_t Extrema(std::vector<double>& x, std::vector<double>& y, TReihenOperation op) {
     const size_t n = std::min(x.size(), y.size());
@@ -83,7 +99,8 @@ int32_t Extrema(std::vector<double>& x, std::vector<double>& y, TReihenOperation
         const double d0 = y0[i - 1] - y0[i - 2];
         const double d1 = y0[i] - y0[i - 1];
         if (!Vorzeichenwechsel(d0, d1)) continue;
-        if (op.Schalter && fitrechnung::Vorzeichen(d0) != fitrechnung::Vorzeichen(op.Parameter)) continue;
+        if (op.Schalter && fitrechnung::Vorzeichen(d0) != fitrechnung::Vorzeichen(op.Parameter))
+            continue;
         x[zahl] = x0[i - 1];
         y[zahl] = y0[i - 1];
         ++zahl;
@@ -99,31 +116,52 @@ int32_t ReiheBearbeiten(std::span<double> a, TReihenOperation op) {
     const std::vector<double> c(a.begin(), a.end());
     const double p = op.Parameter;
     switch (op.OperationsArt) {
-        case 0: WerteSortieren(1, Anzahl(n), a); break;
-        case 1: JederWert(a, [&](double v) { return v + p; }); break;
-        case 2: JederWert(a, [&](double v) { return v * p; }); break;
-        case 3: JederWert(a, [](double v) { return v == 0.0 ? 0.0 : 1.0 / v; }); break;
-        case 4: std::reverse(a.begin(), a.end()); break;
-        case 7: a[0] = Sicher([&] { return fitrechnung::Summe(c); }); break;
+        case 0:
+            WerteSortieren(1, Anzahl(n), a);
+            break;
+        case 1:
+            JederWert(a, [&](double v) { return v + p; });
+            break;
+        case 2:
+            JederWert(a, [&](double v) { return v * p; });
+            break;
+        case 3:
+            JederWert(a, [](double v) { return v == 0.0 ? 0.0 : 1.0 / v; });
+            break;
+        case 4:
+            std::reverse(a.begin(), a.end());
+            break;
+        case 7:
+            a[0] = Sicher([&] { return fitrechnung::Summe(c); });
+            break;
         case 8: {
-            const auto s = static_cast<size_t>(RundeBegrenzt(p, 1, std::numeric_limits<int32_t>::max()));
+            const auto s =
+                static_cast<size_t>(RundeBegrenzt(p, 1, std::numeric_limits<int32_t>::max()));
             for (size_t i = 0; i < n; i += s) a[i / s] = c[i];
             return Anzahl((n - 1) / s + 1);
         }
-        case 9: Logarithmieren(a, p); break;
-        case 11: JederWert(a, [](double v) { return std::exp(v); }); break;
+        case 9:
+            Logarithmieren(a, p);
+            break;
+        case 11:
+            JederWert(a, [](double v) { return std::exp(v); });
+            break;
         case 12: {
             const auto stellen = static_cast<uint8_t>(RundeBegrenzt(p, 0, 255));
             JederWert(a, [&](double v) { return fitrechnung::RundeAufStellen(stellen, v); });
             break;
         }
-        case 13: a[0] = fitrechnung::MaxWert(c); break;
+        case 13:
+            a[0] = fitrechnung::MaxWert(c);
+            break;
         case 15:
         case 16: {
             const std::vector<double> i = Indizes(n);
             std::copy(c.begin(), c.end(), a.begin());
-            if (op.OperationsArt == 15) Integrieren(i, a, OrdnungAus(p));
-            else Differenzieren(i, a, OrdnungAus(p));
+            if (op.OperationsArt == 15)
+                Integrieren(i, a, OrdnungAus(p));
+            else
+                Differenzieren(i, a, OrdnungAus(p));
             break;
         }
         case 17: {
@@ -138,11 +176,21 @@ int32_t ReiheBearbeiten(std::span<double> a, TReihenOperation op) {
         case 20:
             for (size_t i = 0; i + 1 < n; ++i) a[i] = Sicher([&] { return c[i + 1] - c[i]; });
             return Anzahl(n - 1);
-        case 22: a[0] = Schrittweite(c); return 1;
-        case 23: JederWert(a, [&](double v) { return std::pow(v, std::fabs(p)); }); break;
-        case 24: JederWert(a, [](double v) { return ElementarFunktion(6, v); }); break;
-        case 26: JederWert(a, [](double v) { return ElementarFunktion(6, v + 1.0); }); break;
-        case 27: JederWert(a, [&](double v) { return p == 0.0 ? 0.0 : v / p; }); break;
+        case 22:
+            a[0] = Schrittweite(c);
+            return 1;
+        case 23:
+            JederWert(a, [&](double v) { return std::pow(v, std::fabs(p)); });
+            break;
+        case 24:
+            JederWert(a, [](double v) { return ElementarFunktion(6, v); });
+            break;
+        case 26:
+            JederWert(a, [](double v) { return ElementarFunktion(6, v + 1.0); });
+            break;
+        case 27:
+            JederWert(a, [&](double v) { return p == 0.0 ? 0.0 : v / p; });
+            break;
         case 28: {
             const auto k = static_cast<size_t>(RundeBegrenzt(p, 0, static_cast<int64_t>(n)));
             if (op.Schalter) return Anzahl(k);
@@ -155,7 +203,8 @@ int32_t ReiheBearbeiten(std::span<double> a, TReihenOperation op) {
                 v = ganz ? Quersumme(*ganz) : 0.0;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return Anzahl(n);
 }
@@ -246,9 +295,13 @@ void Differenzieren(std::span<const double> x, std::span<double> y, int8_t ordnu
 
 void Fourier(std::span<const double>, std::span<double>, bool, int8_t) {}
 
-double Flaeche(TWertepaar a, TWertepaar b) { return (a.Y + b.Y) / 2.0 * (b.X - a.X); }
+double Flaeche(TWertepaar a, TWertepaar b) {
+    return (a.Y + b.Y) / 2.0 * (b.X - a.X);
+}
 
-double Steigung(TWertepaar a, TWertepaar b) { return a.X == b.X ? 0.0 : (a.Y - b.Y) / (a.X - b.X); }
+double Steigung(TWertepaar a, TWertepaar b) {
+    return a.X == b.X ? 0.0 : (a.Y - b.Y) / (a.X - b.X);
+}
 
 std::optional<int32_t> PunktSuchen(std::span<const double> a, double v, bool b) {
     for (size_t i = 0; i < a.size(); ++i) {

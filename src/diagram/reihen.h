@@ -31,7 +31,8 @@ int32_t ReiheBearbeiten(std::span<double> a, TReihenOperation operation);
 // Changes X and Y in place and returns how many values are valid. Pairwise
 // operations work on the shorter length and count it. Interleaving grows X
 // to hold both series, splitting grows Y when it is too short.
-int32_t XYReiheBearbeiten(std::vector<double>& x, std::vector<double>& y, TReihenOperation operation);
+int32_t XYReiheBearbeiten(std::vector<double>& x, std::vector<double>& y,
+                          TReihenOperation operation);
 
 // ordnung times the running integral of Y over X (trapezoids, signed
 // widths), 0 at the last point with x <= 0 or else at the first point; a

@@ -81,14 +81,16 @@ double BinomialGanz(int64_t n, int64_t k) {
     // C(n, k) >= 2^k once n >= 2k: beyond 1100 factors it overflows anyway.
     if (k > 1100) return HUGE_VAL;
     double c = 1.0;
-    for (int64_t i = 1; i <= k; ++i) c = c * static_cast<double>(n - k + i) / static_cast<double>(i);
+    for (int64_t i = 1; i <= k; ++i)
+        c = c * static_cast<double>(n - k + i) / static_cast<double>(i);
     return std::nearbyint(c);
 }
 
 double Binomialkoeffizient(double n, double k) {
     const auto ng = fitrechnung::RundeGanz(n);
     const auto kg = fitrechnung::RundeGanz(k);
-    if (ng && kg && static_cast<double>(*ng) == n && static_cast<double>(*kg) == k) return BinomialGanz(*ng, *kg);
+    if (ng && kg && static_cast<double>(*ng) == n && static_cast<double>(*kg) == k)
+        return BinomialGanz(*ng, *kg);
     const double d = ElementarFunktion(6, k + 1.0) * ElementarFunktion(6, n - k + 1.0);
     if (d == 0.0) return 0.0;
     return ElementarFunktion(6, n + 1.0) / d;
@@ -113,17 +115,21 @@ bool Vorher(bool aufsteigend, double a, double b) {
 std::vector<size_t> Reihenfolge(bool aufsteigend, std::span<const double> schluessel) {
     std::vector<size_t> ordnung(schluessel.size());
     std::iota(ordnung.begin(), ordnung.end(), size_t{0});
-    std::stable_sort(ordnung.begin(), ordnung.end(),
-                     [&](size_t i, size_t j) { return Vorher(aufsteigend, schluessel[i], schluessel[j]); });
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](size_t i, size_t j) {
+        return Vorher(aufsteigend, schluessel[i], schluessel[j]);
+    });
     return ordnung;
 }
 
 void Anordnen(const std::vector<size_t>& ordnung, std::span<double> a) {
-    const std::vector<double> kopie(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(ordnung.size()));
+    const std::vector<double> kopie(a.begin(),
+                                    a.begin() + static_cast<std::ptrdiff_t>(ordnung.size()));
     for (size_t i = 0; i < ordnung.size(); ++i) a[i] = kopie[ordnung[i]];
 }
 
-size_t Anzahl(int32_t n, size_t groesse) { return n <= 0 ? 0 : std::min(static_cast<size_t>(n), groesse); }
+size_t Anzahl(int32_t n, size_t groesse) {
+    return n <= 0 ? 0 : std::min(static_cast<size_t>(n), groesse);
+}
 
 }  // namespace
 
@@ -139,6 +145,8 @@ void XYSortieren(uint8_t richtung, int32_t n, std::span<double> a, std::span<dou
     Anordnen(ordnung, b);
 }
 
-bool Vorzeichenwechsel(double a, double b) { return (a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0); }
+bool Vorzeichenwechsel(double a, double b) {
+    return (a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0);
+}
 
 }  // namespace zorvan

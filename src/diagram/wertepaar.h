@@ -11,6 +11,8 @@ struct TWertepaar {
     friend bool operator==(const TWertepaar&, const TWertepaar&) = default;
 };
 
-constexpr TWertepaar WertepaarErzeugen(double x, double y) { return {x, y}; }
+constexpr TWertepaar WertepaarErzeugen(double x, double y) {
+    return {x, y};
+}
 
 }  // namespace zorvan

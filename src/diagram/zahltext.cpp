@@ -20,7 +20,8 @@ struct TDezimal {
 
 TDezimal Zerlegen(double x) {
     char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 14);
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 14);
     (void)fehler;  // 64 characters always suffice for 15 digits and an exponent
     const std::string_view text(puffer, static_cast<size_t>(ende - puffer));
     TDezimal d;
@@ -34,7 +35,8 @@ TDezimal Zerlegen(double x) {
         if (text[i] != '.') d.ziffern.push_back(text[i]);
     }
     while (d.ziffern.size() > 1 && d.ziffern.back() == '0') d.ziffern.pop_back();
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), d.exponent);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    d.exponent);
     return d;
 }
 
@@ -99,16 +101,21 @@ std::string ZahlText(uint8_t exponentgrenze, uint8_t nachkommastellen, bool voll
     const bool unterGrenze = d.exponent < e;
     const bool ueberKehrwert = d.exponent > -e || (d.exponent == -e && d.ziffern != "1");
     if (unterGrenze && ueberKehrwert) return text;
-    return ZahlKlartext(fitrechnung::RundeAufStellen(nachkommastellen, Mantisse(d))) + "e" + std::to_string(d.exponent);
+    return ZahlKlartext(fitrechnung::RundeAufStellen(nachkommastellen, Mantisse(d))) + "e" +
+           std::to_string(d.exponent);
 }
 
 std::string ZahlTextFormat(double x, TZahlenformat format) {
     return ZahlText(format.Exponentgrenze, format.Nachkommastellen, format.Voll, x);
 }
 
-std::string PlusZeichen(double x) { return x >= 0.0 ? "+" : ""; }
+std::string PlusZeichen(double x) {
+    return x >= 0.0 ? "+" : "";
+}
 
-std::string VorzeichenText(double x) { return PlusZeichen(x) + ZahlKlartext(x); }
+std::string VorzeichenText(double x) {
+    return PlusZeichen(x) + ZahlKlartext(x);
+}
 
 std::string VorzeichenZahlText(double x, TZahlenformat format) {
     if (x == 0.0) return "";

@@ -44,7 +44,7 @@ TEST(Anpassen, StraightLineStandardErrors) {
     };
     const Fall faelle[] = {
         {0.5, 0, 0.5, 0.4472135955, 0.5125},
-        {10, 1, 0.4, 0.3577708764, 0.328},  // mean of 10% of y
+        {10, 1, 0.4, 0.3577708764, 0.328},                   // mean of 10% of y
         {1, 2, wurzelMittel, 1.70251311068, 7.42753666085},  // mean of sqrt(y)
         {0.5, 3, 0.5, 0.4472135955, 0.5125},
         {-0.5, 0, -0.5, 0.4472135955, 0.5125},
@@ -54,8 +54,10 @@ TEST(Anpassen, StraightLineStandardErrors) {
         AnpassenStandard(x, y, e, Gerade(f.yFehler, f.modus));
         const double sigmaA = std::fabs(f.delta) / std::sqrt(5.0);
         const double sigmaB = std::sqrt(f.delta * f.delta / 4 + 2.25 * sigmaA * sigmaA);
-        EXPECT_NEAR(e.Koeffizienten.Fehler[0], sigmaA, 1e-12) << "mode " << int(f.modus) << "; literal " << f.literalA;
-        EXPECT_NEAR(e.Koeffizienten.Fehler[1], sigmaB, 1e-12) << "mode " << int(f.modus) << "; literal " << f.literalB;
+        EXPECT_NEAR(e.Koeffizienten.Fehler[0], sigmaA, 1e-12)
+            << "mode " << int(f.modus) << "; literal " << f.literalA;
+        EXPECT_NEAR(e.Koeffizienten.Fehler[1], sigmaB, 1e-12)
+            << "mode " << int(f.modus) << "; literal " << f.literalB;
     }
     // Written out for the first row: 0.2236068 and 0.4183300.
     TAnpassungsErgebnis e;
@@ -73,6 +75,10 @@ TEST(Anpassen, AllEqualXGivesTheMean) {
     EXPECT_EQ(e.Koeffizienten.Werte[1], 3.0);
     EXPECT_EQ(e.Koeffizienten.Fehler[0], 0.0);
     EXPECT_NEAR(e.Koeffizienten.Fehler[1], 0.3 / std::sqrt(3.0), 1e-15);
+    // A spread whose squares underflow counts as no spread.
+    AnpassenStandard(V{1e-200, 2e-200}, V{1, 3}, e, Gerade(0.3));
+    EXPECT_EQ(e.Koeffizienten.Werte[0], 0.0);
+    EXPECT_EQ(e.Koeffizienten.Werte[1], 2.0);
 }
 
 TEST(Anpassen, FixedCoefficientGoesIterative) {

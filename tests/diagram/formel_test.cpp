@@ -17,7 +17,8 @@ TEST(ModellFormel, Templates) {
     EXPECT_EQ(ModellFormel(1, {"t", "s", "", ""}), "s = b + a * t");
     EXPECT_EQ(ModellFormel(3, xy), "y = d + a * exp(- (x - b)² / c)");
     EXPECT_EQ(ModellFormel(5, xy), "y = a + bx + cx^2 + dx^3 + ex^4");
-    EXPECT_EQ(ModellFormel(9, {"t", "y", "", ""}), "y = a * exp(bx) * sin(cx + d) + e");  // fixed letter x
+    EXPECT_EQ(ModellFormel(9, {"t", "y", "", ""}),
+              "y = a * exp(bx) * sin(cx + d) + e");  // fixed letter x
     EXPECT_EQ(ModellFormel(12, xy), "y = c + d * a^(bx) * exp(-a) / (bx)!");
     EXPECT_EQ(ModellFormel(13, xy), "y = g + a * exp(- (x - b)² / c) + d * exp(- (x - e)² / f)");
     EXPECT_EQ(ModellFormel(14, xy), "y = d + sqrt(a + b/x^2 + c/x^4)");
@@ -57,7 +58,8 @@ TEST(ModellFormelMitWerten, EveryKind) {
         {Modell(5, {1234.5, 0.0004}), "y = +1.23e3 +4e-4x "},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(ModellFormelMitWerten(f.modell.Koeffizienten, f.modell.Modell, xy, standard), f.text)
+        EXPECT_EQ(ModellFormelMitWerten(f.modell.Koeffizienten, f.modell.Modell, xy, standard),
+                  f.text)
             << "kind " << int(f.modell.Modell);
     }
 }
@@ -65,7 +67,8 @@ TEST(ModellFormelMitWerten, EveryKind) {
 TEST(ModellFormelMitWerten, StraightLineWithErrors) {
     auto gerade = Modell(1, {2, 1});
     gerade.Koeffizienten.Fehler = {0.2236, 0.4183};
-    EXPECT_EQ(ModellFormelMitWerten(gerade.Koeffizienten, 1, xy, standard), "y = (+1 ± 0.42) + (+2 ± 0.22)x");
+    EXPECT_EQ(ModellFormelMitWerten(gerade.Koeffizienten, 1, xy, standard),
+              "y = (+1 ± 0.42) + (+2 ± 0.22)x");
     gerade.Koeffizienten.Fehler = {1e-19, 0};
     EXPECT_EQ(ModellFormelMitWerten(gerade.Koeffizienten, 1, xy, standard), "y = +1 +2x");
 }

@@ -38,9 +38,15 @@ TAnpassungsEinstellungen Einstellungen(uint8_t modell) {
     return e;
 }
 
-double Exponentiell(double x) { return 1 + 2 * std::exp(0.5 * x); }
-double Glocke(double x) { return 0.5 + 3 * std::exp(-(x - 1) * (x - 1) / 4); }
-double Sinus(double x) { return 1 + 2 * std::sin(1.5 * x + 0.3); }
+double Exponentiell(double x) {
+    return 1 + 2 * std::exp(0.5 * x);
+}
+double Glocke(double x) {
+    return 0.5 + 3 * std::exp(-(x - 1) * (x - 1) / 4);
+}
+double Sinus(double x) {
+    return 1 + 2 * std::sin(1.5 * x + 0.3);
+}
 
 struct TErholung {
     const char* name;
@@ -56,10 +62,16 @@ TEST(LevenbergMarquardt, RecoversCleanCurves) {
     gerade.StartKoeffizienten = {2, 0};
     const TErholung faelle[] = {
         {"1 + 2 e^(0.5x) on 0..5", Reihe(0, 5, 1, Exponentiell), Einstellungen(2), {2, 0.5, 1}},
-        {"0.5 + 3 e^(-(x-1)^2/4) on -5..5", Reihe(-5, 5, 1, Glocke), Einstellungen(3), {3, 1, 4, 0.5}},
+        {"0.5 + 3 e^(-(x-1)^2/4) on -5..5",
+         Reihe(-5, 5, 1, Glocke),
+         Einstellungen(3),
+         {3, 1, 4, 0.5}},
         // Literal start c = (n/2)/range = 0.2 (cycles) stops at a residual
         // sum of about 195 with c near 0.
-        {"1 + 2 sin(1.5x + 0.3) on -5..5 step 0.1", Reihe(-5, 5, 0.1, Sinus), Einstellungen(6), {1, 2, 1.5, 0.3}},
+        {"1 + 2 sin(1.5x + 0.3) on -5..5 step 0.1",
+         Reihe(-5, 5, 0.1, Sinus),
+         Einstellungen(6),
+         {1, 2, 1.5, 0.3}},
         // Slope held at its true value; literal: the 2x2 Cramer step divides
         // by a zero determinant until the intercept is NaN.
         {"1 + 2x, slope fixed", Reihe(0, 5, 1, [](double x) { return 1 + 2 * x; }), gerade, {2, 1}},
@@ -68,14 +80,17 @@ TEST(LevenbergMarquardt, RecoversCleanCurves) {
         TAnpassungsErgebnis e;
         AnpassenStandard(f.daten.x, f.daten.y, e, f.einstellungen);
         EXPECT_EQ(e.Modell, f.einstellungen.Modell) << f.name;
-        for (size_t i = 0; i < f.wahr.size(); ++i) EXPECT_NEAR(e.Koeffizienten.Werte[i], f.wahr[i], 1e-9) << f.name << " [" << i << "]";
+        for (size_t i = 0; i < f.wahr.size(); ++i)
+            EXPECT_NEAR(e.Koeffizienten.Werte[i], f.wahr[i], 1e-9) << f.name << " [" << i << "]";
         EXPECT_EQ(e.Koeffizienten.Fehler, (std::array<double, 8>{})) << f.name;
         EXPECT_EQ(e.Koeffizienten.Fest, f.einstellungen.FesteKoeffizienten) << f.name;
     }
 }
 
 TEST(LevenbergMarquardt, IllConditionedQuartic) {
-    const auto d = Reihe(100, 110, 1, [](double x) { return 2 - 3 * x + 0.5 * x * x + 0.01 * x * x * x + 0.002 * x * x * x * x; });
+    const auto d = Reihe(100, 110, 1, [](double x) {
+        return 2 - 3 * x + 0.5 * x * x + 0.01 * x * x * x + 0.002 * x * x * x * x;
+    });
     TAnpassungsErgebnis e;
     AnpassenStandard(d.x, d.y, e, Einstellungen(5));
     EXPECT_LT(FehlerQuadratSumme(e, d.x, d.y), 1e-6);  // literal solver: about 7.1e10
@@ -92,12 +107,34 @@ TEST(LevenbergMarquardt, FixedCoefficientsKept) {
         const char* literal;
     };
     const Fall faelle[] = {
-        {"exponential, a fixed", 2, {0}, {2, 0.4, 0.8}, Reihe(0, 5, 1, Exponentiell), {2, 0.5, 1},
+        {"exponential, a fixed",
+         2,
+         {0},
+         {2, 0.4, 0.8},
+         Reihe(0, 5, 1, Exponentiell),
+         {2, 0.5, 1},
          "b, c frozen at 0.4, 0.8"},
-        {"bell, centre fixed", 3, {1}, {2.5, 1, 3, 1}, Reihe(-5, 5, 1, Glocke), {3, 1, 4, 0.5}, "c, d frozen"},
-        {"quadratic data, d and e fixed at 0", 5, {3, 4}, {0, 0, 0, 0, 0}, Reihe(-3, 3, 0.5, [](double x) { return 1 - x + 2 * x * x; }),
-         {1, -1, 2, 0, 0}, "converges: the fixed ones are last"},
-        {"sine, frequency fixed", 6, {2}, {0.5, 1.5, 1.5, 0.5}, Reihe(-5, 5, 0.1, Sinus), {1, 2, 1.5, 0.3}, "d frozen"},
+        {"bell, centre fixed",
+         3,
+         {1},
+         {2.5, 1, 3, 1},
+         Reihe(-5, 5, 1, Glocke),
+         {3, 1, 4, 0.5},
+         "c, d frozen"},
+        {"quadratic data, d and e fixed at 0",
+         5,
+         {3, 4},
+         {0, 0, 0, 0, 0},
+         Reihe(-3, 3, 0.5, [](double x) { return 1 - x + 2 * x * x; }),
+         {1, -1, 2, 0, 0},
+         "converges: the fixed ones are last"},
+        {"sine, frequency fixed",
+         6,
+         {2},
+         {0.5, 1.5, 1.5, 0.5},
+         Reihe(-5, 5, 0.1, Sinus),
+         {1, 2, 1.5, 0.3},
+         "d frozen"},
     };
     for (const auto& f : faelle) {
         auto einstellungen = Einstellungen(f.modell);
@@ -106,9 +143,13 @@ TEST(LevenbergMarquardt, FixedCoefficientsKept) {
         einstellungen.StartKoeffizienten = f.start;
         TAnpassungsErgebnis e;
         AnpassenStandard(f.daten.x, f.daten.y, e, einstellungen);
-        for (int i : f.fest) EXPECT_EQ(e.Koeffizienten.Werte[static_cast<size_t>(i)], f.start[static_cast<size_t>(i)]) << f.name;
+        for (int i : f.fest)
+            EXPECT_EQ(e.Koeffizienten.Werte[static_cast<size_t>(i)],
+                      f.start[static_cast<size_t>(i)])
+                << f.name;
         for (size_t i = 0; i < f.wahr.size(); ++i) {
-            EXPECT_NEAR(e.Koeffizienten.Werte[i], f.wahr[i], 1e-9) << f.name << " [" << i << "]; literal " << f.literal;
+            EXPECT_NEAR(e.Koeffizienten.Werte[i], f.wahr[i], 1e-9)
+                << f.name << " [" << i << "]; literal " << f.literal;
         }
     }
 }
@@ -137,7 +178,8 @@ TEST(LevenbergMarquardt, NoIterationsKeepsTheStartValues) {
 }
 
 TEST(LevenbergMarquardt, StopsAtOnceWhenTheStartFitsExactly) {
-    const auto d = Reihe(-2, 2, 0.5, [](double x) { return 1 + x + x * x + x * x * x + x * x * x * x; });
+    const auto d =
+        Reihe(-2, 2, 0.5, [](double x) { return 1 + x + x * x + x * x * x + x * x * x * x; });
     TAnpassungsErgebnis e;
     TAnpassungsVerlauf verlauf;
     LevenbergMarquardt(d.x, d.y, e, StandardAnpassungsOptionen, Einstellungen(5), &verlauf);
@@ -152,8 +194,10 @@ TKoeffizienten EinSchritt(const TDaten& d, const TAnpassungsErgebnis& start, int
     abgelehnt = 0;
     for (;;) {
         TAnpassungsErgebnis kandidat = start;
-        ParameterSchritt(start.Koeffizienten, NormalGleichungen(d.x, d.y, start, lambda), kandidat.Koeffizienten, 1.0);
-        if (FehlerQuadratSumme(kandidat, d.x, d.y) <= FehlerQuadratSumme(start, d.x, d.y)) return kandidat.Koeffizienten;
+        ParameterSchritt(start.Koeffizienten, NormalGleichungen(d.x, d.y, start, lambda),
+                         kandidat.Koeffizienten, 1.0);
+        if (FehlerQuadratSumme(kandidat, d.x, d.y) <= FehlerQuadratSumme(start, d.x, d.y))
+            return kandidat.Koeffizienten;
         lambda *= 10;
         ++abgelehnt;
     }
@@ -236,7 +280,8 @@ TEST(LevenbergMarquardt, RemovesOutliersAndFitsAgain) {
     EXPECT_NEAR(e.Koeffizienten.Werte[2], 2, 1e-9);
     einstellungen.AusreisserFiltern = false;
     LevenbergMarquardt(d.x, d.y, e, StandardAnpassungsOptionen, einstellungen);
-    EXPECT_GT(std::fabs(e.Koeffizienten.Werte[0] - 1), 0.1);  // the outlier pulls the curve without the filter
+    EXPECT_GT(std::fabs(e.Koeffizienten.Werte[0] - 1),
+              0.1);  // the outlier pulls the curve without the filter
 }
 
 TEST(ModellAbleitung, MatchesNumericPartials) {
@@ -252,7 +297,8 @@ TEST(ModellAbleitung, MatchesNumericPartials) {
                 };
                 const double w = b.modell.Koeffizienten.Werte[static_cast<size_t>(i)];
                 const double numerisch = testdaten::Ableitung(nachKoeffizient, w);
-                EXPECT_NEAR(ModellAbleitung(b.modell, static_cast<uint8_t>(i), x), numerisch, 1e-6 * (1 + std::fabs(numerisch)))
+                EXPECT_NEAR(ModellAbleitung(b.modell, static_cast<uint8_t>(i), x), numerisch,
+                            1e-6 * (1 + std::fabs(numerisch)))
                     << "kind " << int(b.modell.Modell) << " coefficient " << i << " x " << x;
             }
         }
@@ -264,14 +310,17 @@ TEST(ModellAbleitung, MatchesNumericPartials) {
 }
 
 TEST(ModellAbleitung, FixedValuesAndFailures) {
-    EXPECT_EQ(ModellAbleitung(Modell(3, {2, 1, 0, 5}), 0, 1.0), 1.0);   // c = 0
+    EXPECT_EQ(ModellAbleitung(Modell(3, {2, 1, 0, 5}), 0, 1.0), 1.0);  // c = 0
     EXPECT_EQ(ModellAbleitung(Modell(3, {2, 1, 0, 5}), 1, 1.0), 1e9);
     EXPECT_EQ(ModellAbleitung(Modell(4, {1, 1, 1}), 1, 0.0), 1e9);
-    EXPECT_EQ(ModellAbleitung(Modell(7, {1, 2, 1, -1}), 1, 0.5), 0.0);  // model constant where c x + d <= 0
-    EXPECT_EQ(ModellAbleitung(Modell(11, {1, 0, 0, 0}), 1, 1.0), 0.0);  // R = 0: failure gives 0
-    EXPECT_EQ(ModellAbleitung(Modell(12, {0, 1, 0, 1}), 0, 0.5), 0.0);  // a = 0 as divisor
-    EXPECT_EQ(ModellAbleitung(Modell(14, {-5, 0, 0, 0}), 0, 1.0), 0.0); // W < 0
+    EXPECT_EQ(ModellAbleitung(Modell(7, {1, 2, 1, -1}), 1, 0.5),
+              0.0);  // model constant where c x + d <= 0
+    EXPECT_EQ(ModellAbleitung(Modell(11, {1, 0, 0, 0}), 1, 1.0), 0.0);   // R = 0: failure gives 0
+    EXPECT_EQ(ModellAbleitung(Modell(12, {0, 1, 0, 1}), 0, 0.5), 0.0);   // a = 0 as divisor
+    EXPECT_EQ(ModellAbleitung(Modell(14, {-5, 0, 0, 0}), 0, 1.0), 0.0);  // W < 0
     EXPECT_EQ(ModellAbleitung(Modell(5, {}), 4, 2.0), 16.0);
+    EXPECT_EQ(ModellAbleitung(Modell(3, {2, 1, 1e-170, 0}), 2, 1.0),
+              0.0);  // c^2 underflows to a zero divisor
 }
 
 TEST(NormalMatrix, SumsOfProductsOfPartials) {
@@ -311,12 +360,18 @@ TEST(ParameterSchritt, FixedOnesStay) {
     EXPECT_EQ(ergebnis.Fehler[0], 0.5);
 }
 
-double Minimum(const V& a) { return *std::min_element(a.begin(), a.end()); }
-double Spanne(const V& a) { return *std::max_element(a.begin(), a.end()) - Minimum(a); }
+double Minimum(const V& a) {
+    return *std::min_element(a.begin(), a.end());
+}
+double Spanne(const V& a) {
+    return *std::max_element(a.begin(), a.end()) - Minimum(a);
+}
 
 TEST(Startwerte, Table) {
     const auto sinus = Reihe(-5, 5, 0.1, Sinus);  // four extrema over a range of 10
-    const auto intensitaet = Reihe(-5, 5, 0.1, [](double x) { return 0.5 + 2 * std::cos(1.1 * x + 0.2) * std::cos(1.1 * x + 0.2); });
+    const auto intensitaet = Reihe(-5, 5, 0.1, [](double x) {
+        return 0.5 + 2 * std::cos(1.1 * x + 0.2) * std::cos(1.1 * x + 0.2);
+    });
     const TDaten wenige{{0, 1, 2, 3}, {5, 1, 4, 2}};  // ymax 5 at x 0, ymin 1 at x 1
     struct Fall {
         const char* name;
@@ -343,13 +398,17 @@ TEST(Startwerte, Table) {
         // Radians: pi n / range; literal (n/2)/range = 0.2, in cycles.
         {"sine", 6, sinus, {Mittelwert(sinus.y), Spanne(sinus.y) / 2, 4 * pi / 10, 1}},
         // pi n / (2 range) for the squared cosine; literal n/2/range.
-        {"squared cosine", 15, intensitaet, {7 * pi / 20, 1, Spanne(intensitaet.y) / 2, Minimum(intensitaet.y)}},
+        {"squared cosine",
+         15,
+         intensitaet,
+         {7 * pi / 20, 1, Spanne(intensitaet.y) / 2, Minimum(intensitaet.y)}},
     };
     for (const auto& f : faelle) {
         TKoeffizientenMenge fest;
         fest.set(7);
         const TKoeffizienten k = Startwerte(f.daten.x, f.daten.y, fest, Modell(f.modell, {}));
-        for (size_t i = 0; i < f.erwartet.size(); ++i) EXPECT_NEAR(k.Werte[i], f.erwartet[i], 1e-12) << f.name << " [" << i << "]";
+        for (size_t i = 0; i < f.erwartet.size(); ++i)
+            EXPECT_NEAR(k.Werte[i], f.erwartet[i], 1e-12) << f.name << " [" << i << "]";
         EXPECT_EQ(k.Fest, fest);
     }
     // Two bells: the bell's values, then e, g, a, d and f.

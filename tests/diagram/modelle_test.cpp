@@ -37,32 +37,34 @@ TEST(ModellWert, FirstDerivativeMatchesTheCurve) {
 
 TEST(ModellWert, KindZeroAndUnknownKindsAreZero) {
     for (uint8_t art : {0, 16, 200}) {
-        for (double x : {-1.0, 0.0, 3.5}) EXPECT_EQ(ModellWert(Modell(art, {1, 2, 3, 4, 5, 6, 7, 8}), x), 0.0);
+        for (double x : {-1.0, 0.0, 3.5})
+            EXPECT_EQ(ModellWert(Modell(art, {1, 2, 3, 4, 5, 6, 7, 8}), x), 0.0);
     }
 }
 
 TEST(ModellWert, FixedValuesAndFailures) {
     EXPECT_EQ(ModellWert(Modell(4, {1, 2, 3}), 0.0), 1e9);
     EXPECT_EQ(ModellWert(Modell(4, {1, 2, 3}, -1), 0.0), 1e9);
-    EXPECT_EQ(ModellWert(Modell(7, {1, 2, 1, -1}), 0.5), -1e9);       // c x + d <= 0
-    EXPECT_EQ(ModellWert(Modell(7, {1, 2, 1, -1}, -1), 0.5), -1e9);   // sign(u) * 1e9
-    EXPECT_EQ(ModellWert(Modell(7, {1, 2, 1, -1}, -1), 1.0), 1e9);    // u = 0 counts as positive sign
-    EXPECT_EQ(ModellWert(Modell(3, {2, 1, 0, 5}), 1.0), 2.0);         // c = 0: a at x = b (no d)
+    EXPECT_EQ(ModellWert(Modell(7, {1, 2, 1, -1}), 0.5), -1e9);      // c x + d <= 0
+    EXPECT_EQ(ModellWert(Modell(7, {1, 2, 1, -1}, -1), 0.5), -1e9);  // sign(u) * 1e9
+    EXPECT_EQ(ModellWert(Modell(7, {1, 2, 1, -1}, -1), 1.0), 1e9);  // u = 0 counts as positive sign
+    EXPECT_EQ(ModellWert(Modell(3, {2, 1, 0, 5}), 1.0), 2.0);       // c = 0: a at x = b (no d)
     EXPECT_EQ(ModellWert(Modell(3, {2, 1, 0, 5}), 1.5), 0.0);
     EXPECT_EQ(ModellWert(Modell(13, {2, 1, 0, 1, 1, 1, 1}), 1.0), 0.0);
     // Floating-point failures give 0.
-    EXPECT_EQ(ModellWert(Modell(2, {1, 1000, 0}), 1.0), 0.0);             // overflow
-    EXPECT_EQ(ModellWert(Modell(12, {-2, 0.5, 0, 1}), 0.7), 0.0);         // negative base, broken power
-    EXPECT_EQ(ModellWert(Modell(12, {2, -3, 0, 1}), 0.7), 0.0);           // Gamma 0 as divisor
-    EXPECT_EQ(ModellWert(Modell(11, {1, 0, 0, 0}, -1), 1.0), 0.0);        // R = 0 as divisor
-    EXPECT_EQ(ModellWert(Modell(14, {1, 1, 1, 0}), 0.0), 0.0);            // x = 0 as divisor
-    EXPECT_EQ(ModellWert(Modell(2, {1, 0, 0}, 1), 1.0), 0.0);             // antiderivative with b = 0
+    EXPECT_EQ(ModellWert(Modell(2, {1, 1000, 0}), 1.0), 0.0);       // overflow
+    EXPECT_EQ(ModellWert(Modell(12, {-2, 0.5, 0, 1}), 0.7), 0.0);   // negative base, broken power
+    EXPECT_EQ(ModellWert(Modell(12, {2, -3, 0, 1}), 0.7), 0.0);     // Gamma 0 as divisor
+    EXPECT_EQ(ModellWert(Modell(11, {1, 0, 0, 0}, -1), 1.0), 0.0);  // R = 0 as divisor
+    EXPECT_EQ(ModellWert(Modell(14, {1, 1, 1, 0}), 0.0), 0.0);      // x = 0 as divisor
+    EXPECT_EQ(ModellWert(Modell(2, {1, 0, 0}, 1), 1.0), 0.0);       // antiderivative with b = 0
 }
 
 TEST(ModellWert, HigherOrders) {
-    const auto gerade = Modell(1, {2, 1});  // 1 + 2x
-    EXPECT_DOUBLE_EQ(ModellWertOrdnung(gerade, 1, 3.0), 1 * 3.0 + 2 * 9.0 / 2);        // x + x^2
-    EXPECT_DOUBLE_EQ(ModellWertOrdnung(gerade, 2, 3.0), 1 * 9.0 / 2 + 2 * 27.0 / 6);   // x^2/2 + x^3/3
+    const auto gerade = Modell(1, {2, 1});                                       // 1 + 2x
+    EXPECT_DOUBLE_EQ(ModellWertOrdnung(gerade, 1, 3.0), 1 * 3.0 + 2 * 9.0 / 2);  // x + x^2
+    EXPECT_DOUBLE_EQ(ModellWertOrdnung(gerade, 2, 3.0),
+                     1 * 9.0 / 2 + 2 * 27.0 / 6);  // x^2/2 + x^3/3
     EXPECT_EQ(ModellWertOrdnung(gerade, -2, 3.0), 0.0);
     const auto expo = Modell(2, {1.5, 0.4, -1});
     EXPECT_DOUBLE_EQ(ModellWertOrdnung(expo, -2, 1.0), 1.5 * 0.16 * std::exp(0.4));
@@ -71,9 +73,10 @@ TEST(ModellWert, HigherOrders) {
     // literal (without the factors) at x = 2 for a..e = 1, -2, 0.5, 0.3, -0.1:
     // c + d x + e x^2 = 0.7, d + e x = 0.1, e = -0.1.
     const auto poly = Modell(5, {1, -2, 0.5, 0.3, -0.1});
-    EXPECT_NEAR(ModellWertOrdnung(poly, -2, 2.0), 2 * 0.5 + 6 * 0.3 * 2 + 12 * -0.1 * 4, 1e-12);  // -0.2
-    EXPECT_NEAR(ModellWertOrdnung(poly, -3, 2.0), 6 * 0.3 + 24 * -0.1 * 2, 1e-12);                // -3.0
-    EXPECT_NEAR(ModellWertOrdnung(poly, -4, 2.0), 24 * -0.1, 1e-12);                              // -2.4
+    EXPECT_NEAR(ModellWertOrdnung(poly, -2, 2.0), 2 * 0.5 + 6 * 0.3 * 2 + 12 * -0.1 * 4,
+                1e-12);                                                             // -0.2
+    EXPECT_NEAR(ModellWertOrdnung(poly, -3, 2.0), 6 * 0.3 + 24 * -0.1 * 2, 1e-12);  // -3.0
+    EXPECT_NEAR(ModellWertOrdnung(poly, -4, 2.0), 24 * -0.1, 1e-12);                // -2.4
     EXPECT_EQ(ModellWertOrdnung(poly, -5, 2.0), 0.0);
     EXPECT_EQ(ModellWertOrdnung(poly, 1, 2.0), 0.0);
     EXPECT_EQ(ModellWertOrdnung(Modell(6, {1, 2, 3, 4}), -2, 2.0), 0.0);
@@ -87,24 +90,26 @@ TEST(Gamma, WholeNumbersAndStirling) {
     };
     const Fall faelle[] = {
         {5, 24, 24},
-        {1, 1, 1},                         // 0! = 1
+        {1, 1, 1},  // 0! = 1
         {2, 1, 1},
         {13, 479001600, 479001600},
-        {14, 6227020800.0, 1932053504},    // literal: 13! modulo 2^32
-        {0.5, 0, 0},                       // t = -0.5 <= 0
-        {0, 0, 0},                         // pole; literal 255! mod 2^32 = 0
-        {-249, 0, 720},                    // pole; literal: Round(-250) as a byte is 6, 6! = 720
+        {14, 6227020800.0, 1932053504},  // literal: 13! modulo 2^32
+        {0.5, 0, 0},                     // t = -0.5 <= 0
+        {0, 0, 0},                       // pole; literal 255! mod 2^32 = 0
+        {-249, 0, 720},                  // pole; literal: Round(-250) as a byte is 6, 6! = 720
     };
     for (const auto& f : faelle) EXPECT_EQ(ElementarFunktion(6, f.x), f.sound) << f.x;
     EXPECT_TRUE(std::isinf(ElementarFunktion(6, 172)));
     // Stirling with the 1/(12t) term off the whole numbers: Gamma(4.5) = 11.6317...
     const double t = 3.5;
-    const double stirling = std::exp(t * std::log(t) - t + 0.5 * std::log(t) + 0.5 * std::log(2 * std::numbers::pi) + 1 / (12 * t));
+    const double stirling = std::exp(t * std::log(t) - t + 0.5 * std::log(t) +
+                                     0.5 * std::log(2 * std::numbers::pi) + 1 / (12 * t));
     EXPECT_NEAR(ElementarFunktion(6, 4.5), stirling, 1e-12);
     EXPECT_NEAR(ElementarFunktion(6, 4.5), std::tgamma(4.5), 1e-3);
     // Its derivative is that of the same formula.
     const double h = 1e-6;
-    const double numerisch = (ElementarFunktion(6, 4.5 + h) - ElementarFunktion(6, 4.5 - h)) / (2 * h);
+    const double numerisch =
+        (ElementarFunktion(6, 4.5 + h) - ElementarFunktion(6, 4.5 - h)) / (2 * h);
     EXPECT_NEAR(ElementarFunktionOrdnung(6, -1, 4.5), numerisch, 1e-6);
     EXPECT_EQ(ElementarFunktionOrdnung(6, 1, 4.5), 0.0);
     EXPECT_EQ(ElementarFunktionOrdnung(6, -1, 0.5), 0.0);
@@ -124,23 +129,31 @@ TEST(ElementarFunktion, Kinds) {
 
 TEST(ModellUmkehrung, InverseGivesTheValueBack) {
     const TAnpassungsErgebnis faelle[] = {
-        Modell(1, {2, 1}),           Modell(2, {1.5, 0.4, -1}), Modell(3, {2, 0.3, 1.7, 0.5}),
-        Modell(4, {1.2, 0.8, -0.5}), Modell(6, {1, 2, 1.5, 0.3}), Modell(7, {1, 2, 1.5, 0.3}),
-        Modell(8, {2, 1.7, 0.6, -1}), Modell(11, {2, 1, 0.5, 0.2}), Modell(15, {1.1, 0.2, 2, 0.5}),
+        Modell(1, {2, 1}),
+        Modell(2, {1.5, 0.4, -1}),
+        Modell(3, {2, 0.3, 1.7, 0.5}),
+        Modell(4, {1.2, 0.8, -0.5}),
+        Modell(6, {1, 2, 1.5, 0.3}),
+        Modell(7, {1, 2, 1.5, 0.3}),
+        Modell(8, {2, 1.7, 0.6, -1}),
+        Modell(11, {2, 1, 0.5, 0.2}),
+        Modell(15, {1.1, 0.2, 2, 0.5}),
     };
     for (const auto& m : faelle) {
         const double y = ModellWert(m, 0.7);
         const double x = ModellUmkehrung(m, true, y);
         EXPECT_NEAR(ModellWert(m, x), y, 1e-9) << "kind " << int(m.Modell);
     }
-    EXPECT_EQ(ModellUmkehrung(Modell(6, {1, 2, 1.5, 0.3}), false, 0.7), ModellWert(Modell(6, {1, 2, 1.5, 0.3}), 0.7));
+    EXPECT_EQ(ModellUmkehrung(Modell(6, {1, 2, 1.5, 0.3}), false, 0.7),
+              ModellWert(Modell(6, {1, 2, 1.5, 0.3}), 0.7));
 }
 
 TEST(ModellUmkehrung, Edges) {
     EXPECT_EQ(ModellUmkehrung(Modell(1, {0, 3}), true, 5.0), 1e9);
     EXPECT_EQ(ModellUmkehrung(Modell(5, {1, 2, 3, 4, 5}), true, 5.0), 0.0);
     EXPECT_EQ(ModellUmkehrung(Modell(6, {0, 1, 1, 0}), true, 3.0), 0.0);  // |t| > 1 gives t = 0
-    EXPECT_DOUBLE_EQ(ModellUmkehrung(Modell(2, {0, 1, 0}), true, 2.0), std::log(2.0 / 1e-18));  // a = 0 -> 1e-18
+    EXPECT_DOUBLE_EQ(ModellUmkehrung(Modell(2, {0, 1, 0}), true, 2.0),
+                     std::log(2.0 / 1e-18));                               // a = 0 -> 1e-18
     EXPECT_EQ(ModellUmkehrung(Modell(11, {0, 1, 1, 0}), true, 2.0), 0.0);  // failure gives 0
     // Squared cosine: the exact inverse arccos(sqrt((y - d)/c)); literal
     // arccos(sqrt(y - d)/c) gives x = 1.11677 here instead of 0.5.
@@ -149,7 +162,8 @@ TEST(ModellUmkehrung, Edges) {
     EXPECT_NEAR(ModellUmkehrung(intensitaet, true, y), 0.5, 1e-12);
     EXPECT_EQ(ModellUmkehrung(intensitaet, true, 0.0), 0.0);  // below the curve: no x
     // Power with |b| = 1 has no logarithm; literal divides by ln 1 = 0 for b = -1.
-    EXPECT_DOUBLE_EQ(ModellUmkehrung(Modell(8, {2, -1, 0.5, 0}), true, 4.0), 4.0);  // t/c with t = 2
+    EXPECT_DOUBLE_EQ(ModellUmkehrung(Modell(8, {2, -1, 0.5, 0}), true, 4.0),
+                     4.0);  // t/c with t = 2
 }
 
 TEST(ModellNullstellen, Table) {
@@ -161,11 +175,11 @@ TEST(ModellNullstellen, Table) {
         {Modell(1, {2, -4}), 2, 0},
         {Modell(1, {0, 3}), 1e9, 0},
         {Modell(2, {2, 0.5, -4}), 2 * std::log(2.0), 0},
-        {Modell(4, {1, -4, 0}), 2, -2},        // x + -4/x: x^2 = 4
-        {Modell(5, {-6, 1, 1}), 2, -3},        // x^2 + x - 6
-        {Modell(5, {1, 2, 1}), -1, 0},         // double zero
-        {Modell(5, {1, 0, 1}), 0, 0},          // none
-        {Modell(5, {3, 2, 0}), -1.5, 0},       // straight line
+        {Modell(4, {1, -4, 0}), 2, -2},   // x + -4/x: x^2 = 4
+        {Modell(5, {-6, 1, 1}), 2, -3},   // x^2 + x - 6
+        {Modell(5, {1, 2, 1}), -1, 0},    // double zero
+        {Modell(5, {1, 0, 1}), 0, 0},     // none
+        {Modell(5, {3, 2, 0}), -1.5, 0},  // straight line
         // Quartic term set: no closed form here, so no zeros; literal reports
         // the zeros of x^2 + x - 6 (2 and -3) and ignores e.
         {Modell(5, {-6, 1, 1, 0, 1}), 0, 0},
@@ -177,7 +191,9 @@ TEST(ModellNullstellen, Table) {
         // e^x + e^-x - 3 = 0: x = +-acosh(1.5); literal: none (e is not 0).
         {Modell(10, {1, 1, 1, -1, -3}), -std::acosh(1.5), std::acosh(1.5)},
         {Modell(10, {1, 1, 1, -1, 1}), 0, 0},  // always positive
-        {Modell(6, {0, 1, 1, 0}), 0, 0},       // no zeros offered
+        {Modell(10, {1e10, 1, -2e10, 0, 0}), std::log(2.0),
+         0},                              // the search overflows far out: no failure
+        {Modell(6, {0, 1, 1, 0}), 0, 0},  // no zeros offered
     };
     for (const auto& f : faelle) {
         TKoeffizienten z;

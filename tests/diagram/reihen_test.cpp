@@ -10,7 +10,9 @@ namespace {
 
 using V = std::vector<double>;
 
-TReihenOperation Op(uint8_t art, double p = 0.0, bool schalter = false) { return ReihenOperationErzeugen(art, schalter, p); }
+TReihenOperation Op(uint8_t art, double p = 0.0, bool schalter = false) {
+    return ReihenOperationErzeugen(art, schalter, p);
+}
 
 struct TEinFall {
     const char* name;
@@ -45,7 +47,11 @@ TEST(ReiheBearbeiten, Table) {
         {"delta", {1, 4, 9}, Op(20), {3, 5, 9}, 2},
         {"step width", {1, 4, 10}, Op(22), {4.5, 4, 10}, 1},
         {"power |w|", {2, 3}, Op(23, -2), {4, 9}, 2},
-        {"power of a negative base gives 0", {-8}, Op(23, 1.0 / 3.0), {0}, 1},  // literal: exception
+        {"power of a negative base gives 0",
+         {-8},
+         Op(23, 1.0 / 3.0),
+         {0},
+         1},  // literal: exception
         {"gamma", {5, 0.5}, Op(24), {24, 0}, 2},
         {"factorial", {4, 13}, Op(26), {24, 6227020800.0}, 2},  // literal 13!: 1932053504
         {"divide", {3, 6}, Op(27, 3), {1, 2}, 2},
@@ -55,14 +61,16 @@ TEST(ReiheBearbeiten, Table) {
         // Literal: k = 2 and Round(3.5) = 4 values, reading C[5] past the end.
         {"back part, half", {1, 2, 3, 4, 5}, Op(28, 1.5), {3, 4, 5, 4, 5}, 3},
         {"back part, negative", {1, 2, 3}, Op(28, -1), {1, 2, 3}, 3},  // literal: C[-1]
-        {"back part, too long", {1, 2, 3}, Op(28, 9), {1, 2, 3}, 0},  // literal: count -6
+        {"back part, too long", {1, 2, 3}, Op(28, 9), {1, 2, 3}, 0},   // literal: count -6
         {"digit sum", {1234, -99.4, 1e300}, Op(29), {10, 18, 0}, 3},
     };
     for (const auto& f : faelle) {
         V a = f.vorher;
         EXPECT_EQ(ReiheBearbeiten(a, f.op), f.anzahl) << f.name;
         ASSERT_EQ(a.size(), f.nachher.size()) << f.name;
-        for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], f.nachher[i], 1e-12 * (1 + std::fabs(f.nachher[i]))) << f.name << " [" << i << "]";
+        for (size_t i = 0; i < a.size(); ++i)
+            EXPECT_NEAR(a[i], f.nachher[i], 1e-12 * (1 + std::fabs(f.nachher[i])))
+                << f.name << " [" << i << "]";
     }
 }
 
@@ -100,8 +108,20 @@ TEST(XYReiheBearbeiten, Table) {
         {"gain", {2, 0}, {6, 5}, Op(10), {3, 0}, {6, 5}, 2},
         {"weight", {2, 3}, {6, 5}, Op(14), {12, 15}, {6, 5}, 2},
         {"extrema", {0, 1, 2, 3, 4}, {0, 1, 0, 1, 0}, Op(19), {1, 2, 3, 3, 4}, {1, 0, 1, 1, 0}, 3},
-        {"maxima", {0, 1, 2, 3, 4}, {0, 1, 0, 1, 0}, Op(19, 1, true), {1, 3, 2, 3, 4}, {1, 1, 0, 1, 0}, 2},
-        {"minima", {0, 1, 2, 3, 4}, {0, 1, 0, 1, 0}, Op(19, -1, true), {2, 1, 2, 3, 4}, {0, 1, 0, 1, 0}, 1},
+        {"maxima",
+         {0, 1, 2, 3, 4},
+         {0, 1, 0, 1, 0},
+         Op(19, 1, true),
+         {1, 3, 2, 3, 4},
+         {1, 1, 0, 1, 0},
+         2},
+        {"minima",
+         {0, 1, 2, 3, 4},
+         {0, 1, 0, 1, 0},
+         Op(19, -1, true),
+         {2, 1, 2, 3, 4},
+         {0, 1, 0, 1, 0},
+         1},
         // Literal: X0[3] read past a three-value X.
         {"extrema, X shorter", {0, 1, 2}, {0, 1, 0, 1, 0}, Op(19), {1, 1, 2}, {1, 1, 0, 1, 0}, 1},
         {"binomial", {2, 3}, {5, 3}, Op(25), {10, 1}, {0.1, 1}, 2},
@@ -134,16 +154,27 @@ TEST(Integrieren, TrapezoidFromTheAnchor) {
     const TIntegralFall faelle[] = {
         {"y = 1 on 0..3", {0, 1, 2, 3}, {1, 1, 1, 1}, 1, {0, 1, 2, 3}, {0, 0.5, 2.5, 4.5}},
         {"twice", {0, 1, 2, 3}, {1, 1, 1, 1}, 2, {0, 0.5, 2, 4.5}, {0, 0.25, 3.25, 10.25}},
-        {"anchor at the last x <= 0", {-2, -1, 0, 1, 2}, {1, 1, 1, 1, 1}, 1, {-2, -1, 0, 1, 2}, {-1, 1, 1, 0.5, 2.5}},
+        {"anchor at the last x <= 0",
+         {-2, -1, 0, 1, 2},
+         {1, 1, 1, 1, 1},
+         1,
+         {-2, -1, 0, 1, 2},
+         {-1, 1, 1, 0.5, 2.5}},
         {"all x positive: first point", {0.5, 1, 2}, {2, 2, 2}, 1, {0, 1, 3}, {0.5, 2.5, 6.5}},
         {"sign change inside", {0, 1, 2}, {1, -1, -3}, 1, {0, 0, -2}, {0, -0.5, -2.5}},
-        {"negative order differentiates", {0, 1, 2, 3}, {0, 1, 4, 9}, -1, {1, 1, 3, 5}, {1, 1, 3, 5}},
+        {"negative order differentiates",
+         {0, 1, 2, 3},
+         {0, 1, 4, 9},
+         -1,
+         {1, 1, 3, 5},
+         {1, 1, 3, 5}},
         {"order 0", {0, 1}, {5, 6}, 0, {5, 6}, {5, 6}},
     };
     for (const auto& f : faelle) {
         V y = f.y;
         Integrieren(f.x, y, f.ordnung);
-        for (size_t i = 0; i < y.size(); ++i) EXPECT_DOUBLE_EQ(y[i], f.sound[i]) << f.name << " [" << i << "]";
+        for (size_t i = 0; i < y.size(); ++i)
+            EXPECT_DOUBLE_EQ(y[i], f.sound[i]) << f.name << " [" << i << "]";
     }
 }
 

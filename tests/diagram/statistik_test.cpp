@@ -70,14 +70,15 @@ TEST(Statistik, BinomialCoefficients) {
     };
     const Fall faelle[] = {
         {5, 2, 10, 10},
-        {13, 6, 1716, 532},          // literal: (13! mod 2^32) div (6! 7!)
-        {3, 5, 0, 0},                // k > n; literal 0 through 254! mod 2^32 = 0
+        {13, 6, 1716, 532},                 // literal: (13! mod 2^32) div (6! 7!)
+        {3, 5, 0, 0},                       // k > n; literal 0 through 254! mod 2^32 = 0
         {60, 30, 118264581564861424.0, 0},  // literal: the 32-bit product is 0
         {10, 0, 1, 1},
         {10, 10, 1, 1},
-        {7, -1, 0, 0},               // literal: low byte 255 gives 0 as well
+        {7, -1, 0, 0},  // literal: low byte 255 gives 0 as well
     };
-    for (const auto& f : faelle) EXPECT_EQ(Binomialkoeffizient(f.n, f.k), f.sound) << f.n << " " << f.k;
+    for (const auto& f : faelle)
+        EXPECT_EQ(Binomialkoeffizient(f.n, f.k), f.sound) << f.n << " " << f.k;
     EXPECT_EQ(BinomialGanz(13, 6), 1716.0);
     EXPECT_EQ(BinomialGanz(3, 5), 0.0);
     EXPECT_TRUE(std::isinf(BinomialGanz(100000, 50000)));

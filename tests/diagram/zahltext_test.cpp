@@ -90,7 +90,8 @@ TEST(ZahlText, Table) {
         {3, 2, false, -inf, "-Inf"},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(ZahlText(f.e, f.d, f.voll, f.x), f.text) << int(f.e) << " " << int(f.d) << " " << f.x;
+        EXPECT_EQ(ZahlText(f.e, f.d, f.voll, f.x), f.text)
+            << int(f.e) << " " << int(f.d) << " " << f.x;
     }
 }
 
