@@ -93,6 +93,68 @@ TEST(DiagrammZeichnen, AxesAndTicks) {
     EXPECT_GT(AnzahlIn(bild, schwarz, 80, 155, 300, 175), 20);
 }
 
+// Bounding box of the pixels of a colour: left, top, right, bottom (inclusive).
+TRect Umriss(const TBitmap& bild, int32_t farbe) {
+    TRect r{bild.Width(), bild.Height(), -1, -1};
+    Anzahl(bild, [&](int32_t x, int32_t y, int32_t f) {
+        if (f != farbe) return false;
+        r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x), std::max(r.Bottom, y)};
+        return true;
+    });
+    return r;
+}
+
+TEST(TextGedreht, WritesUpwardsAndRestoresTheFont) {
+    TBitmap bild(60, 150);
+    TCanvas& c = bild.Canvas();
+    c.Font.Name = "Georgia";
+    c.Font.Size = 10;
+    const TSize groesse = c.TextExtent("Bewertung");
+    TextGedreht(c, 10, 120, "Bewertung", 900);
+    EXPECT_EQ(c.Font.Escapement, 0);
+    EXPECT_EQ(c.Font.Size, 10);
+    // The text runs up from (10, 120); its cell's top edge is on the left.
+    const TRect r = Umriss(bild, schwarz);
+    EXPECT_GE(r.Left, 10);
+    EXPECT_LT(r.Right, 10 + groesse.cy);
+    EXPECT_LE(r.Bottom, 120);
+    EXPECT_GE(r.Top, 120 - groesse.cx);
+    EXPECT_GT(r.Bottom - r.Top, 3 * (r.Right - r.Left));
+}
+
+TEST(DiagrammZeichnen, TitlesBottomLeftUnderTheAxisAndUpwardsBesideIt) {
+    TBitmap bild(300, 200);
+    TDiagramm d = MitSkala();
+    d.OhneSkala = true;
+    d.Titel = "Titel";
+    d.XAchsenTitel = "Zug";
+    d.YAchsenTitel = "Bewertung";
+    Zeichnen(bild, V{0, 10}, V{0, 9}, d);
+    TBitmap mass(1, 1);
+    TCanvas& m = mass.Canvas();
+    m.Font.Name = "Georgia";
+    const int32_t hoeheI = m.TextHeight("I");
+    const int32_t titelBreite = m.TextWidth("Titel");
+    m.Font.Size = 10;
+    const TSize zug = m.TextExtent("Zug");
+    const TSize bewertung = m.TextExtent("Bewertung");
+    // Title at (20, 200 - 20 - height of "I"), x title at (150 - width / 2, 200 - 90 / 4).
+    const int32_t titelOben = 200 - 20 - hoeheI;
+    EXPECT_GT(AnzahlIn(bild, schwarz, 20, titelOben, 20 + titelBreite, titelOben + hoeheI), 20);
+    EXPECT_GT(AnzahlIn(bild, schwarz, 150 - zug.cx / 2, 178, 150 - zug.cx / 2 + zug.cx, 200), 20);
+    // y title from (90 / 8, 100 + width / 2) upwards.
+    const int32_t yUnten = 100 + bewertung.cx / 2;
+    const int32_t yText =
+        AnzahlIn(bild, schwarz, 11, yUnten - bewertung.cx, 11 + bewertung.cy, yUnten + 1);
+    EXPECT_GT(yText, 40);
+    // No other text: everything black lies in the y title's column or below the title's top.
+    EXPECT_EQ(Anzahl(bild,
+                     [&](int32_t x, int32_t y, int32_t f) {
+                         return f == schwarz && x >= 11 + bewertung.cy && y < titelOben;
+                     }),
+              0);
+}
+
 TEST(DiagrammZeichnen, WithoutScaleNoTicksOrNumbers) {
     TBitmap bild(300, 200);
     TDiagramm d = MitSkala();
