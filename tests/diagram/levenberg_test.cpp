@@ -72,6 +72,12 @@ TEST(LevenbergMarquardt, RecoversCleanCurves) {
          Reihe(-5, 5, 0.1, Sinus),
          Einstellungen(6),
          {1, 2, 1.5, 0.3}},
+        {"0.5 + 2 cos^2(1.1x + 0.2) on -5..5 step 0.1",
+         Reihe(
+             -5, 5, 0.1,
+             [](double x) { return 0.5 + 2 * std::cos(1.1 * x + 0.2) * std::cos(1.1 * x + 0.2); }),
+         Einstellungen(15),
+         {1.1, 0.2, 2, 0.5}},
         // Slope held at its true value; literal: the 2x2 Cramer step divides
         // by a zero determinant until the intercept is NaN.
         {"1 + 2x, slope fixed", Reihe(0, 5, 1, [](double x) { return 1 + 2 * x; }), gerade, {2, 1}},
