@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "diagram/anpassung.h"
 #include "diagram/formel.h"
@@ -168,11 +169,14 @@ void AnpassungRechnen(TZeichnung& z) {
     };
     z.anpassung = anpassen();
     if (!d.Anpassung.AusreisserFiltern) return;
-    const int32_t k =
-        AusreisserEntfernen(d.Anpassung.AusreisserProzent, z.XPaare(), z.YPaare(), *z.anpassung);
+    // The removal shifts the points it keeps to the front; on copies, so
+    // that keeping none leaves every point where it was.
+    std::vector<double> x(z.XPaare().begin(), z.XPaare().end());
+    std::vector<double> y(z.YPaare().begin(), z.YPaare().end());
+    const int32_t k = AusreisserEntfernen(d.Anpassung.AusreisserProzent, x, y, *z.anpassung);
     if (k <= 0) return;
-    z.x.resize(std::min(z.x.size(), static_cast<size_t>(k)));
-    z.y.resize(std::min(z.y.size(), static_cast<size_t>(k)));
+    z.x.assign(x.begin(), x.begin() + k);
+    z.y.assign(y.begin(), y.begin() + k);
     z.anpassung = anpassen();
 }
 

@@ -198,5 +198,19 @@ TEST(DiagrammZeichnen, OutlierRemovalNarrowsTheRanges) {
     EXPECT_DOUBLE_EQ(b.YMax, 19.0);
 }
 
+TEST(DiagrammZeichnen, OutlierRemovalKeepingNoPointKeepsTheFirstFit) {
+    // A threshold of 0 removes every point with a residual: k = 0. As
+    // written, the removal has already shifted the last point over the
+    // first one in the working data (y from 2.9); here all points stay.
+    TBitmap bild(300, 200);
+    TDiagramm d = Geradenanpassung();
+    d.Anpassung.AusreisserFiltern = true;
+    d.Anpassung.AusreisserProzent = 0;
+    const TZeichenbereich b = Zeichnen(bild, geradeX, geradeY, d);
+    EXPECT_DOUBLE_EQ(b.XMax, 10);
+    EXPECT_DOUBLE_EQ(b.YMin, 1.2);
+    EXPECT_DOUBLE_EQ(b.YMax, 21.1);
+}
+
 }  // namespace
 }  // namespace zorvan

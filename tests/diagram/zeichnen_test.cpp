@@ -246,6 +246,36 @@ TEST(DiagrammZeichnen, PointSquaresWithOutline) {
     EXPECT_EQ(AnzahlFarbe(bild, rot), 3 * 49);
 }
 
+TEST(DiagrammZeichnen, WithoutLabelsNoTextAxesOrMarkers) {
+    TBitmap bild(300, 200);
+    TDiagramm d = Testdiagramm(false);
+    d.Titel = "Titel";
+    d.XAchsenTitel = "x";
+    d.YAchsenTitel = "y";
+    d.Trennungen = {{1, 3.0, "drei", false}, {0, 5.0, "", false}};
+    d.TrennungAnzahl = 2;
+    d.OhnePunkte = true;
+    d.Fehlerbalken = true;
+    d.Anpassung.YFehler = 1;
+    Zeichnen(bild, V{0, 5, 10}, V{0, 3, 9}, d);
+    EXPECT_EQ(AnzahlFarbe(bild, schwarz), 0);
+    // Only the three error bars: 32, 31 and 32 pixels long, each with two
+    // 7-pixel caps, one of which covers the bar's first pixel.
+    EXPECT_EQ(AnzahlFarbe(bild, blau), 32 + 31 + 32 + 3 * (7 + 6));
+}
+
+TEST(DiagrammZeichnen, PointsOutsideTheRangesAreNotClipped) {
+    TBitmap bild(300, 200);
+    TDiagramm d = Testdiagramm(false);
+    d.XMinFest = d.XMaxFest = true;
+    d.XMin = 0;
+    d.XMax = 1;
+    // x = 1.125 maps to 40 + 270 = 310, beyond the image; x = 1.05 to 292.
+    Zeichnen(bild, V{0, 1.05, 1.125}, V{0, 1, 1}, d);
+    EXPECT_EQ(bild.Canvas().Pixel(292, 20), rot);
+    EXPECT_EQ(AnzahlFarbe(bild, rot), 2 * 49);
+}
+
 TEST(DiagrammZeichnen, PointHalfSizeFromTheStep) {
     struct Fall {
         int8_t stufe;
