@@ -1,0 +1,33 @@
+#pragma once
+// Drawing a diagram onto a bitmap: background, titles, axes with their
+// ticks, dashed marker lines, points, joining lines, error bars, the fitted
+// curve with tangent and result box, and the cross-hair. The caller's data
+// and record are never changed.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "diagram/diagramm.h"
+#include "diagram/zeichenbereich.h"
+#include "platform/canvas.h"
+
+namespace zorvan {
+
+// Draws with no individual error values.
+void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
+                      const TDiagramm& diagramm, TZeichenbereich& bereich);
+
+// The error lists give the bar of the i-th point in ascending x order for
+// the mode "XY-Individuell"; a point beyond a list's end gets 0. Bereich
+// receives the plot geometry (untouched when X is empty).
+void DiagrammZeichnenIntern(TBitmap& bild, std::span<const double> x, std::span<const double> y,
+                            std::span<const double> xFehlerListe,
+                            std::span<const double> yFehlerListe, const TDiagramm& diagramm,
+                            TZeichenbereich& bereich);
+
+// Text at (x, y) with the canvas font turned by the angle in tenths of a
+// degree, counter-clockwise; the font is unchanged afterwards.
+void TextGedreht(TCanvas& canvas, int32_t x, int32_t y, const std::string& text, int32_t winkel);
+
+}  // namespace zorvan
