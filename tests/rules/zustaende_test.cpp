@@ -220,7 +220,8 @@ TEST_F(Viererschach, PartieWirdNurEinmalAbgeschlossen) {
     // log10(3) x 400; team: 30 x (1 - 0.5) = 15.
     for (const TSpieler& s : spiel.spieler) {
         const bool verloren = s.team == team;
-        EXPECT_NEAR(s.wertung, verloren ? 977.5 : 1022.5, 1e-9);  // literally 955.0 / 1045.0
+        // Literally about 959.73 / 1040.19: the changes applied again on the new ratings.
+        EXPECT_NEAR(s.wertung, verloren ? 977.5 : 1022.5, 1e-9);
         EXPECT_NEAR(s.wertungsAenderung, verloren ? -7.5 : 7.5, 1e-9);
         EXPECT_NEAR(s.teamAnteil, verloren ? -15.0 : 15.0, 1e-9);
     }
