@@ -344,6 +344,9 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     if (zug.typ == ZugArtBrett && (!FeldAufBrett(*brett, von) || p.inHand)) return false;
     zug.nach.x = ziel.x;
     zug.nach.y = ziel.y;
+    // Moves from the network or a saved game may not name their player; the
+    // lists and the notation need him.
+    if (!SpielerIndexGueltig(spiel, zug.spieler)) zug.spieler = p.besitzer;
     const TFigur* vorher = zugriff::FigurAuf(*brett, ziel);
     const TFigur opfer = vorher != nullptr ? OhneMitschrift(*vorher) : TFigur{};
     // 2. Checks before the move, for the check flags.

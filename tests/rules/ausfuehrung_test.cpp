@@ -96,6 +96,12 @@ TEST(Ausfuehrung, ZugBuchfuehrung) {
     EXPECT_EQ(spiel.mitschrift.zuege[0].art, Bauer);
     EXPECT_EQ(spiel.mitschrift.zuege[0].spieler, 0);
     EXPECT_EQ(spiel.mitschrift.zuege[0].farbe, 0);  // the notation's colour letter
+    // A record without player or colour (network, saved game) gets the mover.
+    TZug ohne = Zug(spiel, 0, "d2", "d4");
+    ohne.spieler = -1;
+    ohne.farbe = -1;
+    ASSERT_TRUE(Ziehen(spiel, ohne));
+    EXPECT_EQ(spiel.mitschrift.zuege[2].spieler, 0);
 }
 
 TEST(Ausfuehrung, ProbeReichtDenZugNichtWeiter) {
