@@ -171,6 +171,45 @@ TEST_F(Tandem, AusgeschiedenerGibtSeineHandWeiter) {
     EXPECT_TRUE(spiel.bretter[1].figuren[static_cast<size_t>(spiel.bretter[1].feldAn(1, 3))].existiert);
 }
 
+// Default tandem promotion: the piece comes from the other board into the hand,
+// the pawn stays on the last line.
+TEST_F(Tandem, UmwandlungMitFigurVomAnderenBrett) {
+    Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
+    Aufstellen(spiel, 1, {{3, "Ke1 Nb1"}, {2, "Ke8 Nc6"}});
+    TZug zug = Zug(spiel, 0, "b7", "b8");
+    zug.umwandlungsArt = Springer;
+    zug.anderesBrett = 1;
+    // A piece of the other colour may not be taken.
+    zug.anderesX = Feld("c6").x;
+    zug.anderesY = Feld("c6").y;
+    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug));
+    zug.anderesX = Feld("b1").x;
+    zug.anderesY = Feld("b1").y;
+    ASSERT_TRUE(Ziehen(spiel, zug));
+    EXPECT_EQ(zug.flags, FlagUmwandlung | FlagNeueRunde);
+    const int32_t slot = InHand(0, 0, Springer);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(spiel.bretter[0].figuren[static_cast<size_t>(slot)].besitzer, 0);
+    EXPECT_EQ(FigurIndexAufFeld(spiel, 1, Feld("b1"), false), -1);
+    EXPECT_EQ(FigurAufFeld(spiel, 0, Feld("b8"), false).art, Bauer);
+}
+
+// Naming no piece on another board: the pawn moves without promotion (the
+// original ended the move there, passing the turn without a move).
+TEST_F(Tandem, UmwandlungOhneFigurZiehtDenBauern) {
+    Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
+    TZug zug = Zug(spiel, 0, "b7", "b8");
+    zug.umwandlungsArt = Dame;
+    zug.anderesBrett = 1;
+    zug.anderesX = 4;
+    zug.anderesY = 4;  // an empty square
+    ASSERT_TRUE(Ziehen(spiel, zug));
+    EXPECT_EQ(zug.flags, FlagNeueRunde);
+    EXPECT_EQ(FigurAufFeld(spiel, 0, Feld("b8"), false).art, Bauer);
+    EXPECT_EQ(FigurIndexAufFeld(spiel, 0, Feld("b7"), false), -1);
+    EXPECT_EQ(spiel.bretter[0].amZug, 1);
+}
+
 TEST(Partien, ViererschachZugfolge) {
     TSpielOptionen o;
     o.Viererschach = true;
