@@ -107,7 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
     TFall{"RochadeFeldAngegriffen", "Ke1 Rh1", "Ke8 Rf8", "", "e1", "g1", 2, false},
     TFall{"RochadeImSchach", "Ke1 Rh1", "Ka8 Re7", "", "e1", "g1", 2, false},
     TFall{"RochadeB1Angegriffen", "Ke1 Ra1", "Ke8 Rb8", "", "e1", "c1", 2, false},
-    TFall{"RochadeDreiFelder", "Ke1 Rh1", "Ke8", "", "e1", "h1", 2, false}
+    TFall{"RochadeDreiFelder", "Ke1 Rh1", "Ke8", "", "e1", "h1", 2, false},
+    // Two unmoved kings on one row, each the other's castling partner: the
+    // original tested their castlings against each other without end (a crash).
+    // No castling counts as an attack on the squares a castling king passes;
+    // g1 is attacked by the king on h1 itself.
+    TFall{"RochadeKoenigeAufEinerReihe", "Ke1", "Kh1 Pa7", "", "e1", "g1", 2, false},
+    TFall{"RochadeKoenigeAufEinerReiheAngriff", "Ke1", "Kh1 Pa7", "", "e1", "g1", 3, false}
 ), [](const ::testing::TestParamInfo<TFall>& info) { return std::string(info.param.name); });
 // clang-format on
 

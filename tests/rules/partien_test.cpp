@@ -127,6 +127,20 @@ TEST_F(Tandem, MattDurchEinsetzenVerweigertUndErlaubt) {
     EXPECT_TRUE(spiel.bretter[0].beendet);
 }
 
+// A knight is examined at distance 1.45..2.5 from the king: the smothered mate
+// from f2 (distance 2.24) is refused.
+TEST_F(Tandem, ErstickungsmattDurchSpringerVerweigert) {
+    Aufstellen(spiel, 1, {{3, "Kh1 Rg1 Pg2 Ph2"}, {2, "Ke8 Pa7"}});
+    FigurInHandErzeugen(spiel, Springer, 2);
+    spiel.bretter[1].amZug = 2;
+    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, Einsetzen(spiel, 1, Springer, "f2")));
+    EXPECT_TRUE(ZugMoeglichAmFeld(spiel, Einsetzen(spiel, 1, Springer, "f3")));
+    spiel.optionen.MattEinsetzen = true;
+    TZug matt = Einsetzen(spiel, 1, Springer, "f2");
+    ASSERT_TRUE(Ziehen(spiel, matt));
+    EXPECT_NE(matt.flags & FlagMatt, 0);
+}
+
 TEST_F(Tandem, SchachNurDurchEinsetzenAbgewehrt) {
     Aufstellen(spiel, 1, {{3, "Kh1 Pg2 Ph2"}, {2, "Ke8 Ra8"}});
     FigurInHandErzeugen(spiel, Springer, 3);
