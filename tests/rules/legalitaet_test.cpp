@@ -14,7 +14,7 @@ namespace {
 // One position, one move, one mode. Player 0 (white, pawns up) moves first.
 struct TFall {
     const char* name;
-    const char* weiss;   // pieces of player 0; nullptr: the standard start
+    const char* weiss;  // pieces of player 0; nullptr: the standard start
     const char* schwarz;
     const char* vorher;  // user moves played first
     const char* von;
@@ -39,9 +39,15 @@ TEST_P(Legalitaet, Fall) {
     EXPECT_EQ(ZugPruefen(spiel, figur, zug, f.modus), f.legal);
 }
 
-void Reichweite2(TSpielOptionen& o) { o.Reichweite = 2; }
-void Reichweite1(TSpielOptionen& o) { o.Reichweite = 1; }
-void EigeneSchlagbar(TSpielOptionen& o) { o.EigeneSchlagbar = true; }
+void Reichweite2(TSpielOptionen& o) {
+    o.Reichweite = 2;
+}
+void Reichweite1(TSpielOptionen& o) {
+    o.Reichweite = 1;
+}
+void EigeneSchlagbar(TSpielOptionen& o) {
+    o.EigeneSchlagbar = true;
+}
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
@@ -129,7 +135,8 @@ TEST(Legalitaet, EnPassantNieDieEigeneFigur) {
 }
 
 TEST(Legalitaet, NurImLaufendenSpiel) {
-    for (const TSpielPhase phase : {PhaseNichtGestartet, PhasePausiert, PhaseBeendet, PhaseKeinSpiel}) {
+    for (const TSpielPhase phase :
+         {PhaseNichtGestartet, PhasePausiert, PhaseBeendet, PhaseKeinSpiel}) {
         TTandemBrett spiel = Schachspiel();
         spiel.phase = phase;
         const TZug zug = Zug(spiel, 0, "e2", "e4");
