@@ -271,6 +271,9 @@ bool PartieLaden(TPartie& partie, const std::string& datei, std::string& fehler)
 void SpielAusPartie(TTandemBrett& spiel, const TPartie& partie) {
     SpielLeeren(spiel);
     spiel.optionen = partie.optionen;
+    // The rebuild draws from where the match's sequence began (loading does the
+    // same; a record taken straight from a match still holds the advanced value).
+    spiel.optionen.Zufall.x = partie.optionen.Startwert;
     // The stored list is the seated one: shuffling it again would seat other
     // players on the moves' squares, and balancing again would need the
     // computer flags the file does not keep. So both are switched off for the

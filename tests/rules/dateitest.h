@@ -97,7 +97,10 @@ struct TBytes {
         std::memcpy(&bits, &w, 8);
         return le(bits, 8);
     }
-    TBytes& null(size_t n) { return le(0, n); }
+    TBytes& null(size_t n) {
+        v.insert(v.end(), n, 0);
+        return *this;
+    }
     // Length byte, the characters, zeros to 256 bytes.
     TBytes& text(const std::string& cp1252) {
         v.push_back(static_cast<uint8_t>(cp1252.size()));
