@@ -74,7 +74,11 @@ bool BildDateiSchreiben(const std::string& datei, std::span<const uint8_t> bild,
         fehler = "Kein Dateiname angegeben";
         return false;
     }
-    std::string temp = datei + ".XXXXXX";
+    // Beside the target, so the rename stays on one file system; the name holds
+    // no extension of the target, so listings of "*.par" never show it.
+    const size_t schnitt = datei.find_last_of('/');
+    std::string temp = (schnitt == std::string::npos ? std::string() : datei.substr(0, schnitt + 1)) +
+                       ".zorvan-neu-XXXXXX";
     Deskriptor fd(::mkstemp(temp.data()));
     if (fd.fd() < 0) {
         fehler = Systemfehler("Temporäre Datei nicht anlegbar", temp);
