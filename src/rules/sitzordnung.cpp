@@ -6,20 +6,15 @@
 
 #include "rules/abfragen.h"
 #include "rules/gueltigkeit.h"
+#include "util/numerik.h"
 #include "util/rangsortierung.h"
 
 namespace zorvan {
 
 namespace {
 
-size_t TeamIndex(int8_t team) { return team > 0 ? static_cast<size_t>(team) : 0; }
-
-// First index of the smallest (largest) entry.
-size_t IndexMin(const std::vector<int32_t>& werte) {
-    return static_cast<size_t>(std::min_element(werte.begin(), werte.end()) - werte.begin());
-}
-size_t IndexMax(const std::vector<int32_t>& werte) {
-    return static_cast<size_t>(std::max_element(werte.begin(), werte.end()) - werte.begin());
+size_t TeamIndex(int8_t team) {
+    return team > 0 ? static_cast<size_t>(team) : 0;
 }
 
 }  // namespace
@@ -28,11 +23,13 @@ void SpielerMischen(TZufallsGenerator& generator, TSpielerListe& liste) {
     const auto n = static_cast<int32_t>(liste.size());
     if (n == 0) return;
     std::vector<TIntPaar> paare(liste.size());
-    for (int32_t i = 0; i < n; ++i) paare[static_cast<size_t>(i)] = {i, ZufallsZahl(generator, 1000000)};
+    for (int32_t i = 0; i < n; ++i)
+        paare[static_cast<size_t>(i)] = {i, ZufallsZahl(generator, 1000000)};
     RangSortierenInt(true, n, paare);
     TSpielerListe neu;
     neu.reserve(liste.size());
-    for (const TIntPaar& paar : paare) neu.push_back(std::move(liste[static_cast<size_t>(paar.index)]));
+    for (const TIntPaar& paar : paare)
+        neu.push_back(std::move(liste[static_cast<size_t>(paar.index)]));
     for (size_t k = 0; k < neu.size(); ++k) neu[k].sitzNummer = static_cast<int32_t>(k);
     liste = std::move(neu);
 }
@@ -49,11 +46,13 @@ void TeamsAusgleichen(TSpielerListe& liste, bool nurComputer) {
     const int8_t hoechste = TeamsBilden(teams, liste);
     if (hoechste < 2) return;
     std::vector<int32_t> anzahl(static_cast<size_t>(hoechste));
-    for (size_t k = 0; k < anzahl.size(); ++k) anzahl[k] = static_cast<int32_t>(teams[k + 1].size());
+    for (size_t k = 0; k < anzahl.size(); ++k)
+        anzahl[k] = static_cast<int32_t>(teams[k + 1].size());
     int32_t vorigesD = 0;
     while (true) {
-        const size_t kMin = IndexMin(anzahl);
-        const size_t kMax = IndexMax(anzahl);
+        // Counts are never empty here (two teams at least), so the indices are valid.
+        const auto kMin = static_cast<size_t>(IndexMinIntWert(anzahl));
+        const auto kMax = static_cast<size_t>(IndexMaxIntWert(anzahl));
         const int32_t d = anzahl[kMax] - anzahl[kMin];
         if (d == vorigesD || anzahl[kMax] < 1 || d < 2) return;
         auto spieler = std::find_if(liste.begin(), liste.end(), [&](const TSpieler& s) {
@@ -105,12 +104,24 @@ void TeamsVerzahnen(TSpielerListe& liste) {
 
 namespace {
 
+// The seat count, raised to the highest seated colour + 1: a one-seat board of
+// colour 1 has two colour slots.
+void FarbAnzahlSetzen(TTandemBrett& spiel, int32_t brett) {
+    TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
+    int32_t anzahl = b.sitzAnzahl;
+    for (int32_t index : b.sitze) {
+        if (!SpielerIndexGueltig(spiel, index)) continue;
+        anzahl = std::max<int32_t>(anzahl, spiel.spieler[static_cast<size_t>(index)].farbe + 1);
+    }
+    b.farbAnzahl = static_cast<uint8_t>(anzahl);
+}
+
 // Four seats per board: the colour this team has used least, preferring one not
 // yet taken on the board.
 int8_t VierFarbeWaehlen(const std::array<int32_t, 4>& benutzt, const std::array<bool, 4>& vergeben,
                         int32_t sitz) {
-    size_t farbe = static_cast<size_t>(std::min_element(benutzt.begin(), benutzt.end()) -
-                                       benutzt.begin());
+    size_t farbe =
+        static_cast<size_t>(std::min_element(benutzt.begin(), benutzt.end()) - benutzt.begin());
     if (!vergeben[farbe]) return static_cast<int8_t>(farbe);
     int32_t beste = -1;
     for (size_t c = 0; c < 4; ++c) {
@@ -119,6 +130,14 @@ int8_t VierFarbeWaehlen(const std::array<int32_t, 4>& benutzt, const std::array<
         }
     }
     return static_cast<int8_t>(beste >= 0 ? beste : sitz);
+}
+
+// Seat list and seat points of a board that receives `sitze` players.
+void BrettOeffnen(TBrett& brett, int32_t sitze) {
+    brett.sitzAnzahl = static_cast<int8_t>(sitze);
+    brett.farbAnzahl = static_cast<uint8_t>(sitze);
+    brett.sitze.assign(static_cast<size_t>(sitze), -1);
+    brett.sitzPunkte.assign(static_cast<size_t>(sitze), 0.0);
 }
 
 }  // namespace
@@ -139,8 +158,8 @@ void SpielerVerteilen(TTandemBrett& spiel) {
 
     TSpielerListe verzahnt = spiel.spieler;
     TeamsVerzahnen(verzahnt);
-    std::vector<std::array<int32_t, 4>> benutzt(static_cast<size_t>(TeamAnzahlBestimmen(verzahnt)) + 1,
-                                                std::array<int32_t, 4>{});
+    std::vector<std::array<int32_t, 4>> benutzt(
+        static_cast<size_t>(TeamAnzahlBestimmen(verzahnt)) + 1, std::array<int32_t, 4>{});
     std::array<bool, 4> vergeben{};
     for (int32_t i = 0; i < static_cast<int32_t>(verzahnt.size()); ++i) {
         const int32_t index = verzahnt[static_cast<size_t>(i)].sitzNummer;
@@ -148,11 +167,7 @@ void SpielerVerteilen(TTandemBrett& spiel) {
         TBrett& brett = spiel.bretter[static_cast<size_t>(i / proBrett)];
         const int32_t sitz = i % proBrett;
         if (sitz == 0) {
-            const int32_t sitze = (n % proBrett != 0 && n - i < proBrett) ? n - i : proBrett;
-            brett.sitzAnzahl = static_cast<int8_t>(sitze);
-            brett.farbAnzahl = static_cast<uint8_t>(sitze);
-            brett.sitze.assign(static_cast<size_t>(sitze), -1);
-            brett.sitzPunkte.assign(static_cast<size_t>(sitze), 0.0);
+            BrettOeffnen(brett, (n % proBrett != 0 && n - i < proBrett) ? n - i : proBrett);
             vergeben = {};
         }
         brett.sitze[static_cast<size_t>(sitz)] = index;
@@ -161,7 +176,6 @@ void SpielerVerteilen(TTandemBrett& spiel) {
             std::array<int32_t, 4>& teamBenutzt = benutzt[TeamIndex(p.team)];
             const int8_t farbe = VierFarbeWaehlen(teamBenutzt, vergeben, sitz);
             p.farbe = farbe;
-            brett.farbAnzahl = std::max<uint8_t>(brett.farbAnzahl, static_cast<uint8_t>(farbe + 1));
             ++teamBenutzt[static_cast<size_t>(farbe)];
             vergeben[static_cast<size_t>(farbe)] = true;
             p.armeePosition = spiel.optionen.Aufstellung;
@@ -170,6 +184,7 @@ void SpielerVerteilen(TTandemBrett& spiel) {
             p.armeePosition = 0;
         }
     }
+    for (int32_t b = 0; b < bretter; ++b) FarbAnzahlSetzen(spiel, b);
     for (int32_t b = 0; b < bretter; ++b) FarbenTauschen(spiel, b);
     for (int32_t b = 0; b < bretter; ++b) RichtungenSetzen(spiel, b);
 }
@@ -183,6 +198,8 @@ void FarbenTauschen(TTandemBrett& spiel, int32_t brett) {
         TSpieler& s = spiel.spieler[static_cast<size_t>(index)];
         if (s.farbe >= 0 && s.farbe <= 3) s.farbe = static_cast<int8_t>(s.farbe ^ 1);
     }
+    // 0, 1, 2 become 1, 0, 3: colour 3 needs a fourth colour slot.
+    FarbAnzahlSetzen(spiel, brett);
 }
 
 void RichtungenSetzen(TTandemBrett& spiel, int32_t brett) {
