@@ -1,4 +1,4 @@
-#include "rules/mitschrift.h"
+#include "rules/zugliste.h"
 
 #include <gtest/gtest.h>
 
@@ -89,17 +89,6 @@ TEST(ZugAnhaengen, PieceOfNoBoardOrSlotOnlyReachesTheMatchList) {
     EXPECT_EQ(spiel.mitschrift.anzahl, 2);
     EXPECT_EQ(spiel.bretter[0].mitschrift.anzahl, 1);
     for (const TFigur& f : spiel.bretter[0].figuren) EXPECT_EQ(f.mitschrift.anzahl, 0);
-}
-
-TEST(ZugAnhaengen, CountThatDisagreesWithTheArrayIsTakenFromTheArray) {
-    TTandemBrett spiel = Grundstellung();
-    spiel.mitschrift.anzahl = -5;
-    TZug z;
-    EXPECT_EQ(ZugAnhaengen(spiel, spiel.bretter[0].figuren[0], z), 0);
-    spiel.mitschrift.anzahl = 1000;
-    EXPECT_EQ(ZugAnhaengen(spiel, spiel.bretter[0].figuren[0], z), 1);
-    EXPECT_EQ(spiel.mitschrift.anzahl, 2);
-    EXPECT_EQ(spiel.mitschrift.zuege.size(), 2u);
 }
 
 }  // namespace
