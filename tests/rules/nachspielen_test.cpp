@@ -6,6 +6,7 @@
 #include "dateitest.h"
 #include "rules/ausfuehrung.h"
 #include "rules/neuesspiel.h"
+#include "rules/notation.h"
 #include "rules/zugliste.h"
 #include "rules/partie.h"
 #include "testspiele.h"
@@ -118,6 +119,11 @@ TEST(Nachspielen, FinishedTandemMatchWithShuffledSeatingEndsTheSame) {
     EXPECT_EQ(spiel.teamPunkte[1], 1.0);
     EXPECT_EQ(spiel.phase, PhaseBeendet);
 
+    EXPECT_EQ(ZugNotation(spiel, spiel.mitschrift.zuege[7], 0, true), "8. [2s]d5xe4");
+    EXPECT_EQ(ZugNotation(spiel, spiel.mitschrift.zuege[10], 1, false), "11. [1w]~a3");
+    EXPECT_EQ(ZugNotation(spiel, spiel.mitschrift.zuege[12], 0, true), "13. [1w]Dh5xf7#");
+    EXPECT_EQ(ZugNotation(spiel, spiel.mitschrift.zuege[12], 1, false), "13. [1w]Qf7x#");
+
     // Saved, loaded and rebuilt as the replay does it.
     test::TempOrdner ordner;
     const std::string datei = ordner.datei("tandem.par");
@@ -131,6 +137,14 @@ TEST(Nachspielen, FinishedTandemMatchWithShuffledSeatingEndsTheSame) {
     SpielAusPartie(neu, geladen);
     for (size_t i = 0; i < neu.spieler.size(); ++i) EXPECT_EQ(neu.spieler[i].name, reihenfolge[i]);
     const TMitschrift zuege = neu.mitschrift;
+    // The loaded moves carry no colour; their notation still names it.
+    for (size_t i = 0; i < zuege.zuege.size(); ++i) {
+        EXPECT_EQ(zuege.zuege[i].farbe, -1);
+        for (uint8_t sprache : {0, 1}) {
+            EXPECT_EQ(ZugNotation(neu, zuege.zuege[i], sprache, true),
+                      ZugNotation(spiel, spiel.mitschrift.zuege[i], sprache, true));
+        }
+    }
     MitschriftLeeren(neu.mitschrift);
     for (const TZug& gespeichert : zuege.zuege) {
         TZug zug = gespeichert;
