@@ -50,7 +50,9 @@ TFigur OhneMitschrift(const TFigur& f) {
     return k;
 }
 
-TPunkt Groesse(const TBrett& brett) { return {brett.breite, brett.hoehe}; }
+TPunkt Groesse(const TBrett& brett) {
+    return {brett.breite, brett.hoehe};
+}
 
 TPunkt Umwickeln(const TTandemBrett& spiel, const TBrett& brett, TPunkt p) {
     if (spiel.optionen.Zylinder) PunktUmwickeln(Groesse(brett), p);
@@ -62,18 +64,26 @@ TFigurArt VerwandelteArt(TTandemBrett& spiel, TFigurArt k, TFigurArt geschlagen)
     const int32_t m = spiel.optionen.OhneSchach ? 6 : 5;
     const int32_t art = k;
     switch (spiel.optionen.Verwandlung) {
-        case 1: return geschlagen;
-        case 2: return art == m - 1 ? k : static_cast<TFigurArt>((art + 1) % m);
-        case 3: return art == 0 ? k : static_cast<TFigurArt>((art - 1 + m) % m);
-        case 4: return static_cast<TFigurArt>((art + 1) % m);
-        case 5: return static_cast<TFigurArt>((art - 1 + m) % m);
+        case 1:
+            return geschlagen;
+        case 2:
+            return art == m - 1 ? k : static_cast<TFigurArt>((art + 1) % m);
+        case 3:
+            return art == 0 ? k : static_cast<TFigurArt>((art - 1 + m) % m);
+        case 4:
+            return static_cast<TFigurArt>((art + 1) % m);
+        case 5:
+            return static_cast<TFigurArt>((art - 1 + m) % m);
         case 6:
         case 7:
         case 8:
         case 9:
-        case 10: return static_cast<TFigurArt>(spiel.optionen.Verwandlung - 6);
-        case 11: return static_cast<TFigurArt>(ZufallsZahl(spiel.optionen.Zufall, m));
-        default: return k;
+        case 10:
+            return static_cast<TFigurArt>(spiel.optionen.Verwandlung - 6);
+        case 11:
+            return static_cast<TFigurArt>(ZufallsZahl(spiel.optionen.Zufall, m));
+        default:
+            return k;
     }
 }
 
@@ -84,11 +94,11 @@ void ArtWechseln(TTandemBrett& spiel, TBrett& brett, int32_t slot, TFigurArt art
     }
 }
 
-// Promotion with a piece from another board. Returns false when that piece
-// does not exist: the move then ends without moving or capturing anything.
+// Promotion with a piece from another board. Returns false, changing nothing,
+// when that piece does not exist.
 // Sets `erledigt` when the pawn has left the board, so it is not moved on.
-bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bauer,
-                               const TZug& zug, TPunkt ziel, bool zerstoert, bool& erledigt) {
+bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bauer, const TZug& zug,
+                               TPunkt ziel, bool zerstoert, bool& erledigt) {
     TBrett* anderes = zugriff::Brett(spiel, zug.anderesBrett);
     if (anderes == nullptr) return false;
     const TFigur* f = zugriff::FigurAuf(*anderes, {zug.anderesX, zug.anderesY});
@@ -108,7 +118,8 @@ bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bau
             FigurSchlagen(spiel, b, geschlagen, bauer);
         }
     }
-    const TFigur bauerStein = spiel.bretter[static_cast<size_t>(b)].figuren[static_cast<size_t>(bauer.slot)];
+    const TFigur bauerStein =
+        spiel.bretter[static_cast<size_t>(b)].figuren[static_cast<size_t>(bauer.slot)];
     FigurVomBrettNehmen(spiel, b, bauer.slot);
     FigurInHandLegen(spiel, bauerStein, stein.besitzer);
     FigurUebernehmen(spiel, stein, bauer.besitzer, ziel);
@@ -116,9 +127,8 @@ bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bau
     return true;
 }
 
-// The pawn's special rules: en passant and promotion. Returns false when the
-// move ends here.
-bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt von,
+// The pawn's special rules: en passant and promotion.
+void BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt von,
                   TPunkt zielRoh, TPunkt ziel, bool besetzt, bool zerstoert, bool weiter,
                   bool& erledigt) {
     const TSpieler& besitzer = spiel.spieler[static_cast<size_t>(p.besitzer)];
@@ -133,7 +143,7 @@ bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             zug.flags |= FlagEnPassant;
         }
     }
-    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return true;
+    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return;
     const TSpielOptionen& o = spiel.optionen;
     if (besitzer.computer) {
         if (o.NeueFigur == 0) {
@@ -161,7 +171,9 @@ bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
         } else if (o.NeueFigur == 0) {
             FigurInHandErzeugen(spiel, neu, p.besitzer);
         } else if (!UmwandlungVomAnderenBrett(spiel, b, p, zug, ziel, zerstoert, erledigt)) {
-            return false;
+            // No piece to take: the pawn moves without promotion, as for a
+            // promotion kind outside 1..4, so the turn never passes without a move.
+            zug.flags &= static_cast<TZugFlags>(~FlagUmwandlung);
         }
     }
     if (o.Zauberschach) {
@@ -172,7 +184,6 @@ bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             f->zauberZustand = 0;
         }
     }
-    return true;
 }
 
 // Castling: the partner at the end of the ray moves next to the king's source.
@@ -210,16 +221,14 @@ void Brettzug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt
     }
     bool erledigt = false;
     if (p.art == Bauer) {
-        if (!BauernRegeln(spiel, b, p, zug, von, zielRoh, ziel, besetzt, zerstoert, weiter,
-                          erledigt)) {
-            return;
-        }
+        BauernRegeln(spiel, b, p, zug, von, zielRoh, ziel, besetzt, zerstoert, weiter, erledigt);
     } else if (p.art == Koenig && Betrag2D(zielRoh.x - von.x, zielRoh.y - von.y) == 2.0) {
         Rochieren(spiel, b, von, zielRoh, zug);
     }
     if (!erledigt) {
         if (zerstoert) {
-            if (const TFigur* opfer = zugriff::FigurAuf(spiel.bretter[static_cast<size_t>(b)], ziel)) {
+            if (const TFigur* opfer =
+                    zugriff::FigurAuf(spiel.bretter[static_cast<size_t>(b)], ziel)) {
                 const TFigur geschlagen = OhneMitschrift(*opfer);
                 FigurSchlagen(spiel, b, geschlagen, p);
             }
@@ -238,10 +247,13 @@ void Zauberaktion(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
     SchlagAuswerten(spiel, p, zug, zerstoert, weiter);
     TBrett& brett = spiel.bretter[static_cast<size_t>(b)];
     switch (p.art) {
-        case Bauer: Explosion(spiel, b, {p.x, p.y}, p); break;
+        case Bauer:
+            Explosion(spiel, b, {p.x, p.y}, p);
+            break;
         case Turm:
             for (size_t i = 1; i <= 8; ++i) {
-                const TPunkt n = Umwickeln(spiel, brett, {ziel.x + Richtungen[i].x, ziel.y + Richtungen[i].y});
+                const TPunkt n =
+                    Umwickeln(spiel, brett, {ziel.x + Richtungen[i].x, ziel.y + Richtungen[i].y});
                 TFigur* f = zugriff::Figur(brett, zugriff::SlotAuf(brett, n));
                 if (f != nullptr && f->existiert && f->art != Bauer && f->art != Koenig) {
                     f->zauberZustand = 1;
@@ -252,7 +264,8 @@ void Zauberaktion(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             if (spiel.optionen.Rollenspiel) {
                 if (TFigur* f = zugriff::Figur(brett, zugriff::SlotAuf(brett, ziel))) {
                     const int32_t heilung = f->lebenspunkte + Schaden(p, *f, 3);
-                    f->lebenspunkte = static_cast<uint8_t>(std::min<int32_t>(heilung, f->maxLebenspunkte));
+                    f->lebenspunkte =
+                        static_cast<uint8_t>(std::min<int32_t>(heilung, f->maxLebenspunkte));
                 }
             }
             break;
@@ -264,7 +277,8 @@ void Zauberaktion(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (zerstoert) {
         if (const TFigur* opfer = zugriff::FigurAuf(spiel.bretter[static_cast<size_t>(b)], ziel)) {
@@ -344,6 +358,9 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     if (zug.typ == ZugArtBrett && (!FeldAufBrett(*brett, von) || p.inHand)) return false;
     zug.nach.x = ziel.x;
     zug.nach.y = ziel.y;
+    // Moves from the network or a saved game may not name their player; the
+    // lists and the notation need him.
+    if (!SpielerIndexGueltig(spiel, zug.spieler)) zug.spieler = p.besitzer;
     const TFigur* vorher = zugriff::FigurAuf(*brett, ziel);
     const TFigur opfer = vorher != nullptr ? OhneMitschrift(*vorher) : TFigur{};
     // 2. Checks before the move, for the check flags.
@@ -361,8 +378,11 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
             if (!p.inHand || !FigurAufsBrett(*brett, p, ziel)) return false;
             zug.flags |= FlagEinsetzen;
             break;
-        case ZugArtZauber: Zauberaktion(spiel, b, p, zug, ziel); break;
-        default: break;
+        case ZugArtZauber:
+            Zauberaktion(spiel, b, p, zug, ziel);
+            break;
+        default:
+            break;
     }
     // 4. The clock bonus goes to the player to move, before the turn passes.
     UhrBonus(spiel, spiel.bretter[static_cast<size_t>(b)]);
@@ -403,8 +423,9 @@ void SchlagAuswerten(TTandemBrett& spiel, const TFigur& figur, TZug& zug, bool& 
         return;
     }
     TBrett* brett = zugriff::Brett(spiel, zug.nach.brett);
-    TFigur* ziel = brett != nullptr ? zugriff::Figur(*brett, zugriff::SlotAuf(*brett, {zug.nach.x, zug.nach.y}))
-                                    : nullptr;
+    TFigur* ziel = brett != nullptr
+                       ? zugriff::Figur(*brett, zugriff::SlotAuf(*brett, {zug.nach.x, zug.nach.y}))
+                       : nullptr;
     if (ziel != nullptr && ziel->existiert) {
         zug.flags |= FlagSchlag;
         if (o.Rollenspiel) {
@@ -429,8 +450,8 @@ void FigurSchlagen(TTandemBrett& spiel, int32_t brett, const TFigur& geschlagen,
     if (spiel.optionen.Tandem) {
         const TSpieler* schlaeger = zugriff::Spieler(spiel, schlagend.besitzer);
         const TFigur stein = *f;
-        GeschlageneFigurWeitergeben(spiel, brett, stein, schlaeger != nullptr ? schlaeger->team : -1,
-                                    schlagend.besitzer);
+        GeschlageneFigurWeitergeben(
+            spiel, brett, stein, schlaeger != nullptr ? schlaeger->team : -1, schlagend.besitzer);
     }
     FigurVomBrettNehmen(spiel, brett, geschlagen.slot);
     if (spiel.optionen.Rollenspiel) {
@@ -528,7 +549,8 @@ void Explosion(TTandemBrett& spiel, int32_t brett, TPunkt zentrum, const TFigur&
     for (const TPunkt richtung : Richtungen) {
         const TBrett& jetzt = spiel.bretter[static_cast<size_t>(brett)];
         const TPunkt q = Umwickeln(spiel, jetzt, {zentrum.x + richtung.x, zentrum.y + richtung.y});
-        TFigur* f = zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], zugriff::SlotAuf(jetzt, q));
+        TFigur* f =
+            zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], zugriff::SlotAuf(jetzt, q));
         if (f == nullptr || !f->existiert) continue;
         bool zerstoert = true;
         if (spiel.optionen.Rollenspiel) {
@@ -570,11 +592,13 @@ void SichtbarkeitBerechnen(TTandemBrett& spiel, int32_t brett) {
         ZielFelder(f, ziele, Groesse(*b), besitzer->richtung);
         for (TPunkt s : ziele) {
             s = Umwickeln(spiel, *b, s);
-            if (!FeldAufBrett(*b, s) || !imGitter(f.besitzer, s) || dunkel.an(f.besitzer, s.x, s.y)) {
+            if (!FeldAufBrett(*b, s) || !imGitter(f.besitzer, s) ||
+                dunkel.an(f.besitzer, s.x, s.y)) {
                 continue;
             }
             const uint8_t modus = f.art == Bauer ? ModusProbe : ModusAngriff;
-            if (FigurKannZiehen(spiel, brett, f, modus, ZugArtBrett, s)) dunkel.an(f.besitzer, s.x, s.y) = 1;
+            if (FigurKannZiehen(spiel, brett, f, modus, ZugArtBrett, s))
+                dunkel.an(f.besitzer, s.x, s.y) = 1;
         }
     }
 }

@@ -40,23 +40,79 @@ TEST(Ausfuehrung, FlagsUndWirkungen) {
     };
     const TFall faelle[] = {
         {"Zug", "Ke1 Pe2", "Ke8", "", "e2", "e4", -1, FlagNeueRunde, {{"e2", '.'}, {"e4", 'P'}}},
-        {"Schlag", "Ke1 Qd1", "Ke8 Nd5", "", "d1", "d5", -1, FlagSchlag | FlagNeueRunde,
+        {"Schlag",
+         "Ke1 Qd1",
+         "Ke8 Nd5",
+         "",
+         "d1",
+         "d5",
+         -1,
+         FlagSchlag | FlagNeueRunde,
          {{"d1", '.'}, {"d5", 'Q'}}},
-        {"EnPassant", "Ke1 Pe5", "Ke8 Pd7", "e1-f1 d7-d5", "e5", "d6", -1, FlagEnPassant | FlagNeueRunde,
+        {"EnPassant",
+         "Ke1 Pe5",
+         "Ke8 Pd7",
+         "e1-f1 d7-d5",
+         "e5",
+         "d6",
+         -1,
+         FlagEnPassant | FlagNeueRunde,
          {{"d5", '.'}, {"d6", 'P'}, {"e5", '.'}}},
-        {"RochadeKurz", "Ke1 Rh1", "Ke8", "", "e1", "g1", -1, FlagRochade | FlagNeueRunde,
+        {"RochadeKurz",
+         "Ke1 Rh1",
+         "Ke8",
+         "",
+         "e1",
+         "g1",
+         -1,
+         FlagRochade | FlagNeueRunde,
          {{"e1", '.'}, {"f1", 'R'}, {"g1", 'K'}, {"h1", '.'}}},
-        {"RochadeLang", "Ke1 Ra1", "Ke8", "", "e1", "c1", -1, FlagRochade | FlagNeueRunde,
+        {"RochadeLang",
+         "Ke1 Ra1",
+         "Ke8",
+         "",
+         "e1",
+         "c1",
+         -1,
+         FlagRochade | FlagNeueRunde,
          {{"a1", '.'}, {"b1", '.'}, {"c1", 'K'}, {"d1", 'R'}}},
-        {"RochadeMitSpringer", "Ke1 Nh1", "Ke8", "", "e1", "g1", -1, FlagRochade | FlagNeueRunde,
+        {"RochadeMitSpringer",
+         "Ke1 Nh1",
+         "Ke8",
+         "",
+         "e1",
+         "g1",
+         -1,
+         FlagRochade | FlagNeueRunde,
          {{"f1", 'N'}, {"g1", 'K'}}},
-        {"Umwandlung", "Ke1 Pb7", "Kh8", "", "b7", "b8", Springer, FlagUmwandlung | FlagNeueRunde,
+        {"Umwandlung",
+         "Ke1 Pb7",
+         "Kh8",
+         "",
+         "b7",
+         "b8",
+         Springer,
+         FlagUmwandlung | FlagNeueRunde,
          {{"b8", 'N'}, {"b7", '.'}}},
-        {"UmwandlungMitSchlag", "Ke1 Pb7", "Kh8 Ra8", "", "b7", "a8", Dame,
-         FlagUmwandlung | FlagSchlag | FlagSchach | FlagNeueRunde, {{"a8", 'Q'}}},
+        {"UmwandlungMitSchlag",
+         "Ke1 Pb7",
+         "Kh8 Ra8",
+         "",
+         "b7",
+         "a8",
+         Dame,
+         FlagUmwandlung | FlagSchlag | FlagSchach | FlagNeueRunde,
+         {{"a8", 'Q'}}},
         {"OhneUmwandlungsart", "Ke1 Pb7", "Kh8", "", "b7", "b8", -1, FlagNeueRunde, {{"b8", 'P'}}},
         {"Schach", "Ke1 Ra1", "Kh8", "", "a1", "a8", -1, FlagSchach | FlagNeueRunde, {{"a8", 'R'}}},
-        {"Matt", "Kg6 Ra1", "Kh8", "", "a1", "a8", -1, FlagSchach | FlagMatt | FlagNeueRunde,
+        {"Matt",
+         "Kg6 Ra1",
+         "Kh8",
+         "",
+         "a1",
+         "a8",
+         -1,
+         FlagSchach | FlagMatt | FlagNeueRunde,
          {{"a8", 'R'}}},
         {"Schwarz", "Ke1 Pa2", "Ke8 Pa7", "e1-d1", "e8", "e7", -1, 0, {{"e7", 'k'}}},
     };
@@ -66,7 +122,8 @@ TEST(Ausfuehrung, FlagsUndWirkungen) {
         Spielen(spiel, f.vorher);
         const TZug zug = Ausfuehren(spiel, f.von, f.nach, f.umwandlung);
         EXPECT_EQ(zug.flags, f.flags) << f.name;
-        for (const auto& [feld, stein] : f.danach) EXPECT_EQ(Auf(spiel, feld), stein) << f.name << " " << feld;
+        for (const auto& [feld, stein] : f.danach)
+            EXPECT_EQ(Auf(spiel, feld), stein) << f.name << " " << feld;
     }
 }
 
@@ -96,6 +153,12 @@ TEST(Ausfuehrung, ZugBuchfuehrung) {
     EXPECT_EQ(spiel.mitschrift.zuege[0].art, Bauer);
     EXPECT_EQ(spiel.mitschrift.zuege[0].spieler, 0);
     EXPECT_EQ(spiel.mitschrift.zuege[0].farbe, 0);  // the notation's colour letter
+    // A record without player or colour (network, saved game) gets the mover.
+    TZug ohne = Zug(spiel, 0, "d2", "d4");
+    ohne.spieler = -1;
+    ohne.farbe = -1;
+    ASSERT_TRUE(Ziehen(spiel, ohne));
+    EXPECT_EQ(spiel.mitschrift.zuege[2].spieler, 0);
 }
 
 TEST(Ausfuehrung, ProbeReichtDenZugNichtWeiter) {
@@ -202,8 +265,9 @@ TEST(Ausfuehrung, TandemUebergabeBevorzugtSchach) {
     ASSERT_NE(opfer.besitzer, geber);
     GeschlageneFigurWeitergeben(spiel, b, opfer, 1, geber);
     const TBrett& ziel = spiel.bretter[static_cast<size_t>(SpielerVon(spiel, team1[2]).brett)];
-    const int32_t slot = FigurIndexAufFeld(spiel, SpielerVon(spiel, team1[2]).brett,
-                                           HandPosition(SpielerVon(spiel, team1[2]).farbe, opfer.art), true);
+    const int32_t slot =
+        FigurIndexAufFeld(spiel, SpielerVon(spiel, team1[2]).brett,
+                          HandPosition(SpielerVon(spiel, team1[2]).farbe, opfer.art), true);
     ASSERT_GE(slot, 0);
     EXPECT_EQ(ziel.figuren[static_cast<size_t>(slot)].besitzer, team1[2]);
     EXPECT_FALSE(spiel.bretter[static_cast<size_t>(b)].figuren[20].existiert);
@@ -217,7 +281,8 @@ TEST(Ausfuehrung, TandemUebergabeBevorzugtSchach) {
     // With team-mates not allowed to receive, nobody does.
     spiel.optionen.ErhaeltMitspieler = false;
     const TTandemBrett vorher = spiel;
-    GeschlageneFigurWeitergeben(spiel, b, spiel.bretter[static_cast<size_t>(b)].figuren[22], 1, geber);
+    GeschlageneFigurWeitergeben(spiel, b, spiel.bretter[static_cast<size_t>(b)].figuren[22], 1,
+                                geber);
     EXPECT_EQ(spiel, vorher);
 }
 
