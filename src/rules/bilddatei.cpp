@@ -1,0 +1,133 @@
+#include "rules/bilddatei.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zorvan {
+
+namespace {
+
+std::string Systemfehler(const std::string& was, const std::string& datei) {
+    return was + " \"" + datei + "\": " + std::strerror(errno);
+}
+
+class Deskriptor {
+  public:
+    explicit Deskriptor(int fd) : fd_(fd) {}
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    ~Deskriptor() { schliessen(); }
+    int fd() const { return fd_; }
+    bool schliessen() {
+        if (fd_ < 0) return true;
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool AllesSchreiben(int fd, std::span<const uint8_t> bild) {
+    while (!bild.empty()) {
+        const ssize_t n = ::write(fd, bild.data(), bild.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        bild = bild.subspan(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The new file keeps the permissions of the one it replaces.
+mode_t Rechte(const std::string& datei) {
+    struct stat st {};
+    if (::stat(datei.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    return 0644;
+}
+
+bool TemporaerSchreiben(const std::string& temp, int fd, const std::string& datei,
+                        std::span<const uint8_t> bild, std::string& fehler) {
+    if (::fchmod(fd, Rechte(datei)) != 0) {
+        fehler = Systemfehler("Rechte nicht setzbar", temp);
+        return false;
+    }
+    if (!AllesSchreiben(fd, bild) || ::fsync(fd) != 0) {
+        fehler = Systemfehler("Schreiben fehlgeschlagen", temp);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BildDateiSchreiben(const std::string& datei, std::span<const uint8_t> bild,
+                        std::string& fehler) {
+    if (datei.empty()) {
+        fehler = "Kein Dateiname angegeben";
+        return false;
+    }
+    // Beside the target, so the rename stays on one file system; the name holds
+    // no extension of the target, so listings of "*.par" never show it.
+    const size_t schnitt = datei.find_last_of('/');
+    std::string temp = (schnitt == std::string::npos ? std::string() : datei.substr(0, schnitt + 1)) +
+                       ".zorvan-neu-XXXXXX";
+    Deskriptor fd(::mkstemp(temp.data()));
+    if (fd.fd() < 0) {
+        fehler = Systemfehler("Temporäre Datei nicht anlegbar", temp);
+        return false;
+    }
+    bool ok = TemporaerSchreiben(temp, fd.fd(), datei, bild, fehler);
+    if (!fd.schliessen() && ok) {
+        fehler = Systemfehler("Schließen fehlgeschlagen", temp);
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), datei.c_str()) != 0) {
+        fehler = Systemfehler("Ersetzen fehlgeschlagen", datei);
+        ok = false;
+    }
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool BildDateiLesen(const std::string& datei, std::vector<uint8_t>& bild, size_t maxGroesse,
+                    std::string& fehler) {
+    Deskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.fd() < 0) {
+        fehler = Systemfehler("Datei nicht lesbar", datei);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fehler = "\"" + datei + "\" ist keine Datei";
+        return false;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxGroesse) {
+        fehler = "\"" + datei + "\" ist zu groß (" + std::to_string(st.st_size) + " Bytes)";
+        return false;
+    }
+    std::vector<uint8_t> daten(static_cast<size_t>(st.st_size));
+    size_t gelesen = 0;
+    while (gelesen < daten.size()) {
+        const ssize_t n = ::read(fd.fd(), daten.data() + gelesen, daten.size() - gelesen);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fehler = Systemfehler("Lesen fehlgeschlagen", datei);
+            return false;
+        }
+        if (n == 0) break;  // the file shrank meanwhile: keep what is there
+        gelesen += static_cast<size_t>(n);
+    }
+    daten.resize(gelesen);
+    bild = std::move(daten);
+    return true;
+}
+
+}  // namespace zorvan
