@@ -1,0 +1,25 @@
+#pragma once
+// Windows-1252 <-> UTF-8. Texts are UTF-8 inside the program; record files
+// and the wire keep the original's one-byte Windows-1252 text.
+// The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// map to U+0081 and so on, so every byte survives the round trip.
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+std::string Cp1252ZuUtf8(std::string_view cp1252);
+
+// A character with no Windows-1252 code, and every byte of malformed UTF-8,
+// becomes "?". At most `maxZeichen` characters are converted.
+std::string Utf8ZuCp1252(std::string_view utf8,
+                         size_t maxZeichen = std::numeric_limits<size_t>::max());
+
+// The longest start of the text with at most `maxBytes` bytes that ends at a
+// character boundary.
+std::string_view Utf8Kuerzen(std::string_view utf8, size_t maxBytes);
+
+}  // namespace zorvan

@@ -1,0 +1,82 @@
+#include "util/cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+TEST(Cp1252, EveryByteRoundTrips) {
+    std::string alle;
+    for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+    const std::string utf8 = Cp1252ZuUtf8(alle);
+    EXPECT_EQ(Utf8ZuCp1252(utf8), alle);
+}
+
+TEST(Cp1252, Table) {
+    struct Fall {
+        const char* cp1252;
+        const char* utf8;
+    };
+    const Fall faelle[] = {
+        {"Zorvan", "Zorvan"},
+        {"\x80", "\xE2\x82\xAC"},  // euro sign
+        {"\xE4\xF6\xFC\xDF", "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"},
+        {"\xB1\xB2", "\xC2\xB1\xC2\xB2"},  // the chart signs
+        {"\x9F", "\xC5\xB8"},
+        {"\x81", "\xC2\x81"},
+        {"\x8D", "\xC2\x8D"},
+        {"\x8F", "\xC2\x8F"},
+        {"\x90", "\xC2\x90"},
+        {"\x9D", "\xC2\x9D"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Cp1252ZuUtf8(f.cp1252), f.utf8) << f.cp1252;
+        EXPECT_EQ(Utf8ZuCp1252(f.utf8), f.cp1252) << f.utf8;
+    }
+}
+
+TEST(Utf8ZuCp1252, UnmappableAndMalformedBecomeQuestionMarks) {
+    struct Fall {
+        std::string utf8;
+        std::string cp1252;
+    };
+    const Fall faelle[] = {
+        {"\xE4\xB8\xAD", "?"},  // a CJK character
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"},            // emoji
+        {"\xC2\x80", "?"},  // U+0080: 0x80 is the euro sign
+        {"\xC3", "?"},      // cut sequence
+        {"\xC3(", "?("},
+        {"\xC0\xAF", "??"},       // overlong
+        {"\xED\xA0\x80", "???"},  // surrogate
+        {"\xBF", "?"},            // stray continuation byte
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Utf8ZuCp1252(f.utf8), f.cp1252) << f.utf8;
+}
+
+TEST(Utf8ZuCp1252, StopsAfterMaxCharacters) {
+    EXPECT_EQ(Utf8ZuCp1252("\xC3\xA4\xC3\xB6\xC3\xBC", 2), "\xE4\xF6");
+    EXPECT_EQ(Utf8ZuCp1252("abc", 0), "");
+}
+
+TEST(Utf8Kuerzen, CutsAtCharacterBoundaries) {
+    struct Fall {
+        const char* utf8;
+        size_t max;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"abc", 5, "abc"},
+        {"abc", 2, "ab"},
+        {"a\xC3\xA4", 2, "a"},  // would split the umlaut
+        {"a\xC3\xA4", 3, "a\xC3\xA4"},
+        {"\xE2\x82\xAC\xE2\x82\xAC", 5, "\xE2\x82\xAC"},
+        {"\xE2\x82\xAC", 0, ""},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Utf8Kuerzen(f.utf8, f.max), f.ergebnis) << f.utf8;
+}
+
+}  // namespace
+}  // namespace zorvan
