@@ -1,33 +1,10 @@
 #include "rules/optionen.h"
 
-#include <cstring>
-#include <type_traits>
+#include "util/bytebild.h"
 
 namespace zorvan {
 
 namespace {
-
-namespace o = optionen_offset;
-
-// Little-endian field access on the image; width from the field's type.
-template <typename T>
-void Schreiben(TSpielOptionenBild& bild, size_t offset, T wert) {
-    using U = std::make_unsigned_t<std::conditional_t<std::is_same_v<T, bool>, uint8_t, T>>;
-    const auto u = static_cast<U>(wert);
-    for (size_t i = 0; i < sizeof(U); ++i) {
-        bild[offset + i] = static_cast<uint8_t>(u >> (8 * i));
-    }
-}
-
-template <typename T>
-T Lesen(std::span<const uint8_t> bild, size_t offset) {
-    using U = std::make_unsigned_t<T>;
-    U u = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) {
-        u = static_cast<U>(u | static_cast<U>(static_cast<U>(bild[offset + i]) << (8 * i)));
-    }
-    return static_cast<T>(u);
-}
 
 std::string Bereichsfehler(const char* feld, int64_t wert, int64_t von, int64_t bis) {
     return std::string("Spieloptionen: ") + feld + " = " + std::to_string(wert) +
@@ -47,46 +24,54 @@ struct TBereich {
 TSpielOptionen SpielOptionenStandard() { return TSpielOptionen{}; }
 
 TSpielOptionenBild SpielOptionenSchreiben(const TSpielOptionen& s) {
-    TSpielOptionenBild bild{};  // gaps stay zero
-    Schreiben(bild, o::Tandem, s.Tandem);
-    Schreiben(bild, o::Viererschach, s.Viererschach);
-    Schreiben(bild, o::Zauberschach, s.Zauberschach);
-    Schreiben(bild, o::Rollenspiel, s.Rollenspiel);
-    Schreiben(bild, o::Laenge, s.Laenge);
-    Schreiben(bild, o::Breite, s.Breite);
-    Schreiben(bild, o::BrettAnzahl, s.BrettAnzahl);
-    Schreiben(bild, o::FarbenUmkehren, s.FarbenUmkehren);
-    Schreiben(bild, o::MattEinsetzen, s.MattEinsetzen);
-    Schreiben(bild, o::BauerKommtDurch, s.BauerKommtDurch);
-    Schreiben(bild, o::NeueFigur, s.NeueFigur);
-    Schreiben(bild, o::NurVerbuendetesMaterial, s.NurVerbuendetesMaterial);
-    Schreiben(bild, o::ErhaeltSelbst, s.ErhaeltSelbst);
-    Schreiben(bild, o::ErhaeltMitspieler, s.ErhaeltMitspieler);
-    Schreiben(bild, o::FarbRegel, s.FarbRegel);
-    Schreiben(bild, o::Aufstellung, s.Aufstellung);
-    Schreiben(bild, o::BesiegteFiguren, s.BesiegteFiguren);
-    Schreiben(bild, o::Teamzusammenhalt, s.Teamzusammenhalt);
-    Schreiben(bild, o::Spielstaerke, s.Spielstaerke);
-    Schreiben(bild, o::ComputerAnzahl, s.ComputerAnzahl);
-    Schreiben(bild, o::TeamAnzahl, s.TeamAnzahl);
-    Schreiben(bild, o::Ausgleichen, s.Ausgleichen);
-    Schreiben(bild, o::Durchmischen, s.Durchmischen);
-    Schreiben(bild, o::Bedenkzeit, s.Bedenkzeit);
-    Schreiben(bild, o::Zeitbonus, s.Zeitbonus);
-    Schreiben(bild, o::EigeneSchlagbar, s.EigeneSchlagbar);
-    Schreiben(bild, o::NurBetretbareSichtbar, s.NurBetretbareSichtbar);
-    Schreiben(bild, o::OhneSchach, s.OhneSchach);
-    Schreiben(bild, o::Verwandlung, s.Verwandlung);
-    Schreiben(bild, o::Explodieren, s.Explodieren);
-    Schreiben(bild, o::StartVerbreitern, s.StartVerbreitern);
-    Schreiben(bild, o::Zylinder, s.Zylinder);
-    Schreiben(bild, o::Reichweite, s.Reichweite);
-    Schreiben(bild, o::StartMischen, s.StartMischen);
-    Schreiben(bild, o::Startwert, s.Startwert);
-    Schreiben(bild, o::Zufall + 0, s.Zufall.x);
-    Schreiben(bild, o::Zufall + 4, s.Zufall.a);
-    Schreiben(bild, o::Zufall + 8, s.Zufall.c);
-    Schreiben(bild, o::Zufall + 12, s.Zufall.m);
+    TSpielOptionenBild bild{};
+    BildSchreiber w(bild);
+    w.bool8(s.Tandem);
+    w.bool8(s.Viererschach);
+    w.bool8(s.Zauberschach);
+    w.bool8(s.Rollenspiel);
+    w.i16(s.Laenge);
+    w.i16(s.Breite);
+    w.i8(s.BrettAnzahl);
+    w.luecke(3);
+    w.i32(s.FarbenUmkehren);
+    w.bool8(s.MattEinsetzen);
+    w.u8(s.BauerKommtDurch);
+    w.u8(s.NeueFigur);
+    w.bool8(s.NurVerbuendetesMaterial);
+    w.bool8(s.ErhaeltSelbst);
+    w.bool8(s.ErhaeltMitspieler);
+    w.u8(s.FarbRegel);
+    w.u8(s.Aufstellung);
+    w.u8(s.BesiegteFiguren);
+    w.bool8(s.Teamzusammenhalt);
+    w.luecke(2);
+    w.i16(s.Spielstaerke);
+    w.luecke(2);
+    w.i32(s.ComputerAnzahl);
+    w.u8(s.TeamAnzahl);
+    w.luecke(3);
+    w.i32(s.Ausgleichen);
+    w.bool8(s.Durchmischen);
+    w.luecke(3);
+    w.i32(s.Bedenkzeit);
+    w.i32(s.Zeitbonus);
+    w.bool8(s.EigeneSchlagbar);
+    w.bool8(s.NurBetretbareSichtbar);
+    w.bool8(s.OhneSchach);
+    w.u8(s.Verwandlung);
+    w.bool8(s.Explodieren);
+    w.bool8(s.StartVerbreitern);
+    w.bool8(s.Zylinder);
+    w.luecke(1);
+    w.i16(s.Reichweite);
+    w.bool8(s.StartMischen);
+    w.luecke(1);
+    w.u32(s.Startwert);
+    w.u32(s.Zufall.x);
+    w.u32(s.Zufall.a);
+    w.u32(s.Zufall.c);
+    w.u32(s.Zufall.m);
     return bild;
 }
 
@@ -164,48 +149,57 @@ TRohOptionen Roh(const TSpielOptionen& s) {
             b(s.StartMischen),    s};
 }
 
+// The image has been checked to be 88 bytes long, so no read fails.
 TRohOptionen RohLesen(std::span<const uint8_t> bild) {
     TRohOptionen r{};
     TSpielOptionen& s = r.werte;
-    r.Tandem = Lesen<uint8_t>(bild, o::Tandem);
-    r.Viererschach = Lesen<uint8_t>(bild, o::Viererschach);
-    r.Zauberschach = Lesen<uint8_t>(bild, o::Zauberschach);
-    r.Rollenspiel = Lesen<uint8_t>(bild, o::Rollenspiel);
-    s.Laenge = Lesen<int16_t>(bild, o::Laenge);
-    s.Breite = Lesen<int16_t>(bild, o::Breite);
-    s.BrettAnzahl = Lesen<int8_t>(bild, o::BrettAnzahl);
-    s.FarbenUmkehren = Lesen<int32_t>(bild, o::FarbenUmkehren);
-    r.MattEinsetzen = Lesen<uint8_t>(bild, o::MattEinsetzen);
-    s.BauerKommtDurch = Lesen<uint8_t>(bild, o::BauerKommtDurch);
-    s.NeueFigur = Lesen<uint8_t>(bild, o::NeueFigur);
-    r.NurVerbuendetesMaterial = Lesen<uint8_t>(bild, o::NurVerbuendetesMaterial);
-    r.ErhaeltSelbst = Lesen<uint8_t>(bild, o::ErhaeltSelbst);
-    r.ErhaeltMitspieler = Lesen<uint8_t>(bild, o::ErhaeltMitspieler);
-    s.FarbRegel = Lesen<uint8_t>(bild, o::FarbRegel);
-    s.Aufstellung = Lesen<uint8_t>(bild, o::Aufstellung);
-    s.BesiegteFiguren = Lesen<uint8_t>(bild, o::BesiegteFiguren);
-    r.Teamzusammenhalt = Lesen<uint8_t>(bild, o::Teamzusammenhalt);
-    s.Spielstaerke = Lesen<int16_t>(bild, o::Spielstaerke);
-    s.ComputerAnzahl = Lesen<int32_t>(bild, o::ComputerAnzahl);
-    s.TeamAnzahl = Lesen<uint8_t>(bild, o::TeamAnzahl);
-    s.Ausgleichen = Lesen<int32_t>(bild, o::Ausgleichen);
-    r.Durchmischen = Lesen<uint8_t>(bild, o::Durchmischen);
-    s.Bedenkzeit = Lesen<int32_t>(bild, o::Bedenkzeit);
-    s.Zeitbonus = Lesen<int32_t>(bild, o::Zeitbonus);
-    r.EigeneSchlagbar = Lesen<uint8_t>(bild, o::EigeneSchlagbar);
-    r.NurBetretbareSichtbar = Lesen<uint8_t>(bild, o::NurBetretbareSichtbar);
-    r.OhneSchach = Lesen<uint8_t>(bild, o::OhneSchach);
-    s.Verwandlung = Lesen<uint8_t>(bild, o::Verwandlung);
-    r.Explodieren = Lesen<uint8_t>(bild, o::Explodieren);
-    r.StartVerbreitern = Lesen<uint8_t>(bild, o::StartVerbreitern);
-    r.Zylinder = Lesen<uint8_t>(bild, o::Zylinder);
-    s.Reichweite = Lesen<int16_t>(bild, o::Reichweite);
-    r.StartMischen = Lesen<uint8_t>(bild, o::StartMischen);
-    s.Startwert = Lesen<uint32_t>(bild, o::Startwert);
-    s.Zufall.x = Lesen<uint32_t>(bild, o::Zufall + 0);
-    s.Zufall.a = Lesen<uint32_t>(bild, o::Zufall + 4);
-    s.Zufall.c = Lesen<uint32_t>(bild, o::Zufall + 8);
-    s.Zufall.m = Lesen<uint32_t>(bild, o::Zufall + 12);
+    BildLeser l(bild);
+    l.u8(r.Tandem);
+    l.u8(r.Viererschach);
+    l.u8(r.Zauberschach);
+    l.u8(r.Rollenspiel);
+    l.i16(s.Laenge);
+    l.i16(s.Breite);
+    l.i8(s.BrettAnzahl);
+    l.luecke(3);
+    l.i32(s.FarbenUmkehren);
+    l.u8(r.MattEinsetzen);
+    l.u8(s.BauerKommtDurch);
+    l.u8(s.NeueFigur);
+    l.u8(r.NurVerbuendetesMaterial);
+    l.u8(r.ErhaeltSelbst);
+    l.u8(r.ErhaeltMitspieler);
+    l.u8(s.FarbRegel);
+    l.u8(s.Aufstellung);
+    l.u8(s.BesiegteFiguren);
+    l.u8(r.Teamzusammenhalt);
+    l.luecke(2);
+    l.i16(s.Spielstaerke);
+    l.luecke(2);
+    l.i32(s.ComputerAnzahl);
+    l.u8(s.TeamAnzahl);
+    l.luecke(3);
+    l.i32(s.Ausgleichen);
+    l.u8(r.Durchmischen);
+    l.luecke(3);
+    l.i32(s.Bedenkzeit);
+    l.i32(s.Zeitbonus);
+    l.u8(r.EigeneSchlagbar);
+    l.u8(r.NurBetretbareSichtbar);
+    l.u8(r.OhneSchach);
+    l.u8(s.Verwandlung);
+    l.u8(r.Explodieren);
+    l.u8(r.StartVerbreitern);
+    l.u8(r.Zylinder);
+    l.luecke(1);
+    l.i16(s.Reichweite);
+    l.u8(r.StartMischen);
+    l.luecke(1);
+    l.u32(s.Startwert);
+    l.u32(s.Zufall.x);
+    l.u32(s.Zufall.a);
+    l.u32(s.Zufall.c);
+    l.u32(s.Zufall.m);
     return r;
 }
 
