@@ -10,13 +10,11 @@ namespace zorvan {
 namespace {
 
 const TSpieler* SpielerOderNichts(const TTandemBrett& spiel, int32_t index) {
-    return SpielerIndexGueltig(spiel, index) ? &spiel.spieler[static_cast<size_t>(index)]
-                                             : nullptr;
+    return SpielerIndexGueltig(spiel, index) ? &spiel.spieler[static_cast<size_t>(index)] : nullptr;
 }
 
 const TBrett* BrettOderNichts(const TTandemBrett& spiel, int32_t index) {
-    return BrettIndexGueltig(spiel, index) ? &spiel.bretter[static_cast<size_t>(index)]
-                                           : nullptr;
+    return BrettIndexGueltig(spiel, index) ? &spiel.bretter[static_cast<size_t>(index)] : nullptr;
 }
 
 // Calls f(player) for every valid player seated on the board.
@@ -158,8 +156,9 @@ double TeamWertungSumme(const TTandemBrett& spiel, int32_t team) {
 }
 
 int32_t TeamSpielerAnzahl(const TTandemBrett& spiel, int32_t team) {
-    return static_cast<int32_t>(std::count_if(spiel.spieler.begin(), spiel.spieler.end(),
-                                              [team](const TSpieler& s) { return s.team == team; }));
+    return static_cast<int32_t>(
+        std::count_if(spiel.spieler.begin(), spiel.spieler.end(),
+                      [team](const TSpieler& s) { return s.team == team; }));
 }
 
 bool EinTeamUebrig(const TTandemBrett& spiel, int32_t brett) {
@@ -221,8 +220,7 @@ void LetzterZugVonSpieler(const TTandemBrett& spiel, int32_t spieler, int32_t n,
     ZugInit(ergebnis);
 }
 
-double KoenigsAbstand(const TTandemBrett& spiel, int32_t brett, TPunkt feld,
-                      int32_t ausgenommen) {
+double KoenigsAbstand(const TTandemBrett& spiel, int32_t brett, TPunkt feld, int32_t ausgenommen) {
     double kleinster = 100.0;
     FuerSitze(spiel, brett, [&](const TSpieler& s, int32_t index) {
         if (index != ausgenommen) kleinster = std::min(kleinster, Feldabstand(feld, s.koenigsFeld));

@@ -59,7 +59,6 @@ void LetzterZugVonSpieler(const TTandemBrett& spiel, int32_t spieler, int32_t n,
 
 // Smallest distance from the square to the king square of any other player
 // seated on the board; 100.0 when there is none.
-double KoenigsAbstand(const TTandemBrett& spiel, int32_t brett, TPunkt feld,
-                      int32_t ausgenommen);
+double KoenigsAbstand(const TTandemBrett& spiel, int32_t brett, TPunkt feld, int32_t ausgenommen);
 
 }  // namespace zorvan

@@ -16,8 +16,7 @@ int16_t ReihenLaenge(TPunkt groesse, TPunkt richtung, int32_t modus) {
     return 0;
 }
 
-int16_t GrundreihenLaenge(TPunkt groesse, TPunkt richtung, bool verbreitert,
-                          uint8_t aufstellung) {
+int16_t GrundreihenLaenge(TPunkt groesse, TPunkt richtung, bool verbreitert, uint8_t aufstellung) {
     const int16_t quer = ReihenLaenge(groesse, richtung, 1);
     if (verbreitert && aufstellung != 3) return quer;
     return std::min<int16_t>(quer, 8);
@@ -33,10 +32,13 @@ TPunkt ArmeeVersatz(uint8_t aufstellung, TPunkt groesse, TPunkt richtung) {
 namespace {
 
 TFigurArt ReihenArt(int32_t j) {
-    return j < 8 ? GrundreihenArten[static_cast<size_t>(j)] : ZusatzArten[static_cast<size_t>(j % 3)];
+    return j < 8 ? GrundreihenArten[static_cast<size_t>(j)]
+                 : ZusatzArten[static_cast<size_t>(j % 3)];
 }
 
-TPunkt Groesse(const TBrett& brett) { return {brett.breite, brett.hoehe}; }
+TPunkt Groesse(const TBrett& brett) {
+    return {brett.breite, brett.hoehe};
+}
 
 // Draws the positions 0..m-1 of a random line one by one from the match
 // generator; `setzen`(j, pos) places the j-th kind at the drawn position.
@@ -104,10 +106,13 @@ void ZweiSpielerAufbauen(TTandemBrett& spiel, int32_t brett, int32_t spieler) {
 // Column of the j-th extra piece of a widened four-player line (local frame).
 int32_t ZusatzX(uint8_t aufstellung, int32_t j, int32_t laenge) {
     switch (aufstellung) {
-        case 0: return j < (laenge - 8) / 2 ? j : j + 8;
+        case 0:
+            return j < (laenge - 8) / 2 ? j : j + 8;
         case 1:
-        case 4: return laenge - 1 - j;
-        default: return j;
+        case 4:
+            return laenge - 1 - j;
+        default:
+            return j;
     }
 }
 
@@ -141,7 +146,8 @@ void GrundstellungAufbauen(TTandemBrett& spiel, int32_t brett, int32_t spieler, 
         setzen(Koenig, 4 + versatz, 0);
         if (o.StartVerbreitern && o.Aufstellung != 3 && laenge >= 9) {
             for (int32_t j = 0; j <= laenge - 9; ++j) {
-                setzen(ZusatzArten[static_cast<size_t>(j % 3)], ZusatzX(o.Aufstellung, j, laenge), 0);
+                setzen(ZusatzArten[static_cast<size_t>(j % 3)], ZusatzX(o.Aufstellung, j, laenge),
+                       0);
             }
             for (int32_t x = 0; x < laenge; ++x) setzen(Bauer, x, 1);
         }

@@ -12,15 +12,14 @@
 namespace zorvan {
 
 // Back-rank kinds in order, and the extra kinds of widened lines (index j mod 3).
-inline constexpr std::array<TFigurArt, 8> GrundreihenArten{Turm,  Springer, Laeufer, Dame,
-                                                           Koenig, Laeufer, Springer, Turm};
+inline constexpr std::array<TFigurArt, 8> GrundreihenArten{Turm,   Springer, Laeufer,  Dame,
+                                                           Koenig, Laeufer,  Springer, Turm};
 inline constexpr std::array<TFigurArt, 3> ZusatzArten{Laeufer, Springer, Turm};
 
 // Mode 1: length across the direction, 0: along it; any other mode 0.
 int16_t ReihenLaenge(TPunkt groesse, TPunkt richtung, int32_t modus);
 // The line across, capped at 8 unless widened and not side by side.
-int16_t GrundreihenLaenge(TPunkt groesse, TPunkt richtung, bool verbreitert,
-                          uint8_t aufstellung);
+int16_t GrundreihenLaenge(TPunkt groesse, TPunkt richtung, bool verbreitert, uint8_t aufstellung);
 // (offset, 0) of an eight-piece army along its starting row.
 TPunkt ArmeeVersatz(uint8_t aufstellung, TPunkt groesse, TPunkt richtung);
 

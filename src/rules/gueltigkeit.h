@@ -24,7 +24,9 @@ bool FeldBesetzt(const TBrett& brett, TPunkt feld);
 bool FelderBesetzt(const TBrett& brett, const TFlaeche& felder);
 
 // Equal team numbers, the first not 0 (team 0 is no team).
-constexpr bool GleichesTeam(int32_t a, int32_t b) { return a == b && a != 0; }
+constexpr bool GleichesTeam(int32_t a, int32_t b) {
+    return a == b && a != 0;
+}
 // Invalid player indices are in no team.
 bool GleichesTeamSpieler(const TTandemBrett& spiel, int32_t a, int32_t b);
 bool FigurImTeam(const TTandemBrett& spiel, const TFigur& figur, int32_t spieler);

@@ -20,6 +20,8 @@ void PunktUmwickeln(TPunkt groesse, TPunkt& punkt);
 void FlaecheUmwickeln(TPunkt groesse, TFlaeche& flaeche);
 
 // The place of a piece in the hand: (colour, kind).
-constexpr TPunkt HandPosition(int32_t farbe, int32_t art) { return {farbe, art}; }
+constexpr TPunkt HandPosition(int32_t farbe, int32_t art) {
+    return {farbe, art};
+}
 
 }  // namespace zorvan

@@ -57,6 +57,7 @@ void BretterAnlegen(TTandemBrett& spiel) {
         brett.tandem = o.Tandem ? 1 : 0;
         brett.viererschach = o.Viererschach ? 1 : 0;
         brett.feld.assign(static_cast<size_t>(breite) * static_cast<size_t>(hoehe), -1);
+        brett.figuren.reserve(64);  // four armies of sixteen without regrowing
     }
 }
 

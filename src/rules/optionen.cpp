@@ -21,7 +21,9 @@ struct TBereich {
 
 }  // namespace
 
-TSpielOptionen SpielOptionenStandard() { return TSpielOptionen{}; }
+TSpielOptionen SpielOptionenStandard() {
+    return TSpielOptionen{};
+}
 
 TSpielOptionenBild SpielOptionenSchreiben(const TSpielOptionen& s) {
     TSpielOptionenBild bild{};
@@ -88,10 +90,9 @@ std::string BereichePruefen(std::initializer_list<TBereich> bereiche) {
 
 struct TRohOptionen {
     // Flags as the bytes they are stored in, before they become bools.
-    uint8_t Tandem, Viererschach, Zauberschach, Rollenspiel, MattEinsetzen,
-        NurVerbuendetesMaterial, ErhaeltSelbst, ErhaeltMitspieler, Teamzusammenhalt,
-        Durchmischen, EigeneSchlagbar, NurBetretbareSichtbar, OhneSchach, Explodieren,
-        StartVerbreitern, Zylinder, StartMischen;
+    uint8_t Tandem, Viererschach, Zauberschach, Rollenspiel, MattEinsetzen, NurVerbuendetesMaterial,
+        ErhaeltSelbst, ErhaeltMitspieler, Teamzusammenhalt, Durchmischen, EigeneSchlagbar,
+        NurBetretbareSichtbar, OhneSchach, Explodieren, StartVerbreitern, Zylinder, StartMischen;
     TSpielOptionen werte;  // every non-flag field
 };
 
@@ -138,15 +139,12 @@ std::string RohPruefen(const TRohOptionen& r) {
 
 TRohOptionen Roh(const TSpielOptionen& s) {
     auto b = [](bool v) { return static_cast<uint8_t>(v); };
-    return {b(s.Tandem),          b(s.Viererschach),
-            b(s.Zauberschach),    b(s.Rollenspiel),
-            b(s.MattEinsetzen),   b(s.NurVerbuendetesMaterial),
-            b(s.ErhaeltSelbst),   b(s.ErhaeltMitspieler),
-            b(s.Teamzusammenhalt), b(s.Durchmischen),
-            b(s.EigeneSchlagbar), b(s.NurBetretbareSichtbar),
-            b(s.OhneSchach),      b(s.Explodieren),
-            b(s.StartVerbreitern), b(s.Zylinder),
-            b(s.StartMischen),    s};
+    return {b(s.Tandem),        b(s.Viererschach),      b(s.Zauberschach),
+            b(s.Rollenspiel),   b(s.MattEinsetzen),     b(s.NurVerbuendetesMaterial),
+            b(s.ErhaeltSelbst), b(s.ErhaeltMitspieler), b(s.Teamzusammenhalt),
+            b(s.Durchmischen),  b(s.EigeneSchlagbar),   b(s.NurBetretbareSichtbar),
+            b(s.OhneSchach),    b(s.Explodieren),       b(s.StartVerbreitern),
+            b(s.Zylinder),      b(s.StartMischen),      s};
 }
 
 // The image has been checked to be 88 bytes long, so no read fails.

@@ -19,8 +19,8 @@ struct TSpielOptionen {
     bool Viererschach = false;
     bool Zauberschach = false;
     bool Rollenspiel = false;
-    int16_t Laenge = 8;          // rows
-    int16_t Breite = 8;          // columns
+    int16_t Laenge = 8;  // rows
+    int16_t Breite = 8;  // columns
     int8_t BrettAnzahl = 2;
     int32_t FarbenUmkehren = 0;  // 0/1, four bytes wide in the image
     bool MattEinsetzen = false;
@@ -60,18 +60,18 @@ using TSpielOptionenBild = std::array<uint8_t, SpielOptionenGroesse>;
 
 // Byte offsets of the image (the order of the SET lines and the saved game's block).
 namespace optionen_offset {
-inline constexpr size_t Tandem = 0x00, Viererschach = 0x01, Zauberschach = 0x02,
-                        Rollenspiel = 0x03, Laenge = 0x04, Breite = 0x06, BrettAnzahl = 0x08,
-                        FarbenUmkehren = 0x0C, MattEinsetzen = 0x10, BauerKommtDurch = 0x11,
-                        NeueFigur = 0x12, NurVerbuendetesMaterial = 0x13, ErhaeltSelbst = 0x14,
+inline constexpr size_t Tandem = 0x00, Viererschach = 0x01, Zauberschach = 0x02, Rollenspiel = 0x03,
+                        Laenge = 0x04, Breite = 0x06, BrettAnzahl = 0x08, FarbenUmkehren = 0x0C,
+                        MattEinsetzen = 0x10, BauerKommtDurch = 0x11, NeueFigur = 0x12,
+                        NurVerbuendetesMaterial = 0x13, ErhaeltSelbst = 0x14,
                         ErhaeltMitspieler = 0x15, FarbRegel = 0x16, Aufstellung = 0x17,
                         BesiegteFiguren = 0x18, Teamzusammenhalt = 0x19, Spielstaerke = 0x1C,
                         ComputerAnzahl = 0x20, TeamAnzahl = 0x24, Ausgleichen = 0x28,
                         Durchmischen = 0x2C, Bedenkzeit = 0x30, Zeitbonus = 0x34,
                         EigeneSchlagbar = 0x38, NurBetretbareSichtbar = 0x39, OhneSchach = 0x3A,
                         Verwandlung = 0x3B, Explodieren = 0x3C, StartVerbreitern = 0x3D,
-                        Zylinder = 0x3E, Reichweite = 0x40, StartMischen = 0x42,
-                        Startwert = 0x44, Zufall = 0x48;
+                        Zylinder = 0x3E, Reichweite = 0x40, StartMischen = 0x42, Startwert = 0x44,
+                        Zufall = 0x48;
 }  // namespace optionen_offset
 
 // The defaults record (the same as a default-constructed TSpielOptionen).

@@ -13,8 +13,9 @@ namespace zorvan {
 
 namespace {
 
-size_t TeamIndex(int8_t team) { return team > 0 ? static_cast<size_t>(team) : 0; }
-
+size_t TeamIndex(int8_t team) {
+    return team > 0 ? static_cast<size_t>(team) : 0;
+}
 
 }  // namespace
 
@@ -22,11 +23,13 @@ void SpielerMischen(TZufallsGenerator& generator, TSpielerListe& liste) {
     const auto n = static_cast<int32_t>(liste.size());
     if (n == 0) return;
     std::vector<TIntPaar> paare(liste.size());
-    for (int32_t i = 0; i < n; ++i) paare[static_cast<size_t>(i)] = {i, ZufallsZahl(generator, 1000000)};
+    for (int32_t i = 0; i < n; ++i)
+        paare[static_cast<size_t>(i)] = {i, ZufallsZahl(generator, 1000000)};
     RangSortierenInt(true, n, paare);
     TSpielerListe neu;
     neu.reserve(liste.size());
-    for (const TIntPaar& paar : paare) neu.push_back(std::move(liste[static_cast<size_t>(paar.index)]));
+    for (const TIntPaar& paar : paare)
+        neu.push_back(std::move(liste[static_cast<size_t>(paar.index)]));
     for (size_t k = 0; k < neu.size(); ++k) neu[k].sitzNummer = static_cast<int32_t>(k);
     liste = std::move(neu);
 }
@@ -43,7 +46,8 @@ void TeamsAusgleichen(TSpielerListe& liste, bool nurComputer) {
     const int8_t hoechste = TeamsBilden(teams, liste);
     if (hoechste < 2) return;
     std::vector<int32_t> anzahl(static_cast<size_t>(hoechste));
-    for (size_t k = 0; k < anzahl.size(); ++k) anzahl[k] = static_cast<int32_t>(teams[k + 1].size());
+    for (size_t k = 0; k < anzahl.size(); ++k)
+        anzahl[k] = static_cast<int32_t>(teams[k + 1].size());
     int32_t vorigesD = 0;
     while (true) {
         // Counts are never empty here (two teams at least), so the indices are valid.
@@ -116,8 +120,8 @@ void FarbAnzahlSetzen(TTandemBrett& spiel, int32_t brett) {
 // yet taken on the board.
 int8_t VierFarbeWaehlen(const std::array<int32_t, 4>& benutzt, const std::array<bool, 4>& vergeben,
                         int32_t sitz) {
-    size_t farbe = static_cast<size_t>(std::min_element(benutzt.begin(), benutzt.end()) -
-                                       benutzt.begin());
+    size_t farbe =
+        static_cast<size_t>(std::min_element(benutzt.begin(), benutzt.end()) - benutzt.begin());
     if (!vergeben[farbe]) return static_cast<int8_t>(farbe);
     int32_t beste = -1;
     for (size_t c = 0; c < 4; ++c) {
@@ -126,6 +130,14 @@ int8_t VierFarbeWaehlen(const std::array<int32_t, 4>& benutzt, const std::array<
         }
     }
     return static_cast<int8_t>(beste >= 0 ? beste : sitz);
+}
+
+// Seat list and seat points of a board that receives `sitze` players.
+void BrettOeffnen(TBrett& brett, int32_t sitze) {
+    brett.sitzAnzahl = static_cast<int8_t>(sitze);
+    brett.farbAnzahl = static_cast<uint8_t>(sitze);
+    brett.sitze.assign(static_cast<size_t>(sitze), -1);
+    brett.sitzPunkte.assign(static_cast<size_t>(sitze), 0.0);
 }
 
 }  // namespace
@@ -146,8 +158,8 @@ void SpielerVerteilen(TTandemBrett& spiel) {
 
     TSpielerListe verzahnt = spiel.spieler;
     TeamsVerzahnen(verzahnt);
-    std::vector<std::array<int32_t, 4>> benutzt(static_cast<size_t>(TeamAnzahlBestimmen(verzahnt)) + 1,
-                                                std::array<int32_t, 4>{});
+    std::vector<std::array<int32_t, 4>> benutzt(
+        static_cast<size_t>(TeamAnzahlBestimmen(verzahnt)) + 1, std::array<int32_t, 4>{});
     std::array<bool, 4> vergeben{};
     for (int32_t i = 0; i < static_cast<int32_t>(verzahnt.size()); ++i) {
         const int32_t index = verzahnt[static_cast<size_t>(i)].sitzNummer;
@@ -155,11 +167,7 @@ void SpielerVerteilen(TTandemBrett& spiel) {
         TBrett& brett = spiel.bretter[static_cast<size_t>(i / proBrett)];
         const int32_t sitz = i % proBrett;
         if (sitz == 0) {
-            const int32_t sitze = (n % proBrett != 0 && n - i < proBrett) ? n - i : proBrett;
-            brett.sitzAnzahl = static_cast<int8_t>(sitze);
-            brett.farbAnzahl = static_cast<uint8_t>(sitze);
-            brett.sitze.assign(static_cast<size_t>(sitze), -1);
-            brett.sitzPunkte.assign(static_cast<size_t>(sitze), 0.0);
+            BrettOeffnen(brett, (n % proBrett != 0 && n - i < proBrett) ? n - i : proBrett);
             vergeben = {};
         }
         brett.sitze[static_cast<size_t>(sitz)] = index;

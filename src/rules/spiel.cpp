@@ -56,36 +56,62 @@ void SpielKopieren(TTandemBrett& ziel, const TTandemBrett& quelle) {
     }
 }
 
-void BrettInit(TBrett& brett) { brett = TBrett{}; }
+void BrettInit(TBrett& brett) {
+    brett = TBrett{};
+}
 
-void BrettKopieren(TBrett& ziel, const TBrett& quelle) { ziel = quelle; }
+void BrettKopieren(TBrett& ziel, const TBrett& quelle) {
+    ziel = quelle;
+}
 
-void FigurInit(TFigur& figur) { figur = TFigur{}; }
+void FigurInit(TFigur& figur) {
+    figur = TFigur{};
+}
 
-void FigurKopieren(TFigur& ziel, const TFigur& quelle) { ziel = quelle; }
+void FigurKopieren(TFigur& ziel, const TFigur& quelle) {
+    ziel = quelle;
+}
 
-void SpielerInit(TSpieler& spieler) { spieler = TSpieler{}; }
+void SpielerInit(TSpieler& spieler) {
+    spieler = TSpieler{};
+}
 
-void SpielerKopieren(TSpieler& ziel, const TSpieler& quelle) { ziel = quelle; }
+void SpielerKopieren(TSpieler& ziel, const TSpieler& quelle) {
+    ziel = quelle;
+}
 
-void SpielerListeKopieren(TSpielerListe& ziel, const TSpielerListe& quelle) { ziel = quelle; }
+void SpielerListeKopieren(TSpielerListe& ziel, const TSpielerListe& quelle) {
+    ziel = quelle;
+}
 
-void ZugInit(TZug& zug) { zug = TZug{}; }
+void ZugInit(TZug& zug) {
+    zug = TZug{};
+}
 
-void ZugKopieren(TZug& ziel, const TZug& quelle) { ziel = quelle; }
+void ZugKopieren(TZug& ziel, const TZug& quelle) {
+    ziel = quelle;
+}
 
 void MitschriftLeeren(TMitschrift& mitschrift) {
     mitschrift.anzahl = 0;
     mitschrift.zuege.clear();
 }
 
-void MitschriftKopieren(TMitschrift& ziel, const TMitschrift& quelle) { ziel = quelle; }
+void MitschriftKopieren(TMitschrift& ziel, const TMitschrift& quelle) {
+    ziel = quelle;
+}
 
-void BewerteterZugInit(TBewerteterZug& zug) { zug = TBewerteterZug{}; }
+void BewerteterZugInit(TBewerteterZug& zug) {
+    zug = TBewerteterZug{};
+}
 
-void FigurFilterInit(TFigurFilter& filter) { filter = TFigurFilter{}; }
+void FigurFilterInit(TFigurFilter& filter) {
+    filter = TFigurFilter{};
+}
 
-void SpielerFilterInit(TSpielerFilter& filter) { filter = TSpielerFilter{}; }
+void SpielerFilterInit(TSpielerFilter& filter) {
+    filter = TSpielerFilter{};
+}
 
 void FlaecheAnhaengen(TFlaeche& ziel, const TFlaeche& quelle) {
     if (&ziel == &quelle) {

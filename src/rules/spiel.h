@@ -97,9 +97,9 @@ struct TZug {
     TZugFeld von;
     TZugFeld nach;
     TZugFlags flags = 0;
-    int8_t anderesBrett = -1;      // board of a piece taken for a promotion
-    int32_t umwandlungsArt = -1;   // kind chosen for a promotion (1..4)
-    int32_t anderesX = -1;         // square of that piece on the other board
+    int8_t anderesBrett = -1;     // board of a piece taken for a promotion
+    int32_t umwandlungsArt = -1;  // kind chosen for a promotion (1..4)
+    int32_t anderesX = -1;        // square of that piece on the other board
     int32_t anderesY = -1;
 
     friend bool operator==(const TZug&, const TZug&) = default;
@@ -169,31 +169,29 @@ struct TBrett : TBrettKopf {
 
     // The caller makes sure (x, y) lies on the board.
     int16_t& feldAn(int32_t x, int32_t y) { return feld[static_cast<size_t>(x * hoehe + y)]; }
-    int16_t feldAn(int32_t x, int32_t y) const {
-        return feld[static_cast<size_t>(x * hoehe + y)];
-    }
+    int16_t feldAn(int32_t x, int32_t y) const { return feld[static_cast<size_t>(x * hoehe + y)]; }
 
     friend bool operator==(const TBrett&, const TBrett&) = default;
 };
 
 struct TSpieler {
     std::string name;
-    int32_t uhr = 0;               // remaining seconds
-    TPunkt richtung{0, 0};         // pawn direction
-    uint8_t armeePosition = 0;     // 0 centre, 1 left, 2 right, 4 cross
+    int32_t uhr = 0;            // remaining seconds
+    TPunkt richtung{0, 0};      // pawn direction
+    uint8_t armeePosition = 0;  // 0 centre, 1 left, 2 right, 4 cross
     int8_t brett = -1;
     int8_t farbe = -1;
-    int8_t team = -1;              // 0 = no team
-    int32_t sitzNummer = -1;       // his index in the player list
+    int8_t team = -1;         // 0 = no team
+    int32_t sitzNummer = -1;  // his index in the player list
     int32_t lobbyId = -1;
-    double wertung = -1.0;         // rating; strength for a computer player
-    std::string code;              // 32-character identity code
+    double wertung = -1.0;  // rating; strength for a computer player
+    std::string code;       // 32-character identity code
     TSpielerZustand zustand = ZustandPassiv;
-    uint8_t remisAngebot = 0;      // 0 none, 1 offered, 2 declined, 3 accepted, 4 open to him
+    uint8_t remisAngebot = 0;  // 0 none, 1 offered, 2 declined, 3 accepted, 4 open to him
     bool computer = false;
     double wertungsAenderung = 0.0;
     double teamAnteil = 0.0;
-    int16_t schachAnzahl = 0;      // checks suffered
+    int16_t schachAnzahl = 0;  // checks suffered
     TPunkt koenigsFeld{-1, -1};
     int32_t zuegeGemacht = 0;
 
@@ -234,8 +232,8 @@ struct TTandemBrett {
     int8_t brettAnzahl = 0;
     int8_t teamAnzahl = 0;  // highest team number among the players
     double wertungsBasis = 1000.0;
-    double wertungK = 30.0;   // rating factor
-    double wertungD = 400.0;  // rating scale
+    double wertungK = 30.0;          // rating factor
+    double wertungD = 400.0;         // rating scale
     std::vector<double> teamPunkte;  // index = team number 0..4
     TMitschrift mitschrift;
     TSpielPhase phase = PhaseNichtGestartet;

@@ -12,8 +12,8 @@ using TText = std::string_view;
 inline constexpr std::array<std::array<TText, 12>, 2> SpielerZustandText{{
     {"Schachmatt", "50 Züge", "Patt", "Remis", "Aufgegeben", "3 malige Zugwiederholung",
      "Reklamiert", "Zeit abgelaufen", "Spielt", "Passiv", "Gewonnen", "Verloren"},
-    {"Checkmate", "50 Moves", "Stalemate", "Draw", "Gave up", "3 times same position",
-     "Objection", "Time over", "Playing", "Passive", "Win", "Lost"},
+    {"Checkmate", "50 Moves", "Stalemate", "Draw", "Gave up", "3 times same position", "Objection",
+     "Time over", "Playing", "Passive", "Win", "Lost"},
 }};
 
 inline constexpr std::array<std::array<TText, 4>, 2> FarbBuchstabe{{
@@ -57,8 +57,8 @@ inline constexpr std::array<std::array<TText, 12>, 2> VerwandlungText{{
     {"Kein Wandel", "Geschlagene", "Nächst Höherwertige", "Nächst Niedrigere",
      "Zyklisch Höherwertigere", "Zyklisch Niedrigere", "Bauer", "Springer", "Läufer", "Turm",
      "Dame", "Zufällige"},
-    {"No promotion", "Captured", "High-Order", "Low-Order", "Cyclic High-Order",
-     "Cyclic Low-Order", "Pawn", "Knight", "Bishop", "Rook", "Queen", "Random"},
+    {"No promotion", "Captured", "High-Order", "Low-Order", "Cyclic High-Order", "Cyclic Low-Order",
+     "Pawn", "Knight", "Bishop", "Rook", "Queen", "Random"},
 }};
 
 inline constexpr std::array<std::array<TText, 3>, 2> BesiegteFigurenText{{

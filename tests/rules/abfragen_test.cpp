@@ -18,8 +18,9 @@ TEST(BrettAnzahlBestimmen, TwoOrFourPerBoard) {
         int n;
         bool vierer;
         int bretter;
-    } const tabelle[] = {{5, false, 3}, {5, true, 2}, {4, false, 2}, {4, true, 1}, {1, false, 1},
-                         {0, false, 0}, {127, false, 64}, {127, true, 32}, {8, true, 2}};
+    } const tabelle[] = {{5, false, 3},    {5, true, 2},    {4, false, 2},
+                         {4, true, 1},     {1, false, 1},   {0, false, 0},
+                         {127, false, 64}, {127, true, 32}, {8, true, 2}};
     for (const auto& z : tabelle) {
         TSpielOptionen o;
         o.Viererschach = z.vierer;
@@ -32,8 +33,9 @@ TEST(EinzelnerSpielerUebrig, CountTakenAsByte) {
         int n;
         bool vierer;
         bool allein;
-    } const tabelle[] = {{3, false, true}, {4, false, false}, {1, true, true}, {5, true, false},
-                         {257, true, true}, {257, false, true}, {256, false, false}};
+    } const tabelle[] = {{3, false, true},   {4, false, false}, {1, true, true},
+                         {5, true, false},   {257, true, true}, {257, false, true},
+                         {256, false, false}};
     for (const auto& z : tabelle) {
         TSpielOptionen o;
         o.Viererschach = z.vierer;
@@ -81,6 +83,27 @@ TEST(KoordinatenUmrechnen, ArmyOrientationsOnAWideBoard) {
         EXPECT_EQ(b, z.bauer) << z.drehung << z.spiegel;
         KoordinatenUmrechnen(h.x, h.y, {12, 8}, false, z.drehung, z.spiegel);
         EXPECT_EQ(h, (TPunkt{0, 0}));
+    }
+}
+
+TEST(KoordinatenUmrechnen, ArmyOrientationsRoundTripOnAWideBoard) {
+    // Every square of an army's local frame goes onto the 12 x 8 board and back.
+    // A turned army's frame runs along a short side: h squares long, w deep.
+    const TPunkt groesse{12, 8};
+    struct {
+        int32_t drehung, spiegel;
+        TPunkt rahmen;
+    } const tabelle[] = {{0, 0, {12, 8}}, {0, 1, {12, 8}}, {-1, 0, {8, 12}}, {1, 0, {8, 12}}};
+    for (const auto& z : tabelle) {
+        for (int32_t x = 0; x < z.rahmen.x; ++x) {
+            for (int32_t y = 0; y < z.rahmen.y; ++y) {
+                int32_t a = x, b = y;
+                KoordinatenUmrechnen(a, b, groesse, true, z.drehung, z.spiegel);
+                ASSERT_TRUE(a >= 0 && a < 12 && b >= 0 && b < 8) << z.drehung << z.spiegel;
+                KoordinatenUmrechnen(a, b, groesse, false, z.drehung, z.spiegel);
+                ASSERT_EQ((TPunkt{a, b}), (TPunkt{x, y})) << z.drehung << z.spiegel;
+            }
+        }
     }
 }
 
@@ -201,7 +224,7 @@ TEST(RundenfarbeDazwischen, CyclicRange) {
     spiel.bretter[0].rundenFarbe = 0;
     EXPECT_TRUE(RundenfarbeDazwischen(spiel, 0, 0, 1));
     EXPECT_FALSE(RundenfarbeDazwischen(spiel, 0, 1, 0));  // 1 -> 0: colours 1..3
-    EXPECT_TRUE(RundenfarbeDazwischen(spiel, 0, 3, 3));          // a full turn
+    EXPECT_TRUE(RundenfarbeDazwischen(spiel, 0, 3, 3));   // a full turn
     EXPECT_FALSE(RundenfarbeDazwischen(spiel, 0, 1, 3));
 }
 

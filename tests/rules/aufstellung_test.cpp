@@ -30,10 +30,10 @@ TEST(ZweiSpieler, StandardLineInCreationOrder) {
     ASSERT_EQ(steine.size(), 32u);
     // slot, kind, x, y, owner: rook, knight, bishop left, then right, queen, king, pawns.
     const std::vector<TStein> erwartet_weiss{
-        {0, Turm, 0, 0, 0},    {1, Springer, 1, 0, 0}, {2, Laeufer, 2, 0, 0}, {3, Turm, 7, 0, 0},
-        {4, Springer, 6, 0, 0}, {5, Laeufer, 5, 0, 0}, {6, Dame, 4, 0, 0},    {7, Koenig, 3, 0, 0},
-        {8, Bauer, 0, 1, 0},   {9, Bauer, 1, 1, 0},    {10, Bauer, 2, 1, 0},  {11, Bauer, 3, 1, 0},
-        {12, Bauer, 4, 1, 0},  {13, Bauer, 5, 1, 0},   {14, Bauer, 6, 1, 0},  {15, Bauer, 7, 1, 0},
+        {0, Turm, 0, 0, 0},     {1, Springer, 1, 0, 0}, {2, Laeufer, 2, 0, 0}, {3, Turm, 7, 0, 0},
+        {4, Springer, 6, 0, 0}, {5, Laeufer, 5, 0, 0},  {6, Dame, 4, 0, 0},    {7, Koenig, 3, 0, 0},
+        {8, Bauer, 0, 1, 0},    {9, Bauer, 1, 1, 0},    {10, Bauer, 2, 1, 0},  {11, Bauer, 3, 1, 0},
+        {12, Bauer, 4, 1, 0},   {13, Bauer, 5, 1, 0},   {14, Bauer, 6, 1, 0},  {15, Bauer, 7, 1, 0},
     };
     EXPECT_EQ(std::vector<TStein>(steine.begin(), steine.begin() + 16), erwartet_weiss);
     EXPECT_EQ(Bild(spiel.bretter[0]), (Zeilen{"rnbkqbnr", "pppppppp", "........", "........",
@@ -64,27 +64,35 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, ZweiSpielerBreite,
     testing::Values(
         // Width 6: the rooks fall off; knights 0 and 5, bishops 1 and 4, king 2, queen 3.
-        TLinie{"Breite6", 6, false,
-               {"nbkqbn", "pppppp", "......", "......", "PPPPPP", "NBKQBN"}},
+        TLinie{"Breite6", 6, false, {"nbkqbn", "pppppp", "......", "......", "PPPPPP", "NBKQBN"}},
         // Width 7: the right-hand rook falls off; queen and king shift right by one.
-        TLinie{"Breite7", 7, false,
+        TLinie{"Breite7",
+               7,
+               false,
                {"rnbkqbn", "ppppppp", ".......", ".......", "PPPPPPP", "RNBKQBN"}},
         // Width 10 widened: the standard eight on 1..8, a knight on 0 and 9.
-        TLinie{"Breite10Verbreitert", 10, true,
-               {"nrnbkqbnrn", "pppppppppp", "..........", "..........", "PPPPPPPPPP",
-                "NRNBKQBNRN"}},
-        TLinie{"Breite10", 10, false,
-               {".rnbkqbnr.", ".pppppppp.", "..........", "..........", ".PPPPPPPP.",
-                ".RNBKQBNR."}},
+        TLinie{
+            "Breite10Verbreitert",
+            10,
+            true,
+            {"nrnbkqbnrn", "pppppppppp", "..........", "..........", "PPPPPPPPPP", "NRNBKQBNRN"}},
+        TLinie{
+            "Breite10",
+            10,
+            false,
+            {".rnbkqbnr.", ".pppppppp.", "..........", "..........", ".PPPPPPPP.", ".RNBKQBNR."}},
         // Width 9 widened: the left extra falls on the rook; the right one on 8.
-        TLinie{"Breite9Verbreitert", 9, true,
-               {"rnbkqbnrn", "ppppppppp", ".........", ".........", "PPPPPPPPP",
-                "RNBKQBNRN"}},
+        TLinie{"Breite9Verbreitert",
+               9,
+               true,
+               {"rnbkqbnrn", "ppppppppp", ".........", ".........", "PPPPPPPPP", "RNBKQBNRN"}},
         // Width 13 widened: half 2, odd 1; extras knight, bishop, rook outwards, the
         // left knight falling on the rook.
-        TLinie{"Breite13Verbreitert", 13, true,
-               {"rbrnbkqbnrnbr", "ppppppppppppp", ".............", ".............",
-                "PPPPPPPPPPPPP", "RBRNBKQBNRNBR"}}),
+        TLinie{"Breite13Verbreitert",
+               13,
+               true,
+               {"rbrnbkqbnrnbr", "ppppppppppppp", ".............", ".............", "PPPPPPPPPPPPP",
+                "RBRNBKQBNRNBR"}}),
     [](const testing::TestParamInfo<TLinie>& info) { return std::string(info.param.name); });
 
 TEST(ZweiSpieler, OneSeatBoardSetsUpOneArmy) {
@@ -113,7 +121,7 @@ TEST(ZweiSpieler, RandomLineWorkedByHand) {
     EXPECT_EQ(Bild(spiel.bretter[0]),
               (Zeilen{"nkrqb", "ppppp", ".....", ".....", "PPPPP", "RQBKN"}));
     const std::vector<TStein> steine = Steine(spiel.bretter[0]);
-    EXPECT_EQ(steine[4], (TStein{4, Koenig, 3, 0, 0}));    // created fifth
+    EXPECT_EQ(steine[4], (TStein{4, Koenig, 3, 0, 0}));  // created fifth
     EXPECT_EQ(steine[14], (TStein{14, Koenig, 1, 5, 1}));
     EXPECT_EQ(spiel.optionen.Zufall.x, 1u);
 }
@@ -146,20 +154,13 @@ TEST(VierSpieler, TwelveByTwelveCentredOnEachSide) {
     ASSERT_EQ(spiel.bretter.size(), 1u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(spiel.spieler[static_cast<size_t>(i)].farbe, i);
     // Colour 0 upper case, 1 lower, 2 upper (left columns), 3 lower (right columns).
-    EXPECT_EQ(Bild(spiel.bretter[0]), (Zeilen{
-                                          "..rnbkqbnr..",  // row 11: colour 1, mirrored
-                                          "..pppppppp..",
-                                          "RP........pr",
-                                          "NP........pn",
-                                          "BP........pb",
-                                          "QP........pk",
-                                          "KP........pq",
-                                          "BP........pb",
-                                          "NP........pn",
-                                          "RP........pr",
-                                          "..PPPPPPPP..",
-                                          "..RNBQKBNR..",  // row 0: colour 0, queen local 3 + offset 2
-                                      }));
+    EXPECT_EQ(Bild(spiel.bretter[0]),
+              (Zeilen{
+                  "..rnbkqbnr..",  // row 11: colour 1, mirrored
+                  "..pppppppp..", "RP........pr", "NP........pn", "BP........pb", "QP........pk",
+                  "KP........pq", "BP........pb", "NP........pn", "RP........pr", "..PPPPPPPP..",
+                  "..RNBQKBNR..",  // row 0: colour 0, queen local 3 + offset 2
+              }));
     EXPECT_EQ(spiel.spieler[0].koenigsFeld, (TPunkt{6, 0}));
     EXPECT_EQ(spiel.spieler[1].koenigsFeld, (TPunkt{5, 11}));
     EXPECT_EQ(spiel.spieler[2].koenigsFeld, (TPunkt{0, 5}));

@@ -36,19 +36,21 @@ TEST_P(OptionenBereinigenTabelle, TandemOnlyWhereItCanWork) {
     const TBereinigung& fall = GetParam();
     TSpielOptionen o;
     o.ErhaeltSelbst = fall.erhaeltSelbst;
-    const TTandemBrett spiel = Spiel(o, Spieler(std::vector<int>(static_cast<size_t>(fall.spieler), 0)));
+    const TTandemBrett spiel =
+        Spiel(o, Spieler(std::vector<int>(static_cast<size_t>(fall.spieler), 0)));
     EXPECT_EQ(spiel.optionen.Tandem, fall.tandem);
     EXPECT_EQ(spiel.optionen.BauerKommtDurch, fall.bauerKommtDurch);
     EXPECT_EQ(spiel.optionen.NeueFigur, fall.neueFigur);
     for (const TBrett& b : spiel.bretter) EXPECT_EQ(b.tandem, fall.tandem ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, OptionenBereinigenTabelle,
-    testing::Values(TBereinigung{"EinBrett", 2, false, false, 1, 0},
-                    TBereinigung{"EinBrettSelbst", 2, true, true, 0, 1},
-                    TBereinigung{"ZweiBretter", 4, false, true, 0, 1}),
-    [](const testing::TestParamInfo<TBereinigung>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tabelle, OptionenBereinigenTabelle,
+                         testing::Values(TBereinigung{"EinBrett", 2, false, false, 1, 0},
+                                         TBereinigung{"EinBrettSelbst", 2, true, true, 0, 1},
+                                         TBereinigung{"ZweiBretter", 4, false, true, 0, 1}),
+                         [](const testing::TestParamInfo<TBereinigung>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(NeuesSpiel, MatchIsRunning) {
     TSpielOptionen o;
@@ -171,6 +173,30 @@ TEST(NeuesSpiel, EveryValidRecordBuildsASoundMatch) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(NeuesSpiel, RolePlayValuesFromTheKindTable) {
+    TSpielOptionen o;
+    o.Rollenspiel = true;
+    const TTandemBrett spiel = test::Spiel(o, test::Spieler({0, 0}));
+    const TFigur& koenig = spiel.bretter[0].figuren[7];
+    const TFigur& bauer = spiel.bretter[0].figuren[8];
+    ASSERT_EQ(koenig.art, Koenig);
+    EXPECT_EQ((std::array<int, 6>{koenig.angriff, koenig.verteidigung, koenig.lebenspunkte,
+                                  koenig.maxLebenspunkte, koenig.stufe, koenig.bauernUebrig}),
+              (std::array<int, 6>{3, 1, 7, 7, 1, 1}));
+    EXPECT_EQ((std::array<int, 6>{bauer.angriff, bauer.verteidigung, bauer.lebenspunkte,
+                                  bauer.maxLebenspunkte, bauer.stufe, bauer.bauernUebrig}),
+              (std::array<int, 6>{2, 0, 3, 3, 1, 0}));
+    const TTandemBrett ohne = test::Spiel(TSpielOptionen{}, test::Spieler({0, 0}));
+    EXPECT_EQ(ohne.bretter[0].figuren[7].lebenspunkte, 0);
+    EXPECT_EQ(ohne.bretter[0].figuren[7].bauernUebrig, 0);
 }
 
 }  // namespace

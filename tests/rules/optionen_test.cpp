@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFalschesFeld{o::Breite, {3, 0}, "Breite"},
                     TFalschesFeld{o::Breite, {0xFF, 0xFF}, "Breite"},  // -1
                     TFalschesFeld{o::BrettAnzahl, {0}, "BrettAnzahl"},
-                    TFalschesFeld{o::BrettAnzahl, {0x80}, "BrettAnzahl"},  // -128
+                    TFalschesFeld{o::BrettAnzahl, {0x80}, "BrettAnzahl"},              // -128
                     TFalschesFeld{o::FarbenUmkehren, {0, 1, 0, 0}, "FarbenUmkehren"},  // 256
                     TFalschesFeld{o::MattEinsetzen, {2}, "MattEinsetzen"},
                     TFalschesFeld{o::BauerKommtDurch, {2}, "BauerKommtDurch"},

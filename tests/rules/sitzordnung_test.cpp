@@ -114,7 +114,9 @@ std::vector<TSitz> Sitze(const TTandemBrett& spiel) {
     return sitze;
 }
 
-bool operator==(const TSitz& a, const TSitz& b) { return a.brett == b.brett && a.farbe == b.farbe; }
+bool operator==(const TSitz& a, const TSitz& b) {
+    return a.brett == b.brett && a.farbe == b.farbe;
+}
 
 TEST(SpielerVerteilen, TwoTeamsOnTwoSeatBoards) {
     const TTandemBrett spiel = Spiel(TSpielOptionen{}, Spieler({1, 1, 2, 2}));
@@ -170,8 +172,8 @@ TEST(SpielerVerteilen, SevenPlayersFourPerBoardLeaveAColourGap) {
     ASSERT_EQ(spiel.bretter.size(), 2u);
     // Board 0: colours 0, 1, 2, 3. Board 1 (three seats): team 1 has used colours 0
     // and 2, team 2 colours 1 and 3, so P4 takes 1, P5 takes 0, P6 takes 3.
-    EXPECT_EQ(Sitze(spiel), (std::vector<TSitz>{
-                                {0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 0}, {1, 3}}));
+    EXPECT_EQ(Sitze(spiel),
+              (std::vector<TSitz>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 0}, {1, 3}}));
     const TBrett& brett = spiel.bretter[1];
     EXPECT_EQ(brett.sitzAnzahl, 3);
     EXPECT_EQ(brett.farbAnzahl, 4);
@@ -210,13 +212,13 @@ struct TNebeneinander {
 };
 
 TEST(RichtungenSetzen, SideBySideSharesTheLongSides) {
-    const TNebeneinander tabelle[] = {
-        {4, {1, 1, 2, 2}}, {3, {1, 0, 2}}, {2, {0, 0}}, {1, {0}}};
+    const TNebeneinander tabelle[] = {{4, {1, 1, 2, 2}}, {3, {1, 0, 2}}, {2, {0, 0}}, {1, {0}}};
     for (const TNebeneinander& fall : tabelle) {
         TSpielOptionen o = Vierer(3);
         o.Laenge = 8;
         o.Breite = 16;
-        const TTandemBrett spiel = Spiel(o, Spieler(std::vector<int>(static_cast<size_t>(fall.spielerAnzahl), 0)));
+        const TTandemBrett spiel =
+            Spiel(o, Spieler(std::vector<int>(static_cast<size_t>(fall.spielerAnzahl), 0)));
         for (size_t k = 0; k < spiel.spieler.size(); ++k) {
             const TSpieler& s = spiel.spieler[k];
             EXPECT_EQ(s.armeePosition, fall.positionen[k]) << fall.spielerAnzahl << " seat " << k;

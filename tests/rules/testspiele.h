@@ -10,11 +10,13 @@
 namespace zorvan::test {
 
 // Players numbered 0, 1, 2, ... in list order, as the lobby hands them over.
-inline TSpielerListe Spieler(const std::vector<int>& teams, const std::vector<bool>& computer = {}) {
+inline TSpielerListe Spieler(const std::vector<int>& teams,
+                             const std::vector<bool>& computer = {}) {
     TSpielerListe liste;
     for (size_t i = 0; i < teams.size(); ++i) {
         TSpieler s;
-        s.name = "P" + std::to_string(i);
+        s.name = "P";
+        s.name += std::to_string(i);
         s.team = static_cast<int8_t>(teams[i]);
         s.sitzNummer = static_cast<int32_t>(i);
         s.lobbyId = static_cast<int32_t>(i);

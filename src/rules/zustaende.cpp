@@ -1,0 +1,371 @@
+#include "rules/zustaende.h"
+
+#include <array>
+#include <vector>
+
+#include "rules/abfragen.h"
+#include "rules/ausfuehrung.h"
+#include "rules/figuren.h"
+#include "rules/koordinaten.h"
+#include "rules/legalitaet.h"
+#include "rules/partieende.h"
+#include "rules/probe.h"
+#include "rules/rollenspiel.h"
+#include "rules/zielfelder.h"
+#include "rules/zugriff.h"
+#include "util/geometrie.h"
+
+namespace zorvan {
+
+namespace {
+
+constexpr double EinSchritt = 1.45;
+
+// The player's kings on his board (not lifted, not in hand): their number and
+// the slot of the last one found.
+int32_t Koenige(const TBrett& brett, int32_t spieler, int32_t& slot) {
+    int32_t anzahl = 0;
+    for (int32_t i = 0; FigurIndexGueltig(brett, i); ++i) {
+        const TFigur& f = brett.figuren[static_cast<size_t>(i)];
+        if (zugriff::AufDemBrett(f) && f.besitzer == spieler && f.art == Koenig) {
+            ++anzahl;
+            slot = i;
+        }
+    }
+    return anzahl;
+}
+
+// An explosion of a capture beside the king would take it.
+bool ExplosionsDrohung(const TTandemBrett& spiel, const TBrett& brett, int32_t b,
+                       const TFigur& f, TPunkt k) {
+    for (size_t i = 1; i <= 8; ++i) {
+        TPunkt n{k.x + Richtungen[i].x, k.y + Richtungen[i].y};
+        if (spiel.optionen.Zylinder) PunktUmwickeln({brett.breite, brett.hoehe}, n);
+        if (FeldBesetzt(brett, n) && FigurKannZiehen(spiel, b, f, ModusSchlag, ZugArtBrett, n)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A magic action of the piece would hit the king.
+bool ZauberDrohung(const TTandemBrett& spiel, int32_t b, const TFigur& f, const TFigur& koenig) {
+    const TPunkt k{koenig.x, koenig.y};
+    bool droht = false;
+    if (f.art == Bauer) {
+        droht = Betrag2D(f.x - k.x, f.y - k.y) <= EinSchritt &&
+                FigurKannZiehen(spiel, b, f, ModusSchlag, ZugArtZauber, {f.x, f.y});
+    } else if (f.art == Springer || f.art == Laeufer) {
+        droht = FigurKannZiehen(spiel, b, f, ModusSchlag, ZugArtZauber, k);
+    }
+    if (droht && spiel.optionen.Rollenspiel) droht = koenig.lebenspunkte <= Schaden(f, koenig, 3);
+    return droht;
+}
+
+void ZustandDirektSetzen(TTandemBrett& spiel, int32_t brett, TSpielerZustand von,
+                         TSpielerZustand auf) {
+    for (TSpieler& s : spiel.spieler) {
+        if (s.brett == brett && s.zustand == von) s.zustand = auf;
+    }
+}
+
+}  // namespace
+
+int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
+    const TSpielOptionen& o = spiel.optionen;
+    if (o.OhneSchach) return 0;
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr) return 0;
+    const TBrett* brett = zugriff::Brett(spiel, s->brett);
+    if (brett == nullptr || brett->figurAnzahl < 1) return 0;
+    int32_t koenigSlot = -1;
+    const int32_t koenige = Koenige(*brett, spieler, koenigSlot);
+    if (koenige >= 2) return 0;
+    if (koenige == 0) return 1;
+    const TFigur& koenig = brett->figuren[static_cast<size_t>(koenigSlot)];
+    const TPunkt k{koenig.x, koenig.y};
+    int16_t anzahl = 0;
+    for (int32_t i = 0; FigurIndexGueltig(*brett, i); ++i) {
+        const TFigur& f = brett->figuren[static_cast<size_t>(i)];
+        if (!zugriff::AufDemBrett(f) || FigurImTeam(spiel, f, spieler)) continue;
+        if (FigurKannZiehen(spiel, s->brett, f, ModusSchlag, ZugArtBrett, k)) {
+            if (o.Rollenspiel) {
+                const int32_t modus = f.art == Bauer && o.Zauberschach ? 3 : 1;
+                if (Schaden(f, koenig, modus) < koenig.lebenspunkte) continue;
+            }
+            ++anzahl;
+        } else if (o.Explodieren && ExplosionsDrohung(spiel, *brett, s->brett, f, k) &&
+                   (!o.Rollenspiel || koenig.lebenspunkte <= 3)) {
+            ++anzahl;
+        } else if (o.Zauberschach && ZauberDrohung(spiel, s->brett, f, koenig)) {
+            ++anzahl;
+        }
+    }
+    return anzahl;
+}
+
+int16_t SchachNachZug(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
+    TProbeSpiel probe(spiel);
+    TZug kopie = zug;
+    const TBrett* brett = zugriff::Brett(probe.spiel(), zug.von.brett);
+    if (brett == nullptr) return 0;
+    TPunkt ziel{kopie.nach.x, kopie.nach.y};
+    if (spiel.optionen.Zylinder) PunktUmwickeln({brett->breite, brett->hoehe}, ziel);
+    if (!FeldAufBrett(*brett, ziel)) return 0;
+    kopie.nach.x = ziel.x;
+    kopie.nach.y = ziel.y;
+    ZugAusfuehren(probe.spiel(), figur, kopie, AusfuehrenProbe);
+    return SchachAnzahl(probe.spiel(), figur.besitzer);
+}
+
+int16_t SchachOhneFigur(const TTandemBrett& spiel, const TFigur& figur) {
+    TProbeSpiel probe(spiel);
+    if (TBrett* brett = zugriff::Brett(probe.spiel(), figur.brett)) {
+        if (TFigur* f = zugriff::Figur(*brett, figur.slot)) f->geschlagen = true;
+    }
+    return SchachAnzahl(probe.spiel(), figur.besitzer);
+}
+
+TSpielerZustand EinsetzenMattPruefen(const TTandemBrett& spiel, const TZug& zug) {
+    TProbeSpiel probe(spiel);
+    TTandemBrett& kopie = probe.spiel();
+    TZug zugKopie = zug;
+    TFigur figur;
+    ZugAusfuehrenAmFeld(kopie, zugKopie, AusfuehrenSpieler, figur);
+    const TBrett* brett = zugriff::Brett(kopie, zug.von.brett);
+    return brett == nullptr ? ZustandSpielt : SpielerZustandErmitteln(kopie, brett->amZug);
+}
+
+TSpielerZustand SpielerZustandErmitteln(const TTandemBrett& spiel, int32_t spieler) {
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr) return ZustandPassiv;
+    const TSpielOptionen& o = spiel.optionen;
+    TSpielerZustand zustand = s->zustand;
+    const int16_t schach = SchachAnzahl(spiel, spieler);
+    // Only whether he can move at all matters; in tandem a drop counts as a
+    // defence, so he is given a queen in hand on a copy.
+    auto kannZiehen = [&] {
+        if (!o.Tandem) return HatZug(spiel, spieler);
+        TProbeSpiel probe(spiel);
+        FigurInHandErzeugen(probe.spiel(), Dame, spieler);
+        return HatZug(probe.spiel(), spieler);
+    };
+    bool gesetzt = false;
+    if (schach == 0) {
+        if (!o.OhneSchach) {
+            if (!o.Tandem && !kannZiehen()) {
+                zustand = ZustandPatt;
+                gesetzt = true;
+            }
+        } else if (!kannZiehen()) {
+            zustand = ZustandVerloren;
+            gesetzt = true;
+        }
+    } else if (!kannZiehen()) {
+        zustand = ZustandSchachmatt;
+        gesetzt = true;
+    }
+    if (gesetzt || o.OhneSchach) return zustand;
+    const TBrett* brett = zugriff::Brett(spiel, s->brett);
+    int32_t slot = -1;
+    if (brett == nullptr || Koenige(*brett, spieler, slot) == 0) return ZustandSchachmatt;
+    bool material = false;
+    for (const int32_t sitz : brett->sitze) material = material || MattMaterial(spiel, sitz);
+    return material ? zustand : ZustandRemis;
+}
+
+bool MattMaterial(const TTandemBrett& spiel, int32_t spieler) {
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr || (s->zustand != ZustandSpielt && s->zustand != ZustandGewonnen)) return false;
+    const TSpielOptionen& o = spiel.optionen;
+    if (o.Tandem || o.Viererschach || o.Zauberschach || o.Rollenspiel) return true;
+    const TBrett* brett = zugriff::Brett(spiel, s->brett);
+    if (brett == nullptr) return false;
+    TFigurFilter filter;
+    filter.besitzerBenutzen = true;
+    filter.besitzer = spieler;
+    filter.inHandBenutzen = true;
+    filter.inHand = 0;
+    std::array<int16_t, 7> proArt{};
+    if (FigurenNachArt(*brett, filter, proArt) >= 4) return true;
+    auto anzahl = [&](TFigurArt art) { return proArt[static_cast<size_t>(art) + 1]; };
+    return anzahl(Koenig) > 0 && (anzahl(Bauer) + anzahl(Turm) + anzahl(Dame)) > 0;
+}
+
+bool NaechsterSpielerAmZug(TTandemBrett& spiel, int32_t brett) {
+    TBrett* b = zugriff::Brett(spiel, brett);
+    if (b == nullptr || b->sitzAnzahl < 2) return false;
+    const int32_t alt = b->amZug;
+    const TSpieler* alterSpieler = zugriff::Spieler(spiel, alt);
+    if (alterSpieler == nullptr) return false;
+    const int8_t farbe = alterSpieler->farbe;
+    // Each step goes to the next seated colour, so one round of the colours
+    // comes back to the old mover.
+    for (int32_t schritt = 0; schritt <= 4; ++schritt) {
+        const int32_t neu = SpielerMitFarbe(spiel, brett, NaechsteFarbe(spiel, brett));
+        if (!SpielerIndexGueltig(spiel, neu)) {
+            b->amZug = alt;
+            return false;
+        }
+        b->amZug = neu;
+        if (neu == alt) {
+            const bool festgefahren =
+                SpielerZaehlenNachZustand(spiel, true, brett, ZustandsBit(ZustandSpielt)) > 2 &&
+                !HatZug(spiel, alt);
+            if (!festgefahren) return false;
+            break;
+        }
+        if (spiel.spieler[static_cast<size_t>(neu)].zustand == ZustandSpielt) break;
+    }
+    const int8_t neueFarbe = spiel.spieler[static_cast<size_t>(b->amZug)].farbe;
+    return RundenfarbeDazwischen(spiel, brett, static_cast<uint8_t>(farbe),
+                                 static_cast<uint8_t>(neueFarbe));
+}
+
+int32_t VorigerAktiverSpieler(const TTandemBrett& spiel, int32_t brett, int32_t spieler) {
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr || s->farbe < 0) return -1;
+    int32_t farbe = s->farbe;
+    // One round of the four colours at most: then nobody on the board plays.
+    for (int32_t schritt = 0; schritt < 4; ++schritt) {
+        farbe = (farbe + 3) % 4;
+        const int32_t q = SpielerMitFarbe(spiel, brett, farbe);
+        if (!SpielerIndexGueltig(spiel, q)) return -1;
+        if (spiel.spieler[static_cast<size_t>(q)].zustand == ZustandSpielt) return q;
+    }
+    return -1;
+}
+
+void SpielerZustandSetzen(TTandemBrett& spiel, int32_t spieler, TSpielerZustand zustand) {
+    TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr) return;
+    s->zustand = zustand;
+    const int32_t brett = s->brett;
+    AusscheidenFolgen(spiel, spieler, brett);
+    RemisAufBrettVerbreiten(spiel, brett, zustand);
+    const TBrett* b = zugriff::Brett(spiel, brett);
+    if (b != nullptr && b->amZug == spieler &&
+        spiel.spieler[static_cast<size_t>(spieler)].zustand != ZustandSpielt) {
+        NaechsterSpielerAmZug(spiel, brett);
+    }
+    // A match is closed once: the consequences above may already have ended it.
+    if (spiel.phase != PhaseBeendet && PartieEndePruefen(spiel)) PartieAbschliessen(spiel);
+}
+
+void TeamZustandSetzen(TTandemBrett& spiel, int32_t brett, int32_t team, TSpielerZustand zustand) {
+    for (int32_t i = 0; SpielerIndexGueltig(spiel, i); ++i) {
+        const TSpieler& s = spiel.spieler[static_cast<size_t>(i)];
+        if (s.team == team && s.zustand == ZustandSpielt && s.brett == brett) {
+            SpielerZustandSetzen(spiel, i, zustand);
+        }
+    }
+}
+
+void AusscheidenFolgen(TTandemBrett& spiel, int32_t spieler, int32_t brett) {
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr || s->zustand == ZustandSpielt) return;
+    const TSpielOptionen o = spiel.optionen;
+    if (o.Viererschach) {
+        BesiegteFigurenBehandeln(spiel, spieler, o.BesiegteFiguren);
+        const int8_t team = spiel.spieler[static_cast<size_t>(spieler)].team;
+        if (o.Teamzusammenhalt && team > 0) {
+            TeamZustandSetzen(spiel, brett, team, spiel.spieler[static_cast<size_t>(spieler)].zustand);
+        }
+    }
+    if (o.Tandem) FigurenAnPartnerGeben(spiel, spieler);
+}
+
+void RemisAufBrettVerbreiten(TTandemBrett& spiel, int32_t brett, TSpielerZustand zustand) {
+    if (ZustandIn(zustand, ZustaendeRemis)) ZustandDirektSetzen(spiel, brett, ZustandSpielt, zustand);
+    BrettEndePruefen(spiel, brett);
+}
+
+void BrettEndePruefen(TTandemBrett& spiel, int32_t brett) {
+    TBrett* b = zugriff::Brett(spiel, brett);
+    if (b == nullptr || !EinTeamUebrig(spiel, brett)) return;
+    b->beendet = true;
+    ZustandDirektSetzen(spiel, brett, ZustandSpielt, ZustandGewonnen);
+    const size_t n = b->sitze.size();
+    b->sitzPunkte.resize(n, 0.0);
+    if (n <= 1) {
+        if (n == 1) b->sitzPunkte[0] = 1.0;
+    } else {
+        std::array<int32_t, 3> klassen{};
+        ZustandsklassenZaehlen(spiel, brett, klassen);
+        const double verloren = klassen[0];
+        const double remis = klassen[2];
+        const double u = 1.0 / static_cast<double>(n);
+        for (size_t sitz = 0; sitz < n; ++sitz) {
+            const TSpieler* s = zugriff::Spieler(spiel, b->sitze[sitz]);
+            double punkte = 0.0;
+            // A drawn or winning seat means n - L >= 1.
+            if (s != nullptr && ZustandIn(s->zustand, ZustaendeRemis | ZustaendeGewonnen)) {
+                punkte = u * (verloren + remis) / (static_cast<double>(n) - verloren);
+                if (ZustandIn(s->zustand, ZustaendeGewonnen)) punkte += u;
+            }
+            b->sitzPunkte[sitz] = punkte;
+        }
+    }
+    TeamPunkteSummieren(spiel);
+}
+
+bool PartieEndePruefen(TTandemBrett& spiel) {
+    if (spiel.teamPunkte.empty()) return false;
+    double groesste = spiel.teamPunkte[0];
+    for (const double p : spiel.teamPunkte) groesste = std::max(groesste, p);
+    if (groesste < 0.5 * spiel.brettAnzahl) return false;
+    spiel.phase = PhaseBeendet;
+    for (TBrett& b : spiel.bretter) b.beendet = true;
+    return true;
+}
+
+void BesiegteFigurenBehandeln(TTandemBrett& spiel, int32_t spieler, uint8_t wert) {
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr || wert == 1) return;
+    const int32_t brett = s->brett;
+    TBrett* b = zugriff::Brett(spiel, brett);
+    if (b == nullptr) return;
+    int32_t empfaenger = -1;
+    if (wert == 2) {
+        empfaenger = VorigerAktiverSpieler(spiel, brett, spieler);
+        const int32_t erster = empfaenger;
+        while (SpielerIndexGueltig(spiel, empfaenger) &&
+               GleichesTeamSpieler(spiel, empfaenger, spieler)) {
+            empfaenger = VorigerAktiverSpieler(spiel, brett, empfaenger);
+            if (empfaenger == erster) break;
+        }
+        if (!SpielerIndexGueltig(spiel, empfaenger)) return;
+    } else if (wert != 0) {
+        return;
+    }
+    for (int32_t slot = 0; FigurIndexGueltig(*b, slot); ++slot) {
+        TFigur& f = b->figuren[static_cast<size_t>(slot)];
+        if (!f.existiert || f.besitzer != spieler) continue;
+        if (wert == 0) {
+            FigurVomBrettNehmen(spiel, brett, slot);
+        } else {
+            FigurBesitzerDaten(spiel, f, empfaenger);
+        }
+    }
+}
+
+void FigurenAnPartnerGeben(TTandemBrett& spiel, int32_t spieler) {
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr) return;
+    const int32_t brett = s->brett;
+    const int8_t team = s->team;
+    const TBrett* b = zugriff::Brett(spiel, brett);
+    if (b == nullptr) return;
+    // Handing on adds pieces (perhaps to this board), so the slots are listed first.
+    std::vector<int32_t> slots;
+    for (int32_t slot = 0; FigurIndexGueltig(*b, slot); ++slot) {
+        const TFigur& f = b->figuren[static_cast<size_t>(slot)];
+        if (f.existiert && !f.geschlagen && f.inHand && f.besitzer == spieler) slots.push_back(slot);
+    }
+    for (const int32_t slot : slots) {
+        const TFigur stein = spiel.bretter[static_cast<size_t>(brett)].figuren[static_cast<size_t>(slot)];
+        GeschlageneFigurWeitergeben(spiel, brett, stein, team, spieler);
+    }
+}
+
+}  // namespace zorvan
