@@ -1,6 +1,7 @@
 #include "engine/bewertung.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "engine/kizuege.h"
 #include "rules/legalitaet.h"
@@ -68,6 +69,8 @@ void TabellenLeeren(TKontext& k, int32_t sitz) {
 }
 
 bool NebenKoenig(TPunkt ziel, TPunkt koenig) {
+    // Two squares apart in either direction is never below 1.45: no need to ask.
+    if (std::abs(ziel.x - koenig.x) > 1 || std::abs(ziel.y - koenig.y) > 1) return false;
     return Abstand({static_cast<double>(ziel.x), static_cast<double>(ziel.y)},
                    {static_cast<double>(koenig.x), static_cast<double>(koenig.y)}) <
            KoenigsNaehe;

@@ -80,21 +80,6 @@ bool KiBrettBauen(const TTandemBrett& spiel, TKiBrett& brett, int32_t brettIndex
     return true;
 }
 
-bool KiFigurGueltig(const TKiBrett& brett, int32_t figur) {
-    return figur >= 0 && figur < brett.figurAnzahl &&
-           static_cast<size_t>(figur) < brett.figuren.size();
-}
-
-bool SitzBesetzt(const TKiBrett& brett, int32_t sitz) {
-    return sitz >= 0 && static_cast<size_t>(sitz) < brett.sitze.size() &&
-           brett.sitze[static_cast<size_t>(sitz)].spieler >= 0;
-}
-
-uint8_t SitzTeam(const TKiBrett& brett, int32_t sitz) {
-    if (sitz < 0 || static_cast<size_t>(sitz) >= brett.sitze.size()) return 0;
-    return brett.sitze[static_cast<size_t>(sitz)].team;
-}
-
 int32_t NaechsterSitz(const TKiBrett& brett, int32_t sitz) {
     const auto n = static_cast<int32_t>(brett.sitze.size());
     for (int32_t k = 1; k <= n; ++k) {
@@ -111,17 +96,6 @@ int32_t VorigerSitz(const TKiBrett& brett, int32_t sitz) {
         if (SitzBesetzt(brett, s)) return s;
     }
     return sitz;
-}
-
-int16_t AktiveFigurAuf(const TKiBrett& brett, TPunkt feld) {
-    if (!PunktImBereich(brett, feld)) return -1;
-    const int16_t figur = brett.feldAn(feld.x, feld.y);
-    if (!KiFigurGueltig(brett, figur)) return -1;
-    return brett.figuren[static_cast<size_t>(figur)].status == KiAufBrett ? figur : -1;
-}
-
-bool FeldAktivBesetzt(const TKiBrett& brett, TPunkt feld) {
-    return AktiveFigurAuf(brett, feld) >= 0;
 }
 
 bool FlaecheBesetzt(const TKiBrett& brett, const TFlaeche& felder) {

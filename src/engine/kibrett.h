@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/gueltigkeit.h"
 #include "rules/spiel.h"
 #include "util/punkte.h"
 
@@ -89,21 +90,42 @@ using TZugAuswahl = std::vector<TKiZugWahl>;
 // with no seat to move) when the board index is not valid.
 bool KiBrettBauen(const TTandemBrett& spiel, TKiBrett& brett, int32_t brettIndex);
 
-bool KiFigurGueltig(const TKiBrett& brett, int32_t figur);
+// The small queries below run for every candidate of every evaluation, so
+// they are inline.
+inline bool KiFigurGueltig(const TKiBrett& brett, int32_t figur) {
+    return figur >= 0 && figur < brett.figurAnzahl &&
+           static_cast<size_t>(figur) < brett.figuren.size();
+}
+
 // A player sits at this colour.
-bool SitzBesetzt(const TKiBrett& brett, int32_t sitz);
+inline bool SitzBesetzt(const TKiBrett& brett, int32_t sitz) {
+    return sitz >= 0 && static_cast<size_t>(sitz) < brett.sitze.size() &&
+           brett.sitze[static_cast<size_t>(sitz)].spieler >= 0;
+}
+
 // The team of a seat; 0 (no team) for a seat outside the table.
-uint8_t SitzTeam(const TKiBrett& brett, int32_t sitz);
+inline uint8_t SitzTeam(const TKiBrett& brett, int32_t sitz) {
+    if (sitz < 0 || static_cast<size_t>(sitz) >= brett.sitze.size()) return 0;
+    return brett.sitze[static_cast<size_t>(sitz)].team;
+}
 // The seat that moves after (before) the given one: the next colour, cyclically,
 // at which a player sits; the seat itself when there is none.
 int32_t NaechsterSitz(const TKiBrett& brett, int32_t sitz);
 int32_t VorigerSitz(const TKiBrett& brett, int32_t sitz);
 
-// On the board, and a figure with status 0 stands there.
-bool FeldAktivBesetzt(const TKiBrett& brett, TPunkt feld);
-bool FlaecheBesetzt(const TKiBrett& brett, const TFlaeche& felder);
 // The figure actively standing on the square, -1 none (also off the board).
-int16_t AktiveFigurAuf(const TKiBrett& brett, TPunkt feld);
+inline int16_t AktiveFigurAuf(const TKiBrett& brett, TPunkt feld) {
+    if (!PunktImBereich(brett, feld)) return -1;
+    const int16_t figur = brett.feldAn(feld.x, feld.y);
+    if (!KiFigurGueltig(brett, figur)) return -1;
+    return brett.figuren[static_cast<size_t>(figur)].status == KiAufBrett ? figur : -1;
+}
+
+// On the board, and a figure with status 0 stands there.
+inline bool FeldAktivBesetzt(const TKiBrett& brett, TPunkt feld) {
+    return AktiveFigurAuf(brett, feld) >= 0;
+}
+bool FlaecheBesetzt(const TKiBrett& brett, const TFlaeche& felder);
 
 // The square of the seat's first king in figure order (status not looked at);
 // (-1, -1) when there is none.

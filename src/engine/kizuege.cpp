@@ -91,9 +91,34 @@ TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
     return {s.dx, s.dy};
 }
 
-double Winkel(TPunkt richtung, TPunkt delta) {
+double WinkelBerechnen(TPunkt richtung, TPunkt delta) {
     return WinkelZwischen({static_cast<double>(richtung.x), static_cast<double>(richtung.y)},
                           {static_cast<double>(delta.x), static_cast<double>(delta.y)});
+}
+
+// Pawns and kings only ever ask for unit directions against steps of at most
+// two squares: those angles are computed once, by the same routine, and looked
+// up (the arc cosine dominated the whole evaluation).
+double Winkel(TPunkt richtung, TPunkt delta) {
+    constexpr int32_t R = 1;  // direction components -1..1
+    constexpr int32_t D = 2;  // step components -2..2
+    constexpr int32_t RB = 2 * R + 1;
+    constexpr int32_t DB = 2 * D + 1;
+    static const std::array<double, RB * RB * DB * DB> tabelle = [] {
+        std::array<double, RB * RB * DB * DB> t{};
+        for (int32_t i = 0; i < RB * RB * DB * DB; ++i) {
+            const TPunkt r{i / (RB * DB * DB) - R, i / (DB * DB) % RB - R};
+            const TPunkt d{i / DB % DB - D, i % DB - D};
+            t[static_cast<size_t>(i)] = WinkelBerechnen(r, d);
+        }
+        return t;
+    }();
+    if (std::abs(richtung.x) > R || std::abs(richtung.y) > R || std::abs(delta.x) > D ||
+        std::abs(delta.y) > D) {
+        return WinkelBerechnen(richtung, delta);
+    }
+    const int32_t i = (((richtung.x + R) * RB + richtung.y + R) * DB + delta.x + D) * DB + delta.y + D;
+    return tabelle[static_cast<size_t>(i)];
 }
 
 double Laenge(TPunkt delta) {
