@@ -1,11 +1,13 @@
 #include "engine/bewertung.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "engine/kizuege.h"
 #include "rules/legalitaet.h"
 #include "rules/schach.h"
+#include "rules/zielfelder.h"
 #include "util/geometrie.h"
 
 namespace zorvan {
@@ -66,14 +68,19 @@ void TabellenLeeren(TKontext& k, int32_t sitz) {
     for (int32_t a = 0; a < Arten; ++a) {
         k.wert[static_cast<size_t>(a)] = FigurWert(k.brett, a);
     }
+    // Room for the most candidates one figure can have: drops or a queen's rays.
+    const TPunkt groesse{k.brett.breite, k.brett.hoehe};
+    const auto meiste = static_cast<size_t>(
+        std::max({groesse.x * groesse.y, int32_t{ZielFelderMaximum(groesse, Dame)},
+                  int32_t{ZielFelderMaximum(groesse, Koenig)}}));
+    if (k.p.kandidaten.capacity() < meiste) k.p.kandidaten.reserve(meiste);
 }
 
 bool NebenKoenig(TPunkt ziel, TPunkt koenig) {
     // Two squares apart in either direction is never below 1.45: no need to ask.
     if (std::abs(ziel.x - koenig.x) > 1 || std::abs(ziel.y - koenig.y) > 1) return false;
     return Abstand({static_cast<double>(ziel.x), static_cast<double>(ziel.y)},
-                   {static_cast<double>(koenig.x), static_cast<double>(koenig.y)}) <
-           KoenigsNaehe;
+                   {static_cast<double>(koenig.x), static_cast<double>(koenig.y)}) < KoenigsNaehe;
 }
 
 // Attack and pressure near kings of one legal candidate of a figure of colour c.
@@ -146,9 +153,11 @@ double StatischeBewertung(const TKiBrett& brett, int32_t sitz, TKiBewertungsPuff
     if (brett.sitzAnzahl <= 1 || !SitzBesetzt(brett, sitz)) return 0.0;
     TKontext k{brett, puffer, static_cast<int32_t>(brett.sitze.size())};
     TabellenLeeren(k, sitz);
-    for (int32_t n = 0; n < brett.figurAnzahl && static_cast<size_t>(n) < brett.figuren.size(); ++n) {
+    for (int32_t n = 0; n < brett.figurAnzahl && static_cast<size_t>(n) < brett.figuren.size();
+         ++n) {
         const TKiFigur& f = brett.figuren[static_cast<size_t>(n)];
-        if (!f.existiert || f.status != KiAufBrett || f.art >= Arten || f.sitz >= k.farben) continue;
+        if (!f.existiert || f.status != KiAufBrett || f.art >= Arten || f.sitz >= k.farben)
+            continue;
         // The lines count every pawn on them; the terms only seated colours.
         k.spalte(f.sitz, f.x, f.art) += 1;
         k.zeile(f.sitz, f.y, f.art) += 1;

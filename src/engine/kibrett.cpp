@@ -113,8 +113,8 @@ void KoenigFeld(const TKiBrett& brett, int32_t sitz, TPunkt& feld) {
     }
 }
 
-int16_t StrahlKi(const TKiBrett& brett, TPunkt start, TPunkt richtung, bool mitEnde,
-                 bool mitStart, TFlaeche& felder) {
+int16_t StrahlKi(const TKiBrett& brett, TPunkt start, TPunkt richtung, bool mitEnde, bool mitStart,
+                 TFlaeche& felder) {
     if (richtung.x != 0) richtung.x = Vorzeichen(richtung.x);
     if (richtung.y != 0) richtung.y = Vorzeichen(richtung.y);
     TPunkt stopp = start;

@@ -54,9 +54,7 @@ struct TKiBrett : TBrettKopf {
 
     // The caller makes sure (x, y) lies on the board.
     int16_t& feldAn(int32_t x, int32_t y) { return feld[static_cast<size_t>(x * hoehe + y)]; }
-    int16_t feldAn(int32_t x, int32_t y) const {
-        return feld[static_cast<size_t>(x * hoehe + y)];
-    }
+    int16_t feldAn(int32_t x, int32_t y) const { return feld[static_cast<size_t>(x * hoehe + y)]; }
 
     friend bool operator==(const TKiBrett&, const TKiBrett&) = default;
 };
@@ -134,8 +132,8 @@ void KoenigFeld(const TKiBrett& brett, int32_t sitz, TPunkt& feld);
 // The squares from the start along the direction (reduced to its signs) up to the
 // first occupied square or the board's edge; the stop square (possibly off the
 // board) when `mitEnde` is set, the start when `mitStart` is set.
-int16_t StrahlKi(const TKiBrett& brett, TPunkt start, TPunkt richtung, bool mitEnde,
-                 bool mitStart, TFlaeche& felder);
+int16_t StrahlKi(const TKiBrett& brett, TPunkt start, TPunkt richtung, bool mitEnde, bool mitStart,
+                 TFlaeche& felder);
 
 // Sorts the scored root moves best first; equal scores keep their order.
 void ZugAuswahlSortieren(TZugAuswahl& zuege);

@@ -75,14 +75,16 @@ void BauerZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugLis
 }
 
 void SpringerZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
-    for (const TPunkt s : SpringerSchritte) Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
+    for (const TPunkt s : SpringerSchritte)
+        Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
 }
 
 void KoenigZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
     for (size_t r = 1; r < Richtungen.size(); ++r) {
         Anhaengen(brett, figur, f, {f.x + Richtungen[r].x, f.y + Richtungen[r].y}, liste);
     }
-    for (const TPunkt s : RochadeSchritte) Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
+    for (const TPunkt s : RochadeSchritte)
+        Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
 }
 
 TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
@@ -104,7 +106,7 @@ double Winkel(TPunkt richtung, TPunkt delta) {
     constexpr int32_t D = 2;  // step components -2..2
     constexpr int32_t RB = 2 * R + 1;
     constexpr int32_t DB = 2 * D + 1;
-    static const std::array<double, RB * RB * DB * DB> tabelle = [] {
+    static const std::array<double, RB* RB* DB* DB> tabelle = [] {
         std::array<double, RB * RB * DB * DB> t{};
         for (int32_t i = 0; i < RB * RB * DB * DB; ++i) {
             const TPunkt r{i / (RB * DB * DB) - R, i / (DB * DB) % RB - R};
@@ -117,7 +119,8 @@ double Winkel(TPunkt richtung, TPunkt delta) {
         std::abs(delta.y) > D) {
         return WinkelBerechnen(richtung, delta);
     }
-    const int32_t i = (((richtung.x + R) * RB + richtung.y + R) * DB + delta.x + D) * DB + delta.y + D;
+    const int32_t i =
+        (((richtung.x + R) * RB + richtung.y + R) * DB + delta.x + D) * DB + delta.y + D;
     return tabelle[static_cast<size_t>(i)];
 }
 
@@ -138,8 +141,13 @@ bool BauerGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, T
 bool RochadeGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
     if (std::fabs(Winkel(SitzRichtung(brett, f), delta)) != 90.0) return false;
     if (f.zuege > 0 || Laenge(delta) != 2.0) return false;
-    // Reused: the castling test runs inside every evaluation.
-    thread_local TFlaeche strahl;
+    // Reused, with room for the longest ray (256 squares, the start and the
+    // stop square): the castling test runs inside every evaluation.
+    thread_local TFlaeche strahl = [] {
+        TFlaeche f;
+        f.reserve(258);
+        return f;
+    }();
     const int16_t n = StrahlKi(brett, {zug.vonX, zug.vonY}, delta, true, false, strahl);
     if (n < 3 || static_cast<size_t>(n) > strahl.size()) return false;
     const TPunkt stopp = strahl[static_cast<size_t>(n) - 1];
@@ -175,16 +183,27 @@ int32_t FigurZuege(const TKiBrett& brett, int32_t figur, TZugListe& liste) {
         Einsetzen(brett, figur, f, liste);
     } else if (f.status == KiAufBrett) {
         switch (f.art) {
-            case Bauer: BauerZuege(brett, figur, f, liste); break;
-            case Springer: SpringerZuege(brett, figur, f, liste); break;
-            case Laeufer: Strahlen(brett, figur, f, LaeuferRichtungen, liste); break;
-            case Turm: Strahlen(brett, figur, f, TurmRichtungen, liste); break;
+            case Bauer:
+                BauerZuege(brett, figur, f, liste);
+                break;
+            case Springer:
+                SpringerZuege(brett, figur, f, liste);
+                break;
+            case Laeufer:
+                Strahlen(brett, figur, f, LaeuferRichtungen, liste);
+                break;
+            case Turm:
+                Strahlen(brett, figur, f, TurmRichtungen, liste);
+                break;
             case Dame:
                 Strahlen(brett, figur, f, LaeuferRichtungen, liste);
                 Strahlen(brett, figur, f, TurmRichtungen, liste);
                 break;
-            case Koenig: KoenigZuege(brett, figur, f, liste); break;
-            default: break;
+            case Koenig:
+                KoenigZuege(brett, figur, f, liste);
+                break;
+            default:
+                break;
         }
     }
     return static_cast<int32_t>(liste.size() - vorher);
@@ -192,9 +211,11 @@ int32_t FigurZuege(const TKiBrett& brett, int32_t figur, TZugListe& liste) {
 
 int32_t ZuegeErzeugen(const TKiBrett& brett, TZugListe& liste, int32_t sitz) {
     int32_t anzahl = 0;
-    for (int32_t k = 0; k < brett.figurAnzahl && static_cast<size_t>(k) < brett.figuren.size(); ++k) {
+    for (int32_t k = 0; k < brett.figurAnzahl && static_cast<size_t>(k) < brett.figuren.size();
+         ++k) {
         const TKiFigur& f = brett.figuren[static_cast<size_t>(k)];
-        if (f.existiert && f.sitz == sitz && f.status != KiWeg) anzahl += FigurZuege(brett, k, liste);
+        if (f.existiert && f.sitz == sitz && f.status != KiWeg)
+            anzahl += FigurZuege(brett, k, liste);
     }
     return anzahl;
 }
@@ -212,10 +233,12 @@ bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus) {
     if (zug.typ == ZugArtEinsetzen) return true;
     const TPunkt delta{zug.nachX - zug.vonX, zug.nachY - zug.vonY};
     switch (f.art) {
-        case Bauer: return BauerGueltig(brett, zug, f, delta);
+        case Bauer:
+            return BauerGueltig(brett, zug, f, delta);
         case Koenig:
             return Laenge(delta) <= EinSchritt || RochadeGueltig(brett, zug, f, delta);
-        default: return true;
+        default:
+            return true;
     }
 }
 

@@ -16,10 +16,9 @@ size_t ListenKapazitaet(const TKiBrett& brett) {
     size_t n = 0;
     for (const TKiFigur& f : brett.figuren) {
         if (!f.existiert || f.status == KiWeg) continue;
-        n += f.status == KiInHand
-                 ? static_cast<size_t>(brett.breite * brett.hoehe)
-                 : static_cast<size_t>(std::max<int32_t>(
-                       ZielFelderMaximum({brett.breite, brett.hoehe}, f.art), 0));
+        n += f.status == KiInHand ? static_cast<size_t>(brett.breite * brett.hoehe)
+                                  : static_cast<size_t>(std::max<int32_t>(
+                                        ZielFelderMaximum({brett.breite, brett.hoehe}, f.art), 0));
     }
     return n;
 }
@@ -58,8 +57,8 @@ void Ordnen(TKiSuche& suche, int32_t farbe, int32_t tiefe, bool absteigend) {
 double Kind(TKiSuche& suche, int32_t farbe, int32_t tiefe, const TKiZug& zug, double oben,
             double unten) {
     ZugMachenKi(suche.brett, zug, true);
-    const double v = tiefe < 2 ? suche.Bewerten(farbe)
-                               : AlphaBeta(suche, farbe, tiefe - 1, oben, unten);
+    const double v =
+        tiefe < 2 ? suche.Bewerten(farbe) : AlphaBeta(suche, farbe, tiefe - 1, oben, unten);
     ZugZuruecknehmenKi(suche.brett, zug, true);
     return v;
 }
@@ -129,7 +128,8 @@ double Knoten(TKiSuche& suche, int32_t farbe, int32_t tiefe, double oben, double
     Ordnen(suche, farbe, tiefe, Max);
     const TZugListe& liste = suche.zuege[static_cast<size_t>(tiefe)];
     for (const TRealPaar& paar : suche.schluessel[static_cast<size_t>(tiefe)]) {
-        const double v = Kind(suche, farbe, tiefe, liste[static_cast<size_t>(paar.index)], oben, unten);
+        const double v =
+            Kind(suche, farbe, tiefe, liste[static_cast<size_t>(paar.index)], oben, unten);
         if (suche.Abbrechen()) return Max ? unten : oben;
         if (Max) {
             if (v >= oben) return oben;

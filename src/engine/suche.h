@@ -45,7 +45,7 @@ struct TKiSuche {
     TKiBrett brett;
     TKiSuchSteuerung* steuerung = nullptr;
     TKiBewertungsPuffer bewertungsPuffer;
-    std::vector<TZugListe> zuege;                 // per remaining depth
+    std::vector<TZugListe> zuege;                    // per remaining depth
     std::vector<std::vector<TRealPaar>> schluessel;  // per remaining depth
 
     explicit TKiSuche(const TKiBrett& b, TKiSuchSteuerung* s = nullptr);

@@ -29,29 +29,30 @@ TTandemBrett Linien(bool tandem, int team0 = 1, int team1 = 2) {
 // the rook's and the pawn's values.
 double LinienErwartet(double r, double p, bool tandem) {
     double s = 0.0;
-    s += r;                              // rook: (0,1) (0,2) (0,3)x (1,0) legal
-    s += -1 * -0.014;                    // (0,2) next to the black king
-    s += -1 * (0.00001 * r + -0.0007);   // (0,3) takes the king
-    s += -1 * -0.014;                    // (0,3) next to (on) the black king
+    s += r;                             // rook: (0,1) (0,2) (0,3)x (1,0) legal
+    s += -1 * -0.014;                   // (0,2) next to the black king
+    s += -1 * (0.00001 * r + -0.0007);  // (0,3) takes the king
+    s += -1 * -0.014;                   // (0,3) next to (on) the black king
     s += 1 * 4 * 0.015;
-    s += 0.0;                            // king: (1,1) (1,0); no castling
+    s += 0.0;  // king: (1,1) (1,0); no castling
     s += 1 * 2 * 0.0025;
-    s += p;                              // unmoved pawn, blocked by its own pawn
+    s += p;  // unmoved pawn, blocked by its own pawn
     s += 1 * 0 * 0.01;
-    s += p;                              // moved pawn: (2,3)
+    s += p;  // moved pawn: (2,3)
     s += 1 * 1 * 0.01;
-    s += -0.0;                           // black king: three steps, castling off the board
+    s += -0.0;  // black king: three steps, castling off the board
     s += -1 * 3 * 0.0025;
-    s += 1 * 1 * 0.25;                   // open column 0 for the rook
-    if (!tandem) s += 1 * -0.4;          // doubled pawns on column 2
-    s += 1 * 0.1;                        // king beside his pawns
+    s += 1 * 1 * 0.25;           // open column 0 for the rook
+    if (!tandem) s += 1 * -0.4;  // doubled pawns on column 2
+    s += 1 * 0.1;                // king beside his pawns
     return s;
 }
 
 TEST(StatischeBewertung, EveryTermOfALinesPosition) {
     EXPECT_EQ(StatischeBewertung(Ki(Linien(false)), 0), LinienErwartet(4.85, 1.0, false));
     // Tandem values (rook 4.85 - 2.1, pawn 1.0 + 0.45) and no doubled pawns.
-    EXPECT_EQ(StatischeBewertung(Ki(Linien(true)), 0), LinienErwartet(4.85 + -2.1, 1.0 + 0.45, true));
+    EXPECT_EQ(StatischeBewertung(Ki(Linien(true)), 0),
+              LinienErwartet(4.85 + -2.1, 1.0 + 0.45, true));
 }
 
 TEST(StatischeBewertung, HalfOpenLineAndPressureOnTheKing) {
@@ -90,8 +91,8 @@ TEST(StatischeBewertung, NoMoveAndPawnOnThePromotionLine) {
 
 TEST(StatischeBewertung, OpposingTeamsSeeOppositeValues) {
     TTandemBrett spiel = test::ZweiSpieler();
-    test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...",
-                             "..N..N..", "PPPP.PPP", "R.BQK..R"});
+    test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...", "..N..N..",
+                             "PPPP.PPP", "R.BQK..R"});
     const TKiBrett ki = Ki(spiel);
     const double weiss = StatischeBewertung(ki, 0);
     EXPECT_NE(weiss, 0.0);

@@ -110,7 +110,8 @@ TEST(ZugAuswahlSortieren, BestFirstAndStable) {
     TZugAuswahl zuege;
     const std::vector<double> werte{1.0, 3.0, 1.0, -2.0, 3.0};
     for (size_t i = 0; i < werte.size(); ++i) {
-        zuege.push_back({TKiZug{static_cast<int16_t>(i), -1, 0, 0, 0, 0, ZugArtBrett}, 1, werte[i]});
+        zuege.push_back(
+            {TKiZug{static_cast<int16_t>(i), -1, 0, 0, 0, 0, ZugArtBrett}, 1, werte[i]});
     }
     ZugAuswahlSortieren(zuege);
     std::vector<int> reihenfolge;

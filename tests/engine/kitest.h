@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../rules/testspiele.h"
 #include "engine/kibrett.h"
 #include "rules/schach.h"
-#include "../rules/testspiele.h"
 
 namespace zorvan::test {
 
@@ -71,7 +71,8 @@ inline int16_t Setze(TTandemBrett& spiel, TFigurArt art, int spieler, int x, int
     const int32_t brett = spiel.spieler[static_cast<size_t>(spieler)].brett;
     const int16_t slot = FigurErzeugenAufFeld(spiel, art, brett, spieler, {x, y});
     if (slot >= 0 && gezogen > 0) {
-        TMitschrift& m = spiel.bretter[static_cast<size_t>(brett)].figuren[static_cast<size_t>(slot)].mitschrift;
+        TMitschrift& m =
+            spiel.bretter[static_cast<size_t>(brett)].figuren[static_cast<size_t>(slot)].mitschrift;
         m.anzahl = gezogen;
         m.zuege.assign(static_cast<size_t>(gezogen), TZug{});
     }

@@ -57,25 +57,60 @@ INSTANTIATE_TEST_SUITE_P(
         // Sideways pawns step to the side along y.
         TKandidatFall{"PawnSideways", Bauer, 2, {3, 4}, 0, {}, {{4, 4}, {4, 5}, {4, 3}, {5, 4}}},
         TKandidatFall{"PawnOnEdge", Bauer, 0, {0, 7}, 0, {}, {{0, 8}, {1, 8}, {-1, 8}, {0, 9}}},
-        TKandidatFall{"KnightCorner", Springer, 0, {0, 0}, 0, {},
+        TKandidatFall{"KnightCorner",
+                      Springer,
+                      0,
+                      {0, 0},
+                      0,
+                      {},
                       {{-2, -1}, {-2, 1}, {2, 1}, {2, -1}, {1, 2}, {-1, 2}, {-1, -2}, {1, -2}}},
         TKandidatFall{"BishopCorner", Laeufer, 0, {0, 0}, 0, {{3, 3}}, {{1, 1}, {2, 2}, {3, 3}}},
-        TKandidatFall{"BishopCentre", Laeufer, 0, {3, 3}, 0, {{5, 5}, {1, 1}},
-                      {{4, 4}, {5, 5}, {2, 4}, {1, 5}, {0, 6}, {4, 2}, {5, 1}, {6, 0}, {2, 2},
-                       {1, 1}}},
-        TKandidatFall{"Rook", Turm, 0, {0, 5}, 0, {{0, 6}, {2, 5}},
+        TKandidatFall{
+            "BishopCentre",
+            Laeufer,
+            0,
+            {3, 3},
+            0,
+            {{5, 5}, {1, 1}},
+            {{4, 4}, {5, 5}, {2, 4}, {1, 5}, {0, 6}, {4, 2}, {5, 1}, {6, 0}, {2, 2}, {1, 1}}},
+        TKandidatFall{"Rook",
+                      Turm,
+                      0,
+                      {0, 5},
+                      0,
+                      {{0, 6}, {2, 5}},
                       {{0, 6}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}, {1, 5}, {2, 5}}},
-        TKandidatFall{"QueenBishopRaysFirst", Dame, 0, {0, 0}, 0, {{1, 1}, {0, 1}, {1, 0}},
+        TKandidatFall{"QueenBishopRaysFirst",
+                      Dame,
+                      0,
+                      {0, 0},
+                      0,
+                      {{1, 1}, {0, 1}, {1, 0}},
                       {{1, 1}, {0, 1}, {1, 0}}},
-        TKandidatFall{"KingCorner", Koenig, 0, {0, 0}, 0, {},
-                      {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0},
-                       {0, -2}, {2, 0}, {0, 2}, {-2, 0}}}),
+        TKandidatFall{"KingCorner",
+                      Koenig,
+                      0,
+                      {0, 0},
+                      0,
+                      {},
+                      {{-1, -1},
+                       {0, -1},
+                       {1, -1},
+                       {1, 0},
+                       {1, 1},
+                       {0, 1},
+                       {-1, 1},
+                       {-1, 0},
+                       {0, -2},
+                       {2, 0},
+                       {0, 2},
+                       {-2, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Kandidaten, CountsPerKindFromTheStart) {
     TTandemBrett spiel = test::ZweiSpieler();
-    test::Aufstellen(spiel, {"rnbqkbnr", "pppppppp", "........", "........", "........",
-                             "........", "PPPPPPPP", "RNBQKBNR"});
+    test::Aufstellen(spiel, {"rnbqkbnr", "pppppppp", "........", "........", "........", "........",
+                             "PPPPPPPP", "RNBQKBNR"});
     const TKiBrett ki = Ki(spiel);
     // Kind -> candidates of all figures of that kind of seat 0.
     std::array<int32_t, 6> proArt{};
@@ -243,8 +278,8 @@ void ZufallsFolgen(const TTandemBrett& spiel, int folgen, uint8_t modus) {
 
 TEST(MachenZuruecknehmen, RestoresExactlyFromTheStart) {
     TTandemBrett spiel = test::ZweiSpieler();
-    test::Aufstellen(spiel, {"rnbqkbnr", "pppppppp", "........", "........", "........",
-                             "........", "PPPPPPPP", "RNBQKBNR"});
+    test::Aufstellen(spiel, {"rnbqkbnr", "pppppppp", "........", "........", "........", "........",
+                             "PPPPPPPP", "RNBQKBNR"});
     ZufallsFolgen(spiel, 2000, KiAmZug);
     ZufallsFolgen(spiel, 1000, KiNurGeometrie);
 }
@@ -267,8 +302,13 @@ TEST(MachenZuruecknehmen, DropComesBackToTheHand) {
     const int16_t s = FigurInHandErzeugen(spiel, Springer, 0);
     TKiBrett ki = Ki(spiel);
     const TKiBrett start = ki;
-    const TKiZug zug{s, -1, ki.figuren[static_cast<size_t>(s)].x, ki.figuren[static_cast<size_t>(s)].y,
-                     2, 2, ZugArtEinsetzen};
+    const TKiZug zug{s,
+                     -1,
+                     ki.figuren[static_cast<size_t>(s)].x,
+                     ki.figuren[static_cast<size_t>(s)].y,
+                     2,
+                     2,
+                     ZugArtEinsetzen};
     ZugMachenKi(ki, zug, true);
     EXPECT_EQ(ki.figuren[static_cast<size_t>(s)].status, KiAufBrett);
     EXPECT_EQ(ki.feldAn(2, 2), s);
@@ -283,8 +323,9 @@ TEST(MachenZuruecknehmen, MovesOutsideTheBoardAreLeftAlone) {
     const int16_t t = Setze(spiel, Turm, 0, 0, 0);
     TKiBrett ki = Ki(spiel);
     const TKiBrett start = ki;
-    for (const TKiZug& zug : {TKiZug{t, -1, 0, 0, 0, 8, ZugArtBrett}, TKiZug{t, 7, 0, 0, 0, 1, ZugArtBrett},
-                              TKiZug{-1, -1, 0, 0, 0, 1, ZugArtBrett}, TKiZug{t, -1, -1, 0, 0, 1, ZugArtBrett}}) {
+    for (const TKiZug& zug :
+         {TKiZug{t, -1, 0, 0, 0, 8, ZugArtBrett}, TKiZug{t, 7, 0, 0, 0, 1, ZugArtBrett},
+          TKiZug{-1, -1, 0, 0, 0, 1, ZugArtBrett}, TKiZug{t, -1, -1, 0, 0, 1, ZugArtBrett}}) {
         ZugMachenKi(ki, zug, true);
         EXPECT_EQ(ki, start);
         ZugZuruecknehmenKi(ki, zug, true);

@@ -30,8 +30,8 @@ TTandemBrett Start8() {
 
 TTandemBrett Mitte() {
     TTandemBrett spiel = test::ZweiSpieler();
-    test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...",
-                             "..N..N..", "PPPP.PPP", "R.BQK..R"});
+    test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...", "..N..N..",
+                             "PPPP.PPP", "R.BQK..R"});
     return spiel;
 }
 
@@ -42,7 +42,8 @@ TTandemBrett Tandem() {
     const int32_t p = spiel.bretter[0].amZug;
     FigurInHandErzeugen(spiel, Springer, p);
     FigurInHandErzeugen(spiel, Bauer, p);
-    const int32_t q = spiel.bretter[0].sitze[0] == p ? spiel.bretter[0].sitze[1] : spiel.bretter[0].sitze[0];
+    const int32_t q =
+        spiel.bretter[0].sitze[0] == p ? spiel.bretter[0].sitze[1] : spiel.bretter[0].sitze[0];
     FigurInHandErzeugen(spiel, Laeufer, q);
     return spiel;
 }
@@ -99,8 +100,8 @@ TTandemBrett DreiVonVier() {
 
 TTandemBrett Rochade() {
     TTandemBrett spiel = test::ZweiSpieler();
-    test::Aufstellen(spiel, {"r...k..r", "ppp.qppp", "..np.n..", "..b.p...", "..B.P.b.",
-                             "..NP.N..", "PPP.QPPP", "R...K..R"});
+    test::Aufstellen(spiel, {"r...k..r", "ppp.qppp", "..np.n..", "..b.p...", "..B.P.b.", "..NP.N..",
+                             "PPP.QPPP", "R...K..R"});
     return spiel;
 }
 
@@ -135,7 +136,8 @@ TEST_P(Signatur, NodesEvaluationsAndBestScore) {
     const TTandemBrett spiel = s.stellung();
     TKiSuchSteuerung steuerung;
     TZugAuswahl zuege;
-    TKiSuchParameter parameter{s.tiefe, static_cast<uint8_t>(s.spieler), KiUntereGrenze, KiObereGrenze};
+    TKiSuchParameter parameter{s.tiefe, static_cast<uint8_t>(s.spieler), KiUntereGrenze,
+                               KiObereGrenze};
     const double wert = BesterZug(spiel, parameter, zuege, &steuerung);
     if (std::getenv("ZORVAN_SIGNATUR_DRUCKEN") != nullptr) {
         std::printf("ROW %s %d %llu %llu %.17g\n", s.name, s.tiefe,
@@ -174,8 +176,7 @@ const TSignatur Tabelle[] = {
     TSignatur{"ThreeOfFour", DreiVonVier, 2, 2, false, 161, 3197, 7.9256855000000002},
     TSignatur{"ThreeOfFour", DreiVonVier, 2, 3, false, 681, 12373, 8.0964050000000007},
     TSignatur{"Castling", Rochade, 0, 1, false, 39, 3588, -6.2769450000000075},
-    TSignatur{"Castling", Rochade, 0, 2, true, 1833, 74337, -2.7670625000000006}
-};
+    TSignatur{"Castling", Rochade, 0, 2, true, 1833, 74337, -2.7670625000000006}};
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Signatur, ::testing::ValuesIn(Tabelle), [](const auto& info) {
     return std::string(info.param.name) + "_" + std::to_string(info.param.tiefe);

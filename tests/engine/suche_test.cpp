@@ -15,8 +15,8 @@ using test::Setze;
 
 TTandemBrett Mittelspiel() {
     TTandemBrett spiel = test::ZweiSpieler();
-    test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...",
-                             "..N..N..", "PPPP.PPP", "R.BQK..R"});
+    test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...", "..N..N..",
+                             "PPPP.PPP", "R.BQK..R"});
     return spiel;
 }
 
@@ -30,7 +30,8 @@ double Minimax(TKiBrett& brett, int32_t farbe, int32_t tiefe) {
     for (const TKiZug& zug : liste) {
         if (!ZugGueltigKi(brett, zug, KiAmZug)) continue;
         ZugMachenKi(brett, zug, true);
-        const double v = tiefe < 2 ? StatischeBewertung(brett, farbe) : Minimax(brett, farbe, tiefe - 1);
+        const double v =
+            tiefe < 2 ? StatischeBewertung(brett, farbe) : Minimax(brett, farbe, tiefe - 1);
         ZugZuruecknehmenKi(brett, zug, true);
         best = max ? std::max(best, v) : std::min(best, v);
     }

@@ -54,10 +54,19 @@ TEST(Staerke, AlternativesAndTolerance) {
         double t;
     };
     const TFall faelle[] = {
-        {500.0, 5, 9.0}, {550.0, 4, 8.5}, {600.0, 4, 8.0}, {700.0, 4, 7.0}, {800.0, 3, 6.0},
-        {900.0, 3, 5.0}, {1000.0, 3, 4.0}, {1050.0, 3, 3.5}, {1100.0, 2, 3.0}, {1200.0, 2, 2.0},
+        {500.0, 5, 9.0},
+        {550.0, 4, 8.5},
+        {600.0, 4, 8.0},
+        {700.0, 4, 7.0},
+        {800.0, 3, 6.0},
+        {900.0, 3, 5.0},
+        {1000.0, 3, 4.0},
+        {1050.0, 3, 3.5},
+        {1100.0, 2, 3.0},
+        {1200.0, 2, 2.0},
         // Halves round to even before the division: 1875 - 1737.5 = 137.5 -> 138.
-        {1737.5, 0, -3.375}, {2500.0, -2, -11.0}};
+        {1737.5, 0, -3.375},
+        {2500.0, -2, -11.0}};
     for (const TFall& f : faelle) {
         EXPECT_EQ(KiAlternativen(f.staerke), f.a) << f.staerke;
         EXPECT_DOUBLE_EQ(KiToleranz(f.staerke), f.t) << f.staerke;
@@ -67,7 +76,8 @@ TEST(Staerke, AlternativesAndTolerance) {
 TZugAuswahl Liste(const std::vector<double>& werte) {
     TZugAuswahl zuege;
     for (size_t i = 0; i < werte.size(); ++i) {
-        zuege.push_back({TKiZug{static_cast<int16_t>(i), -1, 0, 0, 0, 0, ZugArtBrett}, 1, werte[i]});
+        zuege.push_back(
+            {TKiZug{static_cast<int16_t>(i), -1, 0, 0, 0, 0, ZugArtBrett}, 1, werte[i]});
     }
     return zuege;
 }
@@ -104,8 +114,8 @@ TEST(Staerke, ChoiceWidthNeverBeyondTheList) {
 
 TEST(ZugAuswaehlen, DrawsFromACopyOfTheGenerator) {
     TTandemBrett spiel = test::ZweiSpieler();
-    test::Aufstellen(spiel, {"rnbqkbnr", "pppppppp", "........", "........", "........",
-                             "........", "PPPPPPPP", "RNBQKBNR"});
+    test::Aufstellen(spiel, {"rnbqkbnr", "pppppppp", "........", "........", "........", "........",
+                             "PPPPPPPP", "RNBQKBNR"});
     spiel.spieler[0].wertung = 500.0;
     const double aktuell = Bewertung(spiel, 0, 0);
     const TZugAuswahl zuege = Liste({aktuell, aktuell, aktuell, aktuell, aktuell, aktuell});
