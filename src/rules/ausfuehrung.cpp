@@ -84,8 +84,8 @@ void ArtWechseln(TTandemBrett& spiel, TBrett& brett, int32_t slot, TFigurArt art
     }
 }
 
-// Promotion with a piece from another board. Returns false when that piece
-// does not exist: the move then ends without moving or capturing anything.
+// Promotion with a piece from another board. Returns false, changing nothing,
+// when that piece does not exist.
 // Sets `erledigt` when the pawn has left the board, so it is not moved on.
 bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bauer,
                                const TZug& zug, TPunkt ziel, bool zerstoert, bool& erledigt) {
@@ -116,9 +116,8 @@ bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bau
     return true;
 }
 
-// The pawn's special rules: en passant and promotion. Returns false when the
-// move ends here.
-bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt von,
+// The pawn's special rules: en passant and promotion.
+void BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt von,
                   TPunkt zielRoh, TPunkt ziel, bool besetzt, bool zerstoert, bool weiter,
                   bool& erledigt) {
     const TSpieler& besitzer = spiel.spieler[static_cast<size_t>(p.besitzer)];
@@ -133,7 +132,7 @@ bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             zug.flags |= FlagEnPassant;
         }
     }
-    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return true;
+    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return;
     const TSpielOptionen& o = spiel.optionen;
     if (besitzer.computer) {
         if (o.NeueFigur == 0) {
@@ -161,7 +160,9 @@ bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
         } else if (o.NeueFigur == 0) {
             FigurInHandErzeugen(spiel, neu, p.besitzer);
         } else if (!UmwandlungVomAnderenBrett(spiel, b, p, zug, ziel, zerstoert, erledigt)) {
-            return false;
+            // No piece to take: the pawn moves without promotion, as for a
+            // promotion kind outside 1..4, so the turn never passes without a move.
+            zug.flags &= static_cast<TZugFlags>(~FlagUmwandlung);
         }
     }
     if (o.Zauberschach) {
@@ -172,7 +173,6 @@ bool BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             f->zauberZustand = 0;
         }
     }
-    return true;
 }
 
 // Castling: the partner at the end of the ray moves next to the king's source.
@@ -210,10 +210,7 @@ void Brettzug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt
     }
     bool erledigt = false;
     if (p.art == Bauer) {
-        if (!BauernRegeln(spiel, b, p, zug, von, zielRoh, ziel, besetzt, zerstoert, weiter,
-                          erledigt)) {
-            return;
-        }
+        BauernRegeln(spiel, b, p, zug, von, zielRoh, ziel, besetzt, zerstoert, weiter, erledigt);
     } else if (p.art == Koenig && Betrag2D(zielRoh.x - von.x, zielRoh.y - von.y) == 2.0) {
         Rochieren(spiel, b, von, zielRoh, zug);
     }
@@ -344,6 +341,9 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     if (zug.typ == ZugArtBrett && (!FeldAufBrett(*brett, von) || p.inHand)) return false;
     zug.nach.x = ziel.x;
     zug.nach.y = ziel.y;
+    // Moves from the network or a saved game may not name their player; the
+    // lists and the notation need him.
+    if (!SpielerIndexGueltig(spiel, zug.spieler)) zug.spieler = p.besitzer;
     const TFigur* vorher = zugriff::FigurAuf(*brett, ziel);
     const TFigur opfer = vorher != nullptr ? OhneMitschrift(*vorher) : TFigur{};
     // 2. Checks before the move, for the check flags.

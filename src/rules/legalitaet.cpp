@@ -47,6 +47,37 @@ double Winkel(TPunkt d, TPunkt richtung) {
 
 TPunkt Groesse(const TBrett& brett) { return {brett.breite, brett.hoehe}; }
 
+// The angle between a step and the pawn direction, computed only when a test
+// needs its value: the arc cosine is the costliest part of a legality test.
+class TWinkel {
+public:
+    TWinkel(TPunkt d, TPunkt richtung) : d_(d), richtung_(richtung) {}
+    double wert() {
+        if (!berechnet_) {
+            wert_ = Winkel(d_, richtung_);
+            berechnet_ = true;
+        }
+        return wert_;
+    }
+    // The angle rounds to 0. A step along the direction has angle 0; any other
+    // integer step shorter than 114 squares is more than half a degree off.
+    bool gerundetNull() {
+        const int64_t kreuz = int64_t{d_.x} * richtung_.y - int64_t{d_.y} * richtung_.x;
+        const int64_t skalar = int64_t{d_.x} * richtung_.x + int64_t{d_.y} * richtung_.y;
+        if (kreuz == 0 && skalar > 0) return true;
+        const int64_t laenge2 = int64_t{d_.x} * d_.x + int64_t{d_.y} * d_.y;
+        const int64_t richtung2 = int64_t{richtung_.x} * richtung_.x + int64_t{richtung_.y} * richtung_.y;
+        if (richtung2 == 1 && laenge2 > 0 && laenge2 < 13000) return false;
+        return std::nearbyint(wert()) == 0.0;
+    }
+
+private:
+    TPunkt d_;
+    TPunkt richtung_;
+    double wert_ = 0.0;
+    bool berechnet_ = false;
+};
+
 // What keeps a piece from being taken, on the target square or en passant.
 bool Schlagbar(const TTandemBrett& spiel, const TFigur& figur, const TFigur& opfer,
                uint8_t modus) {
@@ -72,15 +103,17 @@ bool FigurPasstZumZug(const TBrett& brett, int32_t b, const TFigur& figur, const
         case ZugArtZauber:
             return !figur.inHand && !zug.von.inHand && zug.von.x == figur.x &&
                    zug.von.y == figur.y && zugriff::SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
-        case ZugArtEinsetzen: return figur.inHand;
+        case ZugArtEinsetzen:
+            return figur.inHand && zug.von.inHand && zug.von.x == figur.x && zug.von.y == figur.y;
         default: return false;  // an unset type is no move
     }
 }
 
 bool Rochade(const TTandemBrett& spiel, const TBrett& brett, int32_t b, const TFigur& figur,
-             TPunkt von, TPunkt d, double alpha, int32_t besitzer) {
+             TPunkt von, TPunkt d, TPunkt richtung, int32_t besitzer) {
     if (rochadeSperre > 0) return false;
-    if (std::abs(alpha) != 90.0 || figur.mitschrift.anzahl != 0 || Laenge(d) != 2.0) return false;
+    if (figur.mitschrift.anzahl != 0 || Laenge(d) != 2.0) return false;
+    if (std::abs(Winkel(d, richtung)) != 90.0) return false;
     const TPunkt r{felder::Vorzeichen(d.x), felder::Vorzeichen(d.y)};
     int32_t leer = 0;
     TPunkt p{von.x + r.x, von.y + r.y};
@@ -120,14 +153,15 @@ bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b
     const TPunkt richtung = besitzer.richtung;
     switch (figur.art) {
         case Bauer: {
-            const double alpha = Winkel(d, richtung);
+            TWinkel alpha(d, richtung);
+            const bool schraegerSchritt = ax == ay && Laenge(d) <= EinSchritt;
             if (opfer != nullptr || modus == ModusAngriff) {
-                if (!(ax == ay && Laenge(d) <= EinSchritt && alpha <= BauerWinkel)) return false;
-            } else if (std::nearbyint(alpha) == 0.0) {
+                if (!(schraegerSchritt && alpha.wert() <= BauerWinkel)) return false;
+            } else if (alpha.gerundetNull()) {
                 const bool doppelt = figur.mitschrift.anzahl == 0 && brett.hoehe >= 8;
                 if (Laenge(d) > (doppelt ? BauerDoppelt : BauerEinfach)) return false;
             } else {
-                if (!(ax == ay && Laenge(d) <= EinSchritt && alpha <= BauerWinkel)) return false;
+                if (!(schraegerSchritt && alpha.wert() <= BauerWinkel)) return false;
                 if (EnPassantOpfer(spiel, brett, figur, von, ziel, richtung, modus) == nullptr) {
                     return false;
                 }
@@ -164,7 +198,7 @@ bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b
         }
         case Koenig:
             if (Laenge(d) <= EinSchritt) return true;
-            return Rochade(spiel, brett, b, figur, von, d, Winkel(d, richtung), figur.besitzer);
+            return Rochade(spiel, brett, b, figur, von, d, richtung, figur.besitzer);
         default: return false;
     }
     // Pawns, bishops and rooks: reach and blocking.

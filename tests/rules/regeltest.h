@@ -9,6 +9,7 @@
 
 #include "rules/abfragen.h"
 #include "rules/ausfuehrung.h"
+#include "rules/figuren.h"
 #include "rules/koordinaten.h"
 #include "rules/legalitaet.h"
 #include "rules/neuesspiel.h"
@@ -82,6 +83,30 @@ inline void Spielen(TTandemBrett& spiel, const std::string& zuege, int32_t brett
         if (zug.empty()) continue;
         const size_t strich = zug.find('-');
         ASSERT_TRUE(Ziehen(spiel, brett, zug.substr(0, strich), zug.substr(strich + 1))) << zug;
+    }
+}
+
+// Empties the board, then sets up pieces per player: {player, "Ke1 Qd1 Pe2"}
+// with the letters P N B R Q K. New pieces have not moved; kings record their square.
+inline void Aufstellen(TTandemBrett& spiel, int32_t brett,
+                       const std::vector<std::pair<int32_t, std::string>>& stuecke) {
+    TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
+    for (int32_t slot = 0; slot < b.figurAnzahl; ++slot) {
+        if (b.figuren[static_cast<size_t>(slot)].existiert) FigurVomBrettNehmen(spiel, brett, slot);
+    }
+    for (const auto& [spieler, liste] : stuecke) {
+        spiel.spieler[static_cast<size_t>(spieler)].koenigsFeld = {-1, -1};
+        size_t pos = 0;
+        while (pos < liste.size()) {
+            const size_t ende = std::min(liste.find(' ', pos), liste.size());
+            const std::string stueck = liste.substr(pos, ende - pos);
+            pos = ende + 1;
+            if (stueck.empty()) continue;
+            const auto art = static_cast<TFigurArt>(std::string("PNBRQK").find(stueck[0]));
+            const TPunkt feld = Feld(stueck.substr(1), b.breite);
+            EXPECT_GE(FigurErzeugenAufFeld(spiel, art, brett, spieler, feld), 0) << stueck;
+            if (art == Koenig) spiel.spieler[static_cast<size_t>(spieler)].koenigsFeld = feld;
+        }
     }
 }
 

@@ -20,9 +20,6 @@ TEST(Zugfolgen, StandardSchachTiefeVier) {
 #ifndef NDEBUG
     GTEST_SKIP() << "runs only in an optimised build";
 #endif
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "too slow under the sanitizers";
-#endif
     EXPECT_EQ(ZugfolgenZaehlen(Schachspiel(), 4), 197281u);
 }
 
