@@ -27,8 +27,10 @@ void RemisAngebotBeantworten(TTandemBrett& spiel, int32_t spieler) {
 }
 
 int32_t KiAlternativen(double staerke) {
-    // Halves round to even; strengths far outside 500..1200 only come from a
-    // damaged record and are held where the conversion stays defined.
+    // Halves round to even. Strengths far outside 500..1200 only come from a
+    // damaged record: held where the conversion stays defined, and one that is
+    // no number at all plays the best move.
+    if (!std::isfinite(staerke)) return 0;
     const double gerundet = std::nearbyint(StaerkeBasis - std::clamp(staerke, -1.0e6, 1.0e6));
     return static_cast<int32_t>(gerundet) / StaerkeSchritt;
 }

@@ -119,8 +119,9 @@ TEST(Kandidaten, CountsPerKindFromTheStart) {
         if (ki.figuren[static_cast<size_t>(k)].sitz != 0) continue;
         proArt[ki.figuren[static_cast<size_t>(k)].art] += FigurZuege(ki, k, liste);
     }
-    // Pawns 8 x 4, knights 2 x 8, bishops 2 x 2 (blocked at once), rooks 2 x 2,
-    // queen 4 + 2 ... each ray appends its first (own) blocker.
+    // Pawns 8 x 4, knights 2 x 8, king 12; every ray that stays on the board
+    // appends its first blocker, an own figure here: bishops 2 x 2, rooks 2 x 2,
+    // queen 2 diagonal + 3 straight.
     EXPECT_EQ(proArt, (std::array<int32_t, 6>{32, 16, 4, 4, 5, 12}));
     TZugListe alle;
     const int32_t n = ZuegeErzeugen(ki, alle, 0);

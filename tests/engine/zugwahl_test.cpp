@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/suche.h"
 #include "kitest.h"
 
@@ -47,6 +49,15 @@ TEST(RemisAngebotBeantworten, AcceptsAnOpenOfferOnlyWhenLost) {
     RemisAngebotBeantworten(andersrum, 9);  // invalid player: nothing
 }
 
+TZugAuswahl Liste(const std::vector<double>& werte) {
+    TZugAuswahl zuege;
+    for (size_t i = 0; i < werte.size(); ++i) {
+        zuege.push_back(
+            {TKiZug{static_cast<int16_t>(i), -1, 0, 0, 0, 0, ZugArtBrett}, 1, werte[i]});
+    }
+    return zuege;
+}
+
 TEST(Staerke, AlternativesAndTolerance) {
     struct TFall {
         double staerke;
@@ -71,15 +82,10 @@ TEST(Staerke, AlternativesAndTolerance) {
         EXPECT_EQ(KiAlternativen(f.staerke), f.a) << f.staerke;
         EXPECT_DOUBLE_EQ(KiToleranz(f.staerke), f.t) << f.staerke;
     }
-}
-
-TZugAuswahl Liste(const std::vector<double>& werte) {
-    TZugAuswahl zuege;
-    for (size_t i = 0; i < werte.size(); ++i) {
-        zuege.push_back(
-            {TKiZug{static_cast<int16_t>(i), -1, 0, 0, 0, 0, ZugArtBrett}, 1, werte[i]});
-    }
-    return zuege;
+    // A strength that is no number (a damaged record) allows no alternative.
+    EXPECT_EQ(KiAlternativen(std::nan("")), 0);
+    EXPECT_EQ(KiWahlBreite(Liste({1.0, 1.0}), std::nan(""), 0.0), 0);
+    EXPECT_EQ(KiAlternativen(1e300), (1875 - 1000000) / 275);
 }
 
 TEST(Staerke, ChoiceWidthNeverBeyondTheList) {
