@@ -59,11 +59,16 @@ void Einsetzen(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugList
     }
 }
 
+TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
+    if (f.sitz >= brett.sitze.size()) return {0, 0};
+    const TKiSitz& s = brett.sitze[f.sitz];
+    return {s.dx, s.dy};
+}
+
 void BauerZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
-    TKiSitz sitz;
-    if (f.sitz < brett.sitze.size()) sitz = brett.sitze[f.sitz];
-    const TPunkt vor{sitz.dx, sitz.dy};
-    TPunkt seite{sitz.dy != 0 ? 1 : 0, sitz.dx != 0 ? 1 : 0};
+    const TPunkt vor = SitzRichtung(brett, f);
+    // The side step runs across the direction (both ways when it is diagonal).
+    const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
     const TPunkt von{f.x, f.y};
     const TPunkt geradeaus = PunkteVerknuepfen(von, vor, 2);
     Anhaengen(brett, figur, f, geradeaus, liste);
@@ -85,12 +90,6 @@ void KoenigZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugLi
     }
     for (const TPunkt s : RochadeSchritte)
         Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
-}
-
-TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
-    if (f.sitz >= brett.sitze.size()) return {0, 0};
-    const TKiSitz& s = brett.sitze[f.sitz];
-    return {s.dx, s.dy};
 }
 
 double WinkelBerechnen(TPunkt richtung, TPunkt delta) {
@@ -232,6 +231,9 @@ bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus) {
     if (modus == KiAmZug && f.sitz != brett.amZug) return false;
     if (zug.typ == ZugArtEinsetzen) return true;
     const TPunkt delta{zug.nachX - zug.vonX, zug.nachY - zug.vonY};
+    // Only a pawn without a direction (a colour nobody sits at) could "move"
+    // onto its own square and take itself.
+    if (delta.x == 0 && delta.y == 0) return false;
     switch (f.art) {
         case Bauer:
             return BauerGueltig(brett, zug, f, delta);

@@ -336,3 +336,23 @@ TEST(MachenZuruecknehmen, MovesOutsideTheBoardAreLeftAlone) {
 
 }  // namespace
 }  // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(Gueltigkeit, APawnWithoutDirectionNeverTakesItself) {
+    // A colour nobody sits at has no pawn direction: its pawn's "forward" is its
+    // own square, which it would otherwise capture.
+    TTandemBrett spiel = test::LeeresBrett(8, 8, {{0, 1}, {1, 2}, {3, 2}});
+    const int16_t b = test::Setze(spiel, Bauer, 0, 3, 3, 1);
+    TKiBrett ki = test::Ki(spiel);
+    ki.figuren[static_cast<size_t>(b)].sitz = 2;
+    TZugListe liste;
+    FigurZuege(ki, b, liste);
+    ASSERT_EQ(test::Ziele(liste)[0], (TPunkt{3, 3}));
+    EXPECT_EQ(liste[0].geschlagen, b);
+    EXPECT_FALSE(ZugGueltigKi(ki, liste[0], KiNurGeometrie));
+}
+
+}  // namespace
+}  // namespace zorvan
