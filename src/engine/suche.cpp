@@ -77,7 +77,10 @@ bool SpielerBrett(const TTandemBrett& spiel, int32_t spieler, TKiBrett& brett, i
 
 }  // namespace
 
-TKiSuche::TKiSuche(const TKiBrett& b, TKiSuchSteuerung* s) : brett(b), steuerung(s) {}
+TKiSuche::TKiSuche(const TKiBrett& b, TKiSuchSteuerung* s) : brett(b), steuerung(s) {
+    // A stop belongs to the search it ended; the counters run on.
+    if (steuerung != nullptr) steuerung->abgebrochen = false;
+}
 
 double TKiSuche::Bewerten(int32_t farbe) {
     if (steuerung != nullptr) ++steuerung->bewertungen;

@@ -26,14 +26,15 @@ struct TKiSuchParameter {
     double oben = KiObereGrenze;
 };
 
-// Control and counters of one search, for the computer thread and the tests.
+// Control and counters of the searches, for the computer thread and the tests.
+// The counters add up over every search that is handed the same record.
 struct TKiSuchSteuerung {
     // Checked in every node: once set, the search stops and its unfinished depth
     // is discarded (the moves list stays as it was).
     const std::atomic<bool>* abbruch = nullptr;
-    // Stops the same way once this many nodes were entered; 0: no limit.
+    // Stops the same way once the node counter reaches this; 0: no limit.
     uint64_t knotenGrenze = 0;
-    bool abgebrochen = false;
+    bool abgebrochen = false;  // the last search was stopped (reset by each search)
     uint64_t knoten = 0;       // entries into MaxKnoten / MinKnoten
     uint64_t maxKnoten = 0;    // of which into MaxKnoten
     uint64_t bewertungen = 0;  // static evaluations

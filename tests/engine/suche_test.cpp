@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/kizuege.h"
 #include "kitest.h"
@@ -230,6 +233,18 @@ TEST(Abbruch, AStoppedDepthLeavesTheListAsItWas) {
         EXPECT_TRUE(steuerung.abgebrochen);
         EXPECT_EQ(liste, vorher);
     }
+    // The same record for a later search: the stop of the last one is forgotten.
+    {
+        TKiSuchSteuerung steuerung;
+        steuerung.knotenGrenze = 3;
+        TZugAuswahl liste = vorher;
+        BesterZug(spiel, parameter, liste, &steuerung);
+        ASSERT_TRUE(steuerung.abgebrochen);
+        steuerung.knotenGrenze = 0;
+        BesterZug(spiel, parameter, liste, &steuerung);
+        EXPECT_FALSE(steuerung.abgebrochen);
+        EXPECT_EQ(liste, ohneGrenze);
+    }
     std::atomic<bool> stopp{true};
     TKiSuchSteuerung steuerung;
     steuerung.abbruch = &stopp;
@@ -249,6 +264,24 @@ TEST(Abbruch, AStoppedDepthLeavesTheListAsItWas) {
     TZugAuswahl ohneSteuerung = vorher;
     EXPECT_EQ(BesterZug(spiel, parameter, ohneSteuerung), tief);
     EXPECT_EQ(ohneSteuerung, ohneGrenze);
+}
+
+TEST(Abbruch, AFlagSetFromAnotherThreadStopsBetweenNodes) {
+    const TTandemBrett spiel = Mittelspiel();
+    TZugAuswahl zuege;
+    TKiSuchParameter parameter{0, 0, KiUntereGrenze, KiObereGrenze};
+    BesterZug(spiel, parameter, zuege);
+    const TZugAuswahl vorher = zuege;
+    parameter.tiefe = 4;  // far longer than the wait below
+    std::atomic<bool> stopp{false};
+    TKiSuchSteuerung steuerung;
+    steuerung.abbruch = &stopp;
+    std::thread suche([&] { BesterZug(spiel, parameter, zuege, &steuerung); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stopp = true;
+    suche.join();
+    EXPECT_TRUE(steuerung.abgebrochen);
+    EXPECT_EQ(zuege, vorher);
 }
 
 }  // namespace
