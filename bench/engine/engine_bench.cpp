@@ -1,6 +1,6 @@
 // Speed of the computer player from the 8x8 start: static evaluations per
-// second, and the time one decision needs at each depth (a fresh moves list,
-// as the first search of a decision fills it).
+// second, the time one search of each depth needs on a fresh moves list, and
+// the time of a whole deepening from depth 0 up to each depth.
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +52,22 @@ void TiefeAusStart(benchmark::State& state) {
     state.counters["evals"] = static_cast<double>(steuerung.bewertungen);
 }
 BENCHMARK(TiefeAusStart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// As the computer thread deepens: depths 0 up to the given one, each on the
+// list the one before sorted.
+void VertiefungAusStart(benchmark::State& state) {
+    const TTandemBrett spiel = Startstellung();
+    for (auto _ : state) {
+        TZugAuswahl zuege;
+        TKiSuchParameter parameter;
+        parameter.spieler = 0;
+        for (int32_t tiefe = 0; tiefe <= state.range(0); ++tiefe) {
+            parameter.tiefe = tiefe;
+            benchmark::DoNotOptimize(BesterZug(spiel, parameter, zuege));
+        }
+    }
+}
+BENCHMARK(VertiefungAusStart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvan
