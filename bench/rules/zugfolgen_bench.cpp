@@ -33,9 +33,9 @@ void BM_Zugfolgen(benchmark::State& state) {
         benchmark::DoNotOptimize(folgen);
     }
     state.counters["folgen"] = static_cast<double>(folgen);
-    state.counters["folgen_pro_s"] = benchmark::Counter(
-        static_cast<double>(folgen) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["folgen_pro_s"] =
+        benchmark::Counter(static_cast<double>(folgen) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Zugfolgen)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -50,7 +50,9 @@ TFigur OhneMitschrift(const TFigur& f) {
     return k;
 }
 
-TPunkt Groesse(const TBrett& brett) { return {brett.breite, brett.hoehe}; }
+TPunkt Groesse(const TBrett& brett) {
+    return {brett.breite, brett.hoehe};
+}
 
 TPunkt Umwickeln(const TTandemBrett& spiel, const TBrett& brett, TPunkt p) {
     if (spiel.optionen.Zylinder) PunktUmwickeln(Groesse(brett), p);
@@ -62,18 +64,26 @@ TFigurArt VerwandelteArt(TTandemBrett& spiel, TFigurArt k, TFigurArt geschlagen)
     const int32_t m = spiel.optionen.OhneSchach ? 6 : 5;
     const int32_t art = k;
     switch (spiel.optionen.Verwandlung) {
-        case 1: return geschlagen;
-        case 2: return art == m - 1 ? k : static_cast<TFigurArt>((art + 1) % m);
-        case 3: return art == 0 ? k : static_cast<TFigurArt>((art - 1 + m) % m);
-        case 4: return static_cast<TFigurArt>((art + 1) % m);
-        case 5: return static_cast<TFigurArt>((art - 1 + m) % m);
+        case 1:
+            return geschlagen;
+        case 2:
+            return art == m - 1 ? k : static_cast<TFigurArt>((art + 1) % m);
+        case 3:
+            return art == 0 ? k : static_cast<TFigurArt>((art - 1 + m) % m);
+        case 4:
+            return static_cast<TFigurArt>((art + 1) % m);
+        case 5:
+            return static_cast<TFigurArt>((art - 1 + m) % m);
         case 6:
         case 7:
         case 8:
         case 9:
-        case 10: return static_cast<TFigurArt>(spiel.optionen.Verwandlung - 6);
-        case 11: return static_cast<TFigurArt>(ZufallsZahl(spiel.optionen.Zufall, m));
-        default: return k;
+        case 10:
+            return static_cast<TFigurArt>(spiel.optionen.Verwandlung - 6);
+        case 11:
+            return static_cast<TFigurArt>(ZufallsZahl(spiel.optionen.Zufall, m));
+        default:
+            return k;
     }
 }
 
@@ -87,8 +97,8 @@ void ArtWechseln(TTandemBrett& spiel, TBrett& brett, int32_t slot, TFigurArt art
 // Promotion with a piece from another board. Returns false, changing nothing,
 // when that piece does not exist.
 // Sets `erledigt` when the pawn has left the board, so it is not moved on.
-bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bauer,
-                               const TZug& zug, TPunkt ziel, bool zerstoert, bool& erledigt) {
+bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bauer, const TZug& zug,
+                               TPunkt ziel, bool zerstoert, bool& erledigt) {
     TBrett* anderes = zugriff::Brett(spiel, zug.anderesBrett);
     if (anderes == nullptr) return false;
     const TFigur* f = zugriff::FigurAuf(*anderes, {zug.anderesX, zug.anderesY});
@@ -108,7 +118,8 @@ bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bau
             FigurSchlagen(spiel, b, geschlagen, bauer);
         }
     }
-    const TFigur bauerStein = spiel.bretter[static_cast<size_t>(b)].figuren[static_cast<size_t>(bauer.slot)];
+    const TFigur bauerStein =
+        spiel.bretter[static_cast<size_t>(b)].figuren[static_cast<size_t>(bauer.slot)];
     FigurVomBrettNehmen(spiel, b, bauer.slot);
     FigurInHandLegen(spiel, bauerStein, stein.besitzer);
     FigurUebernehmen(spiel, stein, bauer.besitzer, ziel);
@@ -216,7 +227,8 @@ void Brettzug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt
     }
     if (!erledigt) {
         if (zerstoert) {
-            if (const TFigur* opfer = zugriff::FigurAuf(spiel.bretter[static_cast<size_t>(b)], ziel)) {
+            if (const TFigur* opfer =
+                    zugriff::FigurAuf(spiel.bretter[static_cast<size_t>(b)], ziel)) {
                 const TFigur geschlagen = OhneMitschrift(*opfer);
                 FigurSchlagen(spiel, b, geschlagen, p);
             }
@@ -235,10 +247,13 @@ void Zauberaktion(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
     SchlagAuswerten(spiel, p, zug, zerstoert, weiter);
     TBrett& brett = spiel.bretter[static_cast<size_t>(b)];
     switch (p.art) {
-        case Bauer: Explosion(spiel, b, {p.x, p.y}, p); break;
+        case Bauer:
+            Explosion(spiel, b, {p.x, p.y}, p);
+            break;
         case Turm:
             for (size_t i = 1; i <= 8; ++i) {
-                const TPunkt n = Umwickeln(spiel, brett, {ziel.x + Richtungen[i].x, ziel.y + Richtungen[i].y});
+                const TPunkt n =
+                    Umwickeln(spiel, brett, {ziel.x + Richtungen[i].x, ziel.y + Richtungen[i].y});
                 TFigur* f = zugriff::Figur(brett, zugriff::SlotAuf(brett, n));
                 if (f != nullptr && f->existiert && f->art != Bauer && f->art != Koenig) {
                     f->zauberZustand = 1;
@@ -249,7 +264,8 @@ void Zauberaktion(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             if (spiel.optionen.Rollenspiel) {
                 if (TFigur* f = zugriff::Figur(brett, zugriff::SlotAuf(brett, ziel))) {
                     const int32_t heilung = f->lebenspunkte + Schaden(p, *f, 3);
-                    f->lebenspunkte = static_cast<uint8_t>(std::min<int32_t>(heilung, f->maxLebenspunkte));
+                    f->lebenspunkte =
+                        static_cast<uint8_t>(std::min<int32_t>(heilung, f->maxLebenspunkte));
                 }
             }
             break;
@@ -261,7 +277,8 @@ void Zauberaktion(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (zerstoert) {
         if (const TFigur* opfer = zugriff::FigurAuf(spiel.bretter[static_cast<size_t>(b)], ziel)) {
@@ -361,8 +378,11 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
             if (!p.inHand || !FigurAufsBrett(*brett, p, ziel)) return false;
             zug.flags |= FlagEinsetzen;
             break;
-        case ZugArtZauber: Zauberaktion(spiel, b, p, zug, ziel); break;
-        default: break;
+        case ZugArtZauber:
+            Zauberaktion(spiel, b, p, zug, ziel);
+            break;
+        default:
+            break;
     }
     // 4. The clock bonus goes to the player to move, before the turn passes.
     UhrBonus(spiel, spiel.bretter[static_cast<size_t>(b)]);
@@ -403,8 +423,9 @@ void SchlagAuswerten(TTandemBrett& spiel, const TFigur& figur, TZug& zug, bool& 
         return;
     }
     TBrett* brett = zugriff::Brett(spiel, zug.nach.brett);
-    TFigur* ziel = brett != nullptr ? zugriff::Figur(*brett, zugriff::SlotAuf(*brett, {zug.nach.x, zug.nach.y}))
-                                    : nullptr;
+    TFigur* ziel = brett != nullptr
+                       ? zugriff::Figur(*brett, zugriff::SlotAuf(*brett, {zug.nach.x, zug.nach.y}))
+                       : nullptr;
     if (ziel != nullptr && ziel->existiert) {
         zug.flags |= FlagSchlag;
         if (o.Rollenspiel) {
@@ -429,8 +450,8 @@ void FigurSchlagen(TTandemBrett& spiel, int32_t brett, const TFigur& geschlagen,
     if (spiel.optionen.Tandem) {
         const TSpieler* schlaeger = zugriff::Spieler(spiel, schlagend.besitzer);
         const TFigur stein = *f;
-        GeschlageneFigurWeitergeben(spiel, brett, stein, schlaeger != nullptr ? schlaeger->team : -1,
-                                    schlagend.besitzer);
+        GeschlageneFigurWeitergeben(
+            spiel, brett, stein, schlaeger != nullptr ? schlaeger->team : -1, schlagend.besitzer);
     }
     FigurVomBrettNehmen(spiel, brett, geschlagen.slot);
     if (spiel.optionen.Rollenspiel) {
@@ -528,7 +549,8 @@ void Explosion(TTandemBrett& spiel, int32_t brett, TPunkt zentrum, const TFigur&
     for (const TPunkt richtung : Richtungen) {
         const TBrett& jetzt = spiel.bretter[static_cast<size_t>(brett)];
         const TPunkt q = Umwickeln(spiel, jetzt, {zentrum.x + richtung.x, zentrum.y + richtung.y});
-        TFigur* f = zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], zugriff::SlotAuf(jetzt, q));
+        TFigur* f =
+            zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], zugriff::SlotAuf(jetzt, q));
         if (f == nullptr || !f->existiert) continue;
         bool zerstoert = true;
         if (spiel.optionen.Rollenspiel) {
@@ -570,11 +592,13 @@ void SichtbarkeitBerechnen(TTandemBrett& spiel, int32_t brett) {
         ZielFelder(f, ziele, Groesse(*b), besitzer->richtung);
         for (TPunkt s : ziele) {
             s = Umwickeln(spiel, *b, s);
-            if (!FeldAufBrett(*b, s) || !imGitter(f.besitzer, s) || dunkel.an(f.besitzer, s.x, s.y)) {
+            if (!FeldAufBrett(*b, s) || !imGitter(f.besitzer, s) ||
+                dunkel.an(f.besitzer, s.x, s.y)) {
                 continue;
             }
             const uint8_t modus = f.art == Bauer ? ModusProbe : ModusAngriff;
-            if (FigurKannZiehen(spiel, brett, f, modus, ZugArtBrett, s)) dunkel.an(f.besitzer, s.x, s.y) = 1;
+            if (FigurKannZiehen(spiel, brett, f, modus, ZugArtBrett, s))
+                dunkel.an(f.besitzer, s.x, s.y) = 1;
         }
     }
 }

@@ -10,7 +10,9 @@
 
 namespace zorvan::felder {
 
-constexpr int32_t Vorzeichen(int32_t v) { return v == 0 ? 0 : (v >= 1 ? 1 : -1); }
+constexpr int32_t Vorzeichen(int32_t v) {
+    return v == 0 ? 0 : (v >= 1 ? 1 : -1);
+}
 
 // Calls f(square) for the squares strictly between a and b, from a towards b;
 // stops early when f returns false. Returns false when it was stopped.
@@ -24,7 +26,7 @@ bool Zwischen(TPunkt a, TPunkt b, F&& f) {
     return true;
 }
 
-inline constexpr TPunkt SpringerSchritte[8] = {{-2, -1}, {-2, 1}, {2, 1},  {2, -1},
+inline constexpr TPunkt SpringerSchritte[8] = {{-2, -1}, {-2, 1}, {2, 1},   {2, -1},
                                                {1, 2},   {-1, 2}, {-1, -2}, {1, -2}};
 inline constexpr TPunkt LaeuferRichtungen[4] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 inline constexpr TPunkt TurmRichtungen[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};

@@ -38,19 +38,23 @@ struct TRochadeSperre {
     TRochadeSperre& operator=(const TRochadeSperre&) = delete;
 };
 
-double Laenge(TPunkt d) { return Betrag2D(d.x, d.y); }
+double Laenge(TPunkt d) {
+    return Betrag2D(d.x, d.y);
+}
 
 double Winkel(TPunkt d, TPunkt richtung) {
     return WinkelZwischen({static_cast<double>(d.x), static_cast<double>(d.y)},
                           {static_cast<double>(richtung.x), static_cast<double>(richtung.y)});
 }
 
-TPunkt Groesse(const TBrett& brett) { return {brett.breite, brett.hoehe}; }
+TPunkt Groesse(const TBrett& brett) {
+    return {brett.breite, brett.hoehe};
+}
 
 // The angle between a step and the pawn direction, computed only when a test
 // needs its value: the arc cosine is the costliest part of a legality test.
 class TWinkel {
-public:
+  public:
     TWinkel(TPunkt d, TPunkt richtung) : d_(d), richtung_(richtung) {}
     double wert() {
         if (!berechnet_) {
@@ -66,12 +70,13 @@ public:
         const int64_t skalar = int64_t{d_.x} * richtung_.x + int64_t{d_.y} * richtung_.y;
         if (kreuz == 0 && skalar > 0) return true;
         const int64_t laenge2 = int64_t{d_.x} * d_.x + int64_t{d_.y} * d_.y;
-        const int64_t richtung2 = int64_t{richtung_.x} * richtung_.x + int64_t{richtung_.y} * richtung_.y;
+        const int64_t richtung2 =
+            int64_t{richtung_.x} * richtung_.x + int64_t{richtung_.y} * richtung_.y;
         if (richtung2 == 1 && laenge2 > 0 && laenge2 < 13000) return false;
         return std::nearbyint(wert()) == 0.0;
     }
 
-private:
+  private:
     TPunkt d_;
     TPunkt richtung_;
     double wert_ = 0.0;
@@ -79,8 +84,7 @@ private:
 };
 
 // What keeps a piece from being taken, on the target square or en passant.
-bool Schlagbar(const TTandemBrett& spiel, const TFigur& figur, const TFigur& opfer,
-               uint8_t modus) {
+bool Schlagbar(const TTandemBrett& spiel, const TFigur& figur, const TFigur& opfer, uint8_t modus) {
     const TSpielOptionen& o = spiel.optionen;
     if (!o.EigeneSchlagbar && FigurenGleichesTeam(spiel, figur, opfer)) return false;
     if (o.Zauberschach && opfer.zauberZustand == 1) return false;
@@ -102,10 +106,12 @@ bool FigurPasstZumZug(const TBrett& brett, int32_t b, const TFigur& figur, const
         case ZugArtBrett:
         case ZugArtZauber:
             return !figur.inHand && !zug.von.inHand && zug.von.x == figur.x &&
-                   zug.von.y == figur.y && zugriff::SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
+                   zug.von.y == figur.y &&
+                   zugriff::SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
         case ZugArtEinsetzen:
             return figur.inHand && zug.von.inHand && zug.von.x == figur.x && zug.von.y == figur.y;
-        default: return false;  // an unset type is no move
+        default:
+            return false;  // an unset type is no move
     }
 }
 
@@ -145,8 +151,8 @@ bool ZwischenFrei(const TTandemBrett& spiel, const TBrett& brett, TPunkt von, TP
 bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, uint8_t modus);
 
 bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b,
-                       const TFigur& figur, const TZug& zug, uint8_t modus, TPunkt von,
-                       TPunkt ziel, TPunkt q, const TFigur* opfer, const TSpieler& besitzer) {
+                       const TFigur& figur, const TZug& zug, uint8_t modus, TPunkt von, TPunkt ziel,
+                       TPunkt q, const TFigur* opfer, const TSpieler& besitzer) {
     const TPunkt d{ziel.x - von.x, ziel.y - von.y};
     const int32_t ax = std::abs(d.x);
     const int32_t ay = std::abs(d.y);
@@ -199,7 +205,8 @@ bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b
         case Koenig:
             if (Laenge(d) <= EinSchritt) return true;
             return Rochade(spiel, brett, b, figur, von, d, richtung, figur.besitzer);
-        default: return false;
+        default:
+            return false;
     }
     // Pawns, bishops and rooks: reach and blocking.
     const int16_t reichweite = spiel.optionen.Reichweite;
@@ -235,14 +242,19 @@ bool Zauber(const TTandemBrett& spiel, const TFigur& figur, TPunkt von, TPunkt z
     const bool gegner = opfer != nullptr && !FigurenGleichesTeam(spiel, figur, *opfer);
     switch (figur.art) {
         case Bauer:
-        case Turm: return d.x == 0 && d.y == 0;
-        case Springer: return (ax == 2 || ay == 2) && (d.x == 0 || d.y == 0) && gegner;
-        case Laeufer: return ax == ay && Laenge(d) <= EinSchritt && gegner;
+        case Turm:
+            return d.x == 0 && d.y == 0;
+        case Springer:
+            return (ax == 2 || ay == 2) && (d.x == 0 || d.y == 0) && gegner;
+        case Laeufer:
+            return ax == ay && Laenge(d) <= EinSchritt && gegner;
         case Dame:
             return Laenge(d) <= EinSchritt && opfer != nullptr &&
                    FigurenGleichesTeam(spiel, figur, *opfer);
-        case Koenig: return Laenge(d) <= EinSchritt && opfer == nullptr && figur.bauernUebrig > 0;
-        default: return false;
+        case Koenig:
+            return Laenge(d) <= EinSchritt && opfer == nullptr && figur.bauernUebrig > 0;
+        default:
+            return false;
     }
 }
 
@@ -293,7 +305,8 @@ bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, ui
     switch (zug.typ) {
         case ZugArtBrett:
             if (ziel == von) return false;
-            if (opfer != nullptr && modus != ModusAngriff && !Schlagbar(spiel, figur, *opfer, modus)) {
+            if (opfer != nullptr && modus != ModusAngriff &&
+                !Schlagbar(spiel, figur, *opfer, modus)) {
                 return false;
             }
             if (figur.art == Dame) {
@@ -311,7 +324,8 @@ bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, ui
         case ZugArtZauber:
             if (!Zauber(spiel, figur, von, ziel, opfer)) return false;
             break;
-        default: return false;
+        default:
+            return false;
     }
     // 9.-10.
     if (!PunktImBereich(*brett, q)) return false;
@@ -350,14 +364,14 @@ bool FigurKannZiehen(const TTandemBrett& spiel, int32_t /*brett*/, const TFigur&
     return ZugPruefen(spiel, figur, zug, modus);
 }
 
-bool FigurVomAnderenBrett(const TTandemBrett& spiel, int32_t brett, int32_t slot,
-                          int32_t spieler) {
+bool FigurVomAnderenBrett(const TTandemBrett& spiel, int32_t brett, int32_t slot, int32_t spieler) {
     const TBrett* b = zugriff::Brett(spiel, brett);
     const TSpieler* s = zugriff::Spieler(spiel, spieler);
     if (b == nullptr || s == nullptr) return false;
     const TFigur* f = zugriff::Figur(*b, slot);
     if (f == nullptr || !zugriff::AufDemBrett(*f)) return false;
-    if (f->art < Springer || f->art > Dame || f->farbe != static_cast<uint8_t>(s->farbe)) return false;
+    if (f->art < Springer || f->art > Dame || f->farbe != static_cast<uint8_t>(s->farbe))
+        return false;
     if (brett == s->brett) return false;
     return SchachOhneFigur(spiel, *f) == 0 || b->amZug == f->besitzer;
 }

@@ -10,20 +10,19 @@
 namespace zorvan {
 
 // Legality modes.
-inline constexpr uint8_t ModusSchlag = 0;    // capture test (check counting)
-inline constexpr uint8_t ModusProbe = 1;     // the own king must not be left in check
-inline constexpr uint8_t ModusSpieler = 2;   // user or network move: also his turn
-inline constexpr uint8_t ModusAngriff = 3;   // does the piece attack the square
+inline constexpr uint8_t ModusSchlag = 0;   // capture test (check counting)
+inline constexpr uint8_t ModusProbe = 1;    // the own king must not be left in check
+inline constexpr uint8_t ModusSpieler = 2;  // user or network move: also his turn
+inline constexpr uint8_t ModusAngriff = 3;  // does the piece attack the square
 
 bool ZugPruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, uint8_t modus);
 bool ZugMoeglichMitFigur(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug);
 // Looks the piece up on the move's source square (tray place for a drop).
 bool ZugMoeglichAmFeld(const TTandemBrett& spiel, const TZug& zug);
-bool FigurKannZiehen(const TTandemBrett& spiel, int32_t brett, const TFigur& figur,
-                     uint8_t modus, TZugArt typ, TPunkt ziel);
+bool FigurKannZiehen(const TTandemBrett& spiel, int32_t brett, const TFigur& figur, uint8_t modus,
+                     TZugArt typ, TPunkt ziel);
 // The player may take the piece in slot `slot` of board `brett` for a promotion.
-bool FigurVomAnderenBrett(const TTandemBrett& spiel, int32_t brett, int32_t slot,
-                          int32_t spieler);
+bool FigurVomAnderenBrett(const TTandemBrett& spiel, int32_t brett, int32_t slot, int32_t spieler);
 // Piece value for the computer player, by the board's tandem and four-player bytes.
 double FigurWert(const TBrettKopf& kopf, int32_t art);
 

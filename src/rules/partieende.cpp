@@ -23,7 +23,9 @@ void FuerSitzSpieler(TTandemBrett& spiel, const TBrett& brett, F&& f) {
     }
 }
 
-bool Gewertet(const TBrett& b) { return b.benutzt && b.laeuft && b.beendet; }
+bool Gewertet(const TBrett& b) {
+    return b.benutzt && b.laeuft && b.beendet;
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void RemisAktion(TTandemBrett& spiel, int32_t spieler, int32_t aktion) {
             RemisStatusSetzen(spiel, 4, brett);
             s->remisAngebot = 1;
             break;
-        case 2: RemisStatusSetzen(spiel, 0, brett); break;
+        case 2:
+            RemisStatusSetzen(spiel, 0, brett);
+            break;
         case 3: {
             s->remisAngebot = 3;
             bool einig = true;
@@ -61,7 +65,8 @@ void RemisAktion(TTandemBrett& spiel, int32_t spieler, int32_t aktion) {
             if (einig) SpielerZustandSetzen(spiel, spieler, ZustandRemis);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -165,8 +170,8 @@ void WertungBerechnen(TTandemBrett& spiel) {
         const auto anzahl = static_cast<int32_t>(n);
         for (size_t j = 0; j < n; ++j) {
             const double r = sitze[j]->wertung;
-            sitze[j]->wertungsAenderung =
-                aenderung(b.sitzPunkte[j], (summe - r) / (anzahl - 1) + LogSkaliert(anzahl, dSkala), r);
+            sitze[j]->wertungsAenderung = aenderung(
+                b.sitzPunkte[j], (summe - r) / (anzahl - 1) + LogSkaliert(anzahl, dSkala), r);
         }
     }
     // 3. New ratings.

@@ -25,6 +25,8 @@ TProbeSpiel::TProbeSpiel(const TTandemBrett& quelle) {
     if (!dunkelKopiert && !spiel_->dunkel.leer()) spiel_->dunkel = TTandemDunkel{};
 }
 
-TProbeSpiel::~TProbeSpiel() { --pool.tiefe; }
+TProbeSpiel::~TProbeSpiel() {
+    --pool.tiefe;
+}
 
 }  // namespace zorvan

@@ -10,7 +10,7 @@
 namespace zorvan {
 
 class TProbeSpiel {
-public:
+  public:
     // A scratch match holding a deep copy of `quelle`.
     explicit TProbeSpiel(const TTandemBrett& quelle);
     ~TProbeSpiel();
@@ -19,7 +19,7 @@ public:
 
     TTandemBrett& spiel() { return *spiel_; }
 
-private:
+  private:
     TTandemBrett* spiel_;
 };
 

@@ -28,9 +28,10 @@ void FuerZielFelder(const TFigur& figur, TPunkt groesse, TPunkt richtung, F&& f)
         return;
     }
     const TPunkt q{figur.x, figur.y};
-    auto strahlen = [&](const TPunkt (&richtungen)[4]) {
+    auto strahlen = [&](const TPunkt(&richtungen)[4]) {
         for (const TPunkt r : richtungen) {
-            for (TPunkt p{q.x + r.x, q.y + r.y}; AufFlaeche(p, groesse); p = {p.x + r.x, p.y + r.y}) {
+            for (TPunkt p{q.x + r.x, q.y + r.y}; AufFlaeche(p, groesse);
+                 p = {p.x + r.x, p.y + r.y}) {
                 if (!f(p)) return false;
             }
         }
@@ -61,8 +62,12 @@ void FuerZielFelder(const TFigur& figur, TPunkt groesse, TPunkt richtung, F&& f)
                 if (!f(TPunkt{q.x + s.x, q.y + s.y})) return;
             }
             return;
-        case Laeufer: strahlen(felder::LaeuferRichtungen); return;
-        case Turm: strahlen(felder::TurmRichtungen); return;
+        case Laeufer:
+            strahlen(felder::LaeuferRichtungen);
+            return;
+        case Turm:
+            strahlen(felder::TurmRichtungen);
+            return;
         case Dame:
             if (strahlen(felder::LaeuferRichtungen)) strahlen(felder::TurmRichtungen);
             return;
@@ -74,7 +79,8 @@ void FuerZielFelder(const TFigur& figur, TPunkt groesse, TPunkt richtung, F&& f)
                 if (!f(TPunkt{q.x + 2 * Richtungen[i].x, q.y + 2 * Richtungen[i].y})) return;
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -152,13 +158,19 @@ int16_t ZielFelder(const TFigur& figur, TFlaeche& liste, TPunkt groesse, TPunkt 
 
 int16_t ZielFelderMaximum(TPunkt groesse, int32_t art) {
     switch (art) {
-        case Bauer: return 4;
-        case Springer: return 8;
+        case Bauer:
+            return 4;
+        case Springer:
+            return 8;
         case Laeufer:
-        case Turm: return static_cast<int16_t>(groesse.x + groesse.y - 2);
-        case Dame: return static_cast<int16_t>(2 * (groesse.x + groesse.y - 2));
-        case Koenig: return 12;
-        default: return 0;
+        case Turm:
+            return static_cast<int16_t>(groesse.x + groesse.y - 2);
+        case Dame:
+            return static_cast<int16_t>(2 * (groesse.x + groesse.y - 2));
+        case Koenig:
+            return 12;
+        default:
+            return 0;
     }
 }
 

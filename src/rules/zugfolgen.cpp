@@ -60,10 +60,9 @@ void LegaleZuegeAufzaehlen(const TTandemBrett& spiel,
                 zug.nach.x = ziel.x;
                 zug.nach.y = ziel.y;
                 zug.umwandlungsArt = -1;
-                const bool umwandeln = figur.art == Bauer && !figur.inHand &&
-                                       spiel.optionen.NeueFigur == 0 &&
-                                       AufUmwandlungslinie(ziel, {brett.breite, brett.hoehe},
-                                                           amZug->richtung);
+                const bool umwandeln =
+                    figur.art == Bauer && !figur.inHand && spiel.optionen.NeueFigur == 0 &&
+                    AufUmwandlungslinie(ziel, {brett.breite, brett.hoehe}, amZug->richtung);
                 if (!ZugPruefen(spiel, figur, zug, ModusSpieler)) continue;
                 if (!umwandeln) {
                     f(figur, zug);

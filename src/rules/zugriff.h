@@ -40,6 +40,8 @@ inline const TFigur* FigurAuf(const TBrett& brett, TPunkt feld) {
     return f != nullptr && f->existiert ? f : nullptr;
 }
 // On the board: exists, not lifted, not in a hand.
-inline bool AufDemBrett(const TFigur& f) { return f.existiert && !f.geschlagen && !f.inHand; }
+inline bool AufDemBrett(const TFigur& f) {
+    return f.existiert && !f.geschlagen && !f.inHand;
+}
 
 }  // namespace zorvan::zugriff

@@ -36,8 +36,8 @@ int32_t Koenige(const TBrett& brett, int32_t spieler, int32_t& slot) {
 }
 
 // An explosion of a capture beside the king would take it.
-bool ExplosionsDrohung(const TTandemBrett& spiel, const TBrett& brett, int32_t b,
-                       const TFigur& f, TPunkt k) {
+bool ExplosionsDrohung(const TTandemBrett& spiel, const TBrett& brett, int32_t b, const TFigur& f,
+                       TPunkt k) {
     for (size_t i = 1; i <= 8; ++i) {
         TPunkt n{k.x + Richtungen[i].x, k.y + Richtungen[i].y};
         if (spiel.optionen.Zylinder) PunktUmwickeln({brett.breite, brett.hoehe}, n);
@@ -176,7 +176,8 @@ TSpielerZustand SpielerZustandErmitteln(const TTandemBrett& spiel, int32_t spiel
 
 bool MattMaterial(const TTandemBrett& spiel, int32_t spieler) {
     const TSpieler* s = zugriff::Spieler(spiel, spieler);
-    if (s == nullptr || (s->zustand != ZustandSpielt && s->zustand != ZustandGewonnen)) return false;
+    if (s == nullptr || (s->zustand != ZustandSpielt && s->zustand != ZustandGewonnen))
+        return false;
     const TSpielOptionen& o = spiel.optionen;
     if (o.Tandem || o.Viererschach || o.Zauberschach || o.Rollenspiel) return true;
     const TBrett* brett = zugriff::Brett(spiel, s->brett);
@@ -269,14 +270,16 @@ void AusscheidenFolgen(TTandemBrett& spiel, int32_t spieler, int32_t brett) {
         BesiegteFigurenBehandeln(spiel, spieler, o.BesiegteFiguren);
         const int8_t team = spiel.spieler[static_cast<size_t>(spieler)].team;
         if (o.Teamzusammenhalt && team > 0) {
-            TeamZustandSetzen(spiel, brett, team, spiel.spieler[static_cast<size_t>(spieler)].zustand);
+            TeamZustandSetzen(spiel, brett, team,
+                              spiel.spieler[static_cast<size_t>(spieler)].zustand);
         }
     }
     if (o.Tandem) FigurenAnPartnerGeben(spiel, spieler);
 }
 
 void RemisAufBrettVerbreiten(TTandemBrett& spiel, int32_t brett, TSpielerZustand zustand) {
-    if (ZustandIn(zustand, ZustaendeRemis)) ZustandDirektSetzen(spiel, brett, ZustandSpielt, zustand);
+    if (ZustandIn(zustand, ZustaendeRemis))
+        ZustandDirektSetzen(spiel, brett, ZustandSpielt, zustand);
     BrettEndePruefen(spiel, brett);
 }
 
@@ -360,10 +363,12 @@ void FigurenAnPartnerGeben(TTandemBrett& spiel, int32_t spieler) {
     std::vector<int32_t> slots;
     for (int32_t slot = 0; FigurIndexGueltig(*b, slot); ++slot) {
         const TFigur& f = b->figuren[static_cast<size_t>(slot)];
-        if (f.existiert && !f.geschlagen && f.inHand && f.besitzer == spieler) slots.push_back(slot);
+        if (f.existiert && !f.geschlagen && f.inHand && f.besitzer == spieler)
+            slots.push_back(slot);
     }
     for (const int32_t slot : slots) {
-        const TFigur stein = spiel.bretter[static_cast<size_t>(brett)].figuren[static_cast<size_t>(slot)];
+        const TFigur stein =
+            spiel.bretter[static_cast<size_t>(brett)].figuren[static_cast<size_t>(slot)];
         GeschlageneFigurWeitergeben(spiel, brett, stein, team, spieler);
     }
 }

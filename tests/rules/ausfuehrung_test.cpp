@@ -38,6 +38,7 @@ TEST(Ausfuehrung, FlagsUndWirkungen) {
         // Squares (x from the left as the board reads) and what stands there after.
         std::vector<std::pair<const char*, char>> danach;
     };
+    // clang-format off
     const TFall faelle[] = {
         {"Zug", "Ke1 Pe2", "Ke8", "", "e2", "e4", -1, FlagNeueRunde, {{"e2", '.'}, {"e4", 'P'}}},
         {"Schlag", "Ke1 Qd1", "Ke8 Nd5", "", "d1", "d5", -1, FlagSchlag | FlagNeueRunde,
@@ -60,13 +61,15 @@ TEST(Ausfuehrung, FlagsUndWirkungen) {
          {{"a8", 'R'}}},
         {"Schwarz", "Ke1 Pa2", "Ke8 Pa7", "e1-d1", "e8", "e7", -1, 0, {{"e7", 'k'}}},
     };
+    // clang-format on
     for (const TFall& f : faelle) {
         TTandemBrett spiel = Schachspiel();
         Aufstellen(spiel, 0, {{0, f.weiss}, {1, f.schwarz}});
         Spielen(spiel, f.vorher);
         const TZug zug = Ausfuehren(spiel, f.von, f.nach, f.umwandlung);
         EXPECT_EQ(zug.flags, f.flags) << f.name;
-        for (const auto& [feld, stein] : f.danach) EXPECT_EQ(Auf(spiel, feld), stein) << f.name << " " << feld;
+        for (const auto& [feld, stein] : f.danach)
+            EXPECT_EQ(Auf(spiel, feld), stein) << f.name << " " << feld;
     }
 }
 
@@ -208,8 +211,9 @@ TEST(Ausfuehrung, TandemUebergabeBevorzugtSchach) {
     ASSERT_NE(opfer.besitzer, geber);
     GeschlageneFigurWeitergeben(spiel, b, opfer, 1, geber);
     const TBrett& ziel = spiel.bretter[static_cast<size_t>(SpielerVon(spiel, team1[2]).brett)];
-    const int32_t slot = FigurIndexAufFeld(spiel, SpielerVon(spiel, team1[2]).brett,
-                                           HandPosition(SpielerVon(spiel, team1[2]).farbe, opfer.art), true);
+    const int32_t slot =
+        FigurIndexAufFeld(spiel, SpielerVon(spiel, team1[2]).brett,
+                          HandPosition(SpielerVon(spiel, team1[2]).farbe, opfer.art), true);
     ASSERT_GE(slot, 0);
     EXPECT_EQ(ziel.figuren[static_cast<size_t>(slot)].besitzer, team1[2]);
     EXPECT_FALSE(spiel.bretter[static_cast<size_t>(b)].figuren[20].existiert);
@@ -223,7 +227,8 @@ TEST(Ausfuehrung, TandemUebergabeBevorzugtSchach) {
     // With team-mates not allowed to receive, nobody does.
     spiel.optionen.ErhaeltMitspieler = false;
     const TTandemBrett vorher = spiel;
-    GeschlageneFigurWeitergeben(spiel, b, spiel.bretter[static_cast<size_t>(b)].figuren[22], 1, geber);
+    GeschlageneFigurWeitergeben(spiel, b, spiel.bretter[static_cast<size_t>(b)].figuren[22], 1,
+                                geber);
     EXPECT_EQ(spiel, vorher);
 }
 

@@ -14,7 +14,7 @@ namespace {
 // One position, one move, one mode. Player 0 (white, pawns up) moves first.
 struct TFall {
     const char* name;
-    const char* weiss;   // pieces of player 0; nullptr: the standard start
+    const char* weiss;  // pieces of player 0; nullptr: the standard start
     const char* schwarz;
     const char* vorher;  // user moves played first
     const char* von;
@@ -39,9 +39,15 @@ TEST_P(Legalitaet, Fall) {
     EXPECT_EQ(ZugPruefen(spiel, figur, zug, f.modus), f.legal);
 }
 
-void Reichweite2(TSpielOptionen& o) { o.Reichweite = 2; }
-void Reichweite1(TSpielOptionen& o) { o.Reichweite = 1; }
-void EigeneSchlagbar(TSpielOptionen& o) { o.EigeneSchlagbar = true; }
+void Reichweite2(TSpielOptionen& o) {
+    o.Reichweite = 2;
+}
+void Reichweite1(TSpielOptionen& o) {
+    o.Reichweite = 1;
+}
+void EigeneSchlagbar(TSpielOptionen& o) {
+    o.EigeneSchlagbar = true;
+}
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
@@ -107,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
     TFall{"RochadeFeldAngegriffen", "Ke1 Rh1", "Ke8 Rf8", "", "e1", "g1", 2, false},
     TFall{"RochadeImSchach", "Ke1 Rh1", "Ka8 Re7", "", "e1", "g1", 2, false},
     TFall{"RochadeB1Angegriffen", "Ke1 Ra1", "Ke8 Rb8", "", "e1", "c1", 2, false},
-    TFall{"RochadeDreiFelder", "Ke1 Rh1", "Ke8", "", "e1", "h1", 2, false}
+    TFall{"RochadeDreiFelder", "Ke1 Rh1", "Ke8", "", "e1", "h1", 2, false},
+    // Two unmoved kings on one row, each the other's castling partner: the
+    // original tested their castlings against each other without end (a crash).
+    // No castling counts as an attack on the squares a castling king passes;
+    // g1 is attacked by the king on h1 itself.
+    TFall{"RochadeKoenigeAufEinerReihe", "Ke1", "Kh1 Pa7", "", "e1", "g1", 2, false},
+    TFall{"RochadeKoenigeAufEinerReiheAngriff", "Ke1", "Kh1 Pa7", "", "e1", "g1", 3, false}
 ), [](const ::testing::TestParamInfo<TFall>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -123,7 +135,8 @@ TEST(Legalitaet, EnPassantNieDieEigeneFigur) {
 }
 
 TEST(Legalitaet, NurImLaufendenSpiel) {
-    for (const TSpielPhase phase : {PhaseNichtGestartet, PhasePausiert, PhaseBeendet, PhaseKeinSpiel}) {
+    for (const TSpielPhase phase :
+         {PhaseNichtGestartet, PhasePausiert, PhaseBeendet, PhaseKeinSpiel}) {
         TTandemBrett spiel = Schachspiel();
         spiel.phase = phase;
         const TZug zug = Zug(spiel, 0, "e2", "e4");

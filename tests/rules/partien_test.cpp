@@ -60,7 +60,7 @@ TEST(Partien, RemisMangelsMaterial) {
 }
 
 class Tandem : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         spiel = Spiel({}, Spieler({1, 2, 1, 2}));
         ASSERT_TRUE(spiel.optionen.Tandem);
@@ -127,6 +127,20 @@ TEST_F(Tandem, MattDurchEinsetzenVerweigertUndErlaubt) {
     EXPECT_TRUE(spiel.bretter[0].beendet);
 }
 
+// A knight is examined at distance 1.45..2.5 from the king: the smothered mate
+// from f2 (distance 2.24) is refused.
+TEST_F(Tandem, ErstickungsmattDurchSpringerVerweigert) {
+    Aufstellen(spiel, 1, {{3, "Kh1 Rg1 Pg2 Ph2"}, {2, "Ke8 Pa7"}});
+    FigurInHandErzeugen(spiel, Springer, 2);
+    spiel.bretter[1].amZug = 2;
+    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, Einsetzen(spiel, 1, Springer, "f2")));
+    EXPECT_TRUE(ZugMoeglichAmFeld(spiel, Einsetzen(spiel, 1, Springer, "f3")));
+    spiel.optionen.MattEinsetzen = true;
+    TZug matt = Einsetzen(spiel, 1, Springer, "f2");
+    ASSERT_TRUE(Ziehen(spiel, matt));
+    EXPECT_NE(matt.flags & FlagMatt, 0);
+}
+
 TEST_F(Tandem, SchachNurDurchEinsetzenAbgewehrt) {
     Aufstellen(spiel, 1, {{3, "Kh1 Pg2 Ph2"}, {2, "Ke8 Ra8"}});
     FigurInHandErzeugen(spiel, Springer, 3);
@@ -157,7 +171,7 @@ TEST_F(Tandem, SchachNurDurchEinsetzenAbgewehrt) {
 // A beaten tandem player's hand goes to his partner. The original cleared the
 // board square whose coordinates equal the tray place of each piece handed on.
 TEST_F(Tandem, AusgeschiedenerGibtSeineHandWeiter) {
-    spiel.optionen.FarbRegel = 1;  // any team-mate receives
+    spiel.optionen.FarbRegel = 1;         // any team-mate receives
     FigurInHandErzeugen(spiel, Turm, 2);  // tray place (1, 3) on board 1
     const int16_t stehend = spiel.bretter[1].feldAn(1, 3);
     ASSERT_LT(stehend, 0);
@@ -168,7 +182,8 @@ TEST_F(Tandem, AusgeschiedenerGibtSeineHandWeiter) {
     ASSERT_GE(turm, 0);
     EXPECT_EQ(spiel.bretter[0].figuren[static_cast<size_t>(turm)].besitzer, 0);
     EXPECT_GE(spiel.bretter[1].feldAn(1, 3), 0);  // literally -1: the knight lost its square
-    EXPECT_TRUE(spiel.bretter[1].figuren[static_cast<size_t>(spiel.bretter[1].feldAn(1, 3))].existiert);
+    EXPECT_TRUE(
+        spiel.bretter[1].figuren[static_cast<size_t>(spiel.bretter[1].feldAn(1, 3))].existiert);
 }
 
 // Default tandem promotion: the piece comes from the other board into the hand,
@@ -239,7 +254,8 @@ TEST(Partien, ViererschachZugfolge) {
         if (i == 5) SpielerZustandSetzen(spiel, SpielerMitFarbe(spiel, 0, 3), ZustandAufgegeben);
     }
     EXPECT_EQ(farben, (std::vector<int32_t>{0, 1, 2, 3, 0, 1, 2, 0, 1}));
-    EXPECT_EQ(neueRunde, (std::vector<bool>{true, false, false, false, true, false, false, true, false}));
+    EXPECT_EQ(neueRunde,
+              (std::vector<bool>{true, false, false, false, true, false, false, true, false}));
     EXPECT_EQ(spiel.bretter[0].rundenNummer, 3);
 }
 

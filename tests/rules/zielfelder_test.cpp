@@ -27,7 +27,8 @@ TEST(Zielfelder, FelderZwischen) {
     };
     for (const TFall& f : faelle) {
         TFlaeche liste{{9, 9}};
-        EXPECT_EQ(FelderZwischen(f.a, f.b, liste, f.mitB, f.mitA), static_cast<int16_t>(f.erwartet.size()));
+        EXPECT_EQ(FelderZwischen(f.a, f.b, liste, f.mitB, f.mitA),
+                  static_cast<int16_t>(f.erwartet.size()));
         EXPECT_EQ(liste, f.erwartet);
     }
 }

@@ -58,8 +58,8 @@ TEST(Zustaende, MattMaterial) {
         bool material;
     };
     const TFall faelle[] = {
-        {"Ke1", false},         {"Ke1 Nb1", false},     {"Ke1 Bc1", false},
-        {"Ke1 Bc1 Nb1", false}, {"Ke1 Pa2", true},      {"Ke1 Ra1", true},
+        {"Ke1", false},         {"Ke1 Nb1", false},        {"Ke1 Bc1", false},
+        {"Ke1 Bc1 Nb1", false}, {"Ke1 Pa2", true},         {"Ke1 Ra1", true},
         {"Ke1 Qd1", true},      {"Ke1 Bc1 Nb1 Ng1", true}, {"Bc1 Nb1 Ng1 Bf1", true},
         {"Nb1 Ra1", false},
     };
@@ -146,7 +146,7 @@ TEST(Zustaende, AufgabeGewinntFuerDenGegner) {
 }
 
 class Viererschach : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TSpielOptionen o;
         o.Viererschach = true;
@@ -227,7 +227,38 @@ TEST_F(Viererschach, PartieWirdNurEinmalAbgeschlossen) {
     }
     // A later change of state closes nothing again.
     SpielerZustandSetzen(spiel, mitFarbe[1], ZustandAufgegeben);
-    EXPECT_NEAR(SpielerVon(spiel, mitFarbe[1]).wertung, team == SpielerVon(spiel, mitFarbe[1]).team ? 977.5 : 1022.5, 1e-9);
+    EXPECT_NEAR(SpielerVon(spiel, mitFarbe[1]).wertung,
+                team == SpielerVon(spiel, mitFarbe[1]).team ? 977.5 : 1022.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace zorvan::test
+
+namespace zorvan::test {
+namespace {
+
+TEST(Remis, AngebotAblehnungAnnahme) {
+    TTandemBrett spiel = Schachspiel();
+    RemisAktion(spiel, 0, 1);
+    EXPECT_EQ(SpielerVon(spiel, 0).remisAngebot, 1);
+    EXPECT_EQ(SpielerVon(spiel, 1).remisAngebot, 4);
+    EXPECT_EQ(RemisAnbieter(spiel, 0), 0);
+    RemisAktion(spiel, 1, 2);
+    EXPECT_EQ(SpielerVon(spiel, 0).remisAngebot, 0);
+    EXPECT_EQ(RemisAnbieter(spiel, 0), -1);
+    // Withdrawing without an offer clears only the own state.
+    RemisAktion(spiel, 0, 1);
+    RemisAktion(spiel, 1, 0);
+    EXPECT_EQ(SpielerVon(spiel, 0).remisAngebot, 1);
+    EXPECT_EQ(SpielerVon(spiel, 1).remisAngebot, 0);
+    // Accepting alone draws nothing; after an offer it draws the board.
+    RemisAktion(spiel, 1, 3);
+    EXPECT_EQ(SpielerVon(spiel, 1).zustand, ZustandRemis);
+    EXPECT_EQ(SpielerVon(spiel, 0).zustand, ZustandRemis);
+    TTandemBrett ohne = Schachspiel();
+    RemisAktion(ohne, 1, 3);
+    EXPECT_EQ(SpielerVon(ohne, 1).zustand, ZustandSpielt);
+    EXPECT_EQ(SpielerVon(ohne, 0).remisAngebot, 0);
 }
 
 }  // namespace
