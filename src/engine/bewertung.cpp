@@ -1,0 +1,178 @@
+#include "engine/bewertung.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "engine/kizuege.h"
+#include "rules/legalitaet.h"
+#include "rules/schach.h"
+#include "rules/zielfelder.h"
+#include "util/geometrie.h"
+
+namespace zorvan {
+
+namespace {
+
+constexpr int32_t Arten = 6;
+
+constexpr double Doppelbauer = -0.4;
+constexpr double OffeneLinie = 0.25;
+constexpr double HalbOffeneLinie = 0.15;
+constexpr double KoenigBeiBauern = 0.1;
+constexpr double Laeuferpaar = 0.4;
+constexpr double BauerAufUmwandlungslinie = 3.5;
+constexpr double KeinZug = -7.0;
+constexpr std::array<double, Arten> Mobilitaet{0.01, 0.025, 0.015, 0.015, 0.0005, 0.0025};
+constexpr double KoenigsDruck = -0.014;
+constexpr double AngriffBasis = -0.0007;
+constexpr double AngriffFaktor = 0.00001;
+constexpr double KoenigsNaehe = 1.45;
+
+struct TKontext {
+    const TKiBrett& brett;
+    TKiBewertungsPuffer& p;
+    int32_t farben;
+    std::array<double, Arten> wert{};
+    // One running sum: every term is added to it in turn, so the order of the
+    // additions, and with it the last bit of the score, is fixed.
+    double summe = 0.0;
+
+    int32_t& spalte(int32_t c, int32_t x, int32_t k) {
+        return p.spalten[static_cast<size_t>((c * brett.breite + x) * Arten + k)];
+    }
+    int32_t& zeile(int32_t c, int32_t y, int32_t k) {
+        return p.zeilen[static_cast<size_t>((c * brett.hoehe + y) * Arten + k)];
+    }
+    int32_t& art(int32_t c, int32_t k) { return p.arten[static_cast<size_t>(c * Arten + k)]; }
+    // Count of kind k of colour c on line l: a row or a column.
+    int32_t linie(bool zeilen, int32_t c, int32_t l, int32_t k) {
+        return zeilen ? zeile(c, l, k) : spalte(c, l, k);
+    }
+    double vz(int32_t c) const { return p.vorzeichen[static_cast<size_t>(c)]; }
+};
+
+void TabellenLeeren(TKontext& k, int32_t sitz) {
+    const auto c = static_cast<size_t>(k.farben);
+    k.p.spalten.assign(c * static_cast<size_t>(k.brett.breite) * Arten, 0);
+    k.p.zeilen.assign(c * static_cast<size_t>(k.brett.hoehe) * Arten, 0);
+    k.p.arten.assign(c * Arten, 0);
+    k.p.mobilitaet.assign(c, 0);
+    k.p.koenige.assign(c, TPunkt{-1, -1});
+    k.p.vorzeichen.assign(c, -1);
+    const uint8_t team = SitzTeam(k.brett, sitz);
+    for (int32_t f = 0; f < k.farben; ++f) {
+        KoenigFeld(k.brett, f, k.p.koenige[static_cast<size_t>(f)]);
+        if (GleichesTeam(SitzTeam(k.brett, f), team)) k.p.vorzeichen[static_cast<size_t>(f)] = 1;
+    }
+    for (int32_t a = 0; a < Arten; ++a) {
+        k.wert[static_cast<size_t>(a)] = FigurWert(k.brett, a);
+    }
+    // Room for the most candidates one figure can have: drops or a queen's rays.
+    const TPunkt groesse{k.brett.breite, k.brett.hoehe};
+    const auto meiste = static_cast<size_t>(
+        std::max({groesse.x * groesse.y, int32_t{ZielFelderMaximum(groesse, Dame)},
+                  int32_t{ZielFelderMaximum(groesse, Koenig)}}));
+    if (k.p.kandidaten.capacity() < meiste) k.p.kandidaten.reserve(meiste);
+}
+
+bool NebenKoenig(TPunkt ziel, TPunkt koenig) {
+    // Two squares apart in either direction is never below 1.45: no need to ask.
+    if (std::abs(ziel.x - koenig.x) > 1 || std::abs(ziel.y - koenig.y) > 1) return false;
+    return Abstand({static_cast<double>(ziel.x), static_cast<double>(ziel.y)},
+                   {static_cast<double>(koenig.x), static_cast<double>(koenig.y)}) < KoenigsNaehe;
+}
+
+// Attack and pressure near kings of one legal candidate of a figure of colour c.
+void KandidatTerme(TKontext& k, const TKiZug& zug, int32_t c, double wert) {
+    if (KiFigurGueltig(k.brett, zug.geschlagen)) {
+        const int32_t t = k.brett.figuren[static_cast<size_t>(zug.geschlagen)].sitz;
+        if (SitzBesetzt(k.brett, t)) k.summe += k.vz(t) * (AngriffFaktor * wert + AngriffBasis);
+    }
+    const uint8_t team = SitzTeam(k.brett, c);
+    for (int32_t c2 = 0; c2 < k.farben; ++c2) {
+        if (!SitzBesetzt(k.brett, c2) || GleichesTeam(SitzTeam(k.brett, c2), team)) continue;
+        const TPunkt koenig = k.p.koenige[static_cast<size_t>(c2)];
+        if (koenig.x == -1 && koenig.y == -1) continue;
+        if (NebenKoenig({zug.nachX, zug.nachY}, koenig)) k.summe += k.vz(c2) * KoenigsDruck;
+    }
+}
+
+// Material, attacks, king pressure and mobility of one figure on the board.
+void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
+    const int32_t c = f.sitz;
+    const int32_t a = f.art;
+    const double wert = k.wert[static_cast<size_t>(a)];
+    k.summe += k.vz(c) * wert;
+    k.p.kandidaten.clear();
+    FigurZuege(k.brett, nummer, k.p.kandidaten);
+    int32_t m = 0;
+    for (const TKiZug& zug : k.p.kandidaten) {
+        if (!ZugGueltigKi(k.brett, zug, KiNurGeometrie)) continue;
+        ++m;
+        KandidatTerme(k, zug, c, wert);
+    }
+    k.p.mobilitaet[static_cast<size_t>(c)] += m;
+    k.summe += k.vz(c) * m * Mobilitaet[static_cast<size_t>(a)];
+}
+
+// Open and half-open lines, doubled pawns and the king beside his pawns.
+void LinienTerme(TKontext& k, int32_t c, bool zeilen) {
+    const int32_t linien = zeilen ? k.brett.hoehe : k.brett.breite;
+    for (int32_t l = 0; l < linien; ++l) {
+        const int32_t p = k.linie(zeilen, c, l, Bauer);
+        if (p == 0) {
+            const int32_t q = k.linie(zeilen, c, l, Turm) + k.linie(zeilen, c, l, Dame);
+            int32_t alleBauern = 0;
+            for (int32_t c2 = 0; c2 < k.farben; ++c2) alleBauern += k.linie(zeilen, c2, l, Bauer);
+            if (q > 0) k.summe += k.vz(c) * q * (alleBauern == 0 ? OffeneLinie : HalbOffeneLinie);
+        }
+        if (p >= 2 && k.brett.tandem == 0) k.summe += k.vz(c) * Doppelbauer;
+        if (k.linie(zeilen, c, l, Koenig) == 1 && p >= 1) k.summe += k.vz(c) * KoenigBeiBauern;
+    }
+}
+
+void FarbTerme(TKontext& k, int32_t c) {
+    if (k.p.mobilitaet[static_cast<size_t>(c)] < 1) k.summe += k.vz(c) * KeinZug;
+    const TKiSitz& sitz = k.brett.sitze[static_cast<size_t>(c)];
+    // Pawns running along rows (dy = 0) make the rows their lines.
+    const bool zeilen = sitz.dy == 0;
+    LinienTerme(k, c, zeilen);
+    if (k.brett.tandem == 0 && k.art(c, Laeufer) > 1) k.summe += k.vz(c) * Laeuferpaar;
+    // The promotion line crosses the lines: a column when the pawns run along rows.
+    const int32_t l = Umwandlungslinie({k.brett.breite, k.brett.hoehe}, {sitz.dx, sitz.dy});
+    const int32_t linien = zeilen ? k.brett.breite : k.brett.hoehe;
+    if (l >= 0 && l < linien) {
+        k.summe += k.vz(c) * k.linie(!zeilen, c, l, Bauer) * BauerAufUmwandlungslinie;
+    }
+}
+
+}  // namespace
+
+double StatischeBewertung(const TKiBrett& brett, int32_t sitz, TKiBewertungsPuffer& puffer) {
+    if (brett.sitzAnzahl <= 1 || !SitzBesetzt(brett, sitz)) return 0.0;
+    TKontext k{brett, puffer, static_cast<int32_t>(brett.sitze.size())};
+    TabellenLeeren(k, sitz);
+    for (int32_t n = 0; n < brett.figurAnzahl && static_cast<size_t>(n) < brett.figuren.size();
+         ++n) {
+        const TKiFigur& f = brett.figuren[static_cast<size_t>(n)];
+        if (!f.existiert || f.status != KiAufBrett || f.art >= Arten || f.sitz >= k.farben)
+            continue;
+        // The lines count every pawn on them; the terms only seated colours.
+        k.spalte(f.sitz, f.x, f.art) += 1;
+        k.zeile(f.sitz, f.y, f.art) += 1;
+        k.art(f.sitz, f.art) += 1;
+        if (SitzBesetzt(brett, f.sitz)) FigurTerme(k, n, f);
+    }
+    for (int32_t c = 0; c < k.farben; ++c) {
+        if (SitzBesetzt(brett, c)) FarbTerme(k, c);
+    }
+    return k.summe;
+}
+
+double StatischeBewertung(const TKiBrett& brett, int32_t sitz) {
+    thread_local TKiBewertungsPuffer puffer;
+    return StatischeBewertung(brett, sitz, puffer);
+}
+
+}  // namespace zorvan

@@ -1,0 +1,277 @@
+#include "engine/kizuege.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "rules/schach.h"
+#include "util/geometrie.h"
+
+namespace zorvan {
+
+namespace {
+
+constexpr std::array<TPunkt, 8> SpringerSchritte{
+    {{-2, -1}, {-2, 1}, {2, 1}, {2, -1}, {1, 2}, {-1, 2}, {-1, -2}, {1, -2}}};
+constexpr std::array<TPunkt, 4> LaeuferRichtungen{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+constexpr std::array<TPunkt, 4> TurmRichtungen{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
+constexpr std::array<TPunkt, 4> RochadeSchritte{{{0, -2}, {2, 0}, {0, 2}, {-2, 0}}};
+
+constexpr double EinSchritt = 1.45;
+constexpr double BauerEinfach = 1.1;
+constexpr double BauerDoppelt = 2.1;
+constexpr double BauerSchlagWinkel = 50.0;
+
+TKiZug Kandidat(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TPunkt ziel) {
+    TKiZug zug;
+    zug.figur = static_cast<int16_t>(figur);
+    zug.geschlagen = AktiveFigurAuf(brett, ziel);
+    zug.vonX = f.x;
+    zug.vonY = f.y;
+    zug.nachX = ziel.x;
+    zug.nachY = ziel.y;
+    zug.typ = f.status == KiInHand ? ZugArtEinsetzen : ZugArtBrett;
+    return zug;
+}
+
+void Anhaengen(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TPunkt ziel,
+               TZugListe& liste) {
+    liste.push_back(Kandidat(brett, figur, f, ziel));
+}
+
+void Strahlen(const TKiBrett& brett, int32_t figur, const TKiFigur& f,
+              const std::array<TPunkt, 4>& richtungen, TZugListe& liste) {
+    for (const TPunkt r : richtungen) {
+        TPunkt ziel{f.x + r.x, f.y + r.y};
+        while (PunktImBereich(brett, ziel)) {
+            Anhaengen(brett, figur, f, ziel, liste);
+            if (FeldAktivBesetzt(brett, ziel)) break;
+            ziel = {ziel.x + r.x, ziel.y + r.y};
+        }
+    }
+}
+
+void Einsetzen(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
+    for (int32_t x = 0; x < brett.breite; ++x) {
+        for (int32_t y = 0; y < brett.hoehe; ++y) {
+            if (!FeldAktivBesetzt(brett, {x, y})) Anhaengen(brett, figur, f, {x, y}, liste);
+        }
+    }
+}
+
+TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
+    if (f.sitz >= brett.sitze.size()) return {0, 0};
+    const TKiSitz& s = brett.sitze[f.sitz];
+    return {s.dx, s.dy};
+}
+
+void BauerZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
+    const TPunkt vor = SitzRichtung(brett, f);
+    // The side step runs across the direction (both ways when it is diagonal).
+    const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
+    const TPunkt von{f.x, f.y};
+    const TPunkt geradeaus = PunkteVerknuepfen(von, vor, 2);
+    Anhaengen(brett, figur, f, geradeaus, liste);
+    Anhaengen(brett, figur, f, PunkteVerknuepfen(geradeaus, seite, 2), liste);
+    Anhaengen(brett, figur, f, {geradeaus.x - seite.x, geradeaus.y - seite.y}, liste);
+    if (!FeldAktivBesetzt(brett, geradeaus)) {
+        Anhaengen(brett, figur, f, PunkteVerknuepfen(geradeaus, vor, 2), liste);
+    }
+}
+
+void SpringerZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
+    for (const TPunkt s : SpringerSchritte)
+        Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
+}
+
+void KoenigZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
+    for (size_t r = 1; r < Richtungen.size(); ++r) {
+        Anhaengen(brett, figur, f, {f.x + Richtungen[r].x, f.y + Richtungen[r].y}, liste);
+    }
+    for (const TPunkt s : RochadeSchritte)
+        Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
+}
+
+double WinkelBerechnen(TPunkt richtung, TPunkt delta) {
+    return WinkelZwischen({static_cast<double>(richtung.x), static_cast<double>(richtung.y)},
+                          {static_cast<double>(delta.x), static_cast<double>(delta.y)});
+}
+
+// Pawns and kings only ever ask for unit directions against steps of at most
+// two squares: those angles are computed once, by the same routine, and looked
+// up (the arc cosine dominated the whole evaluation).
+double Winkel(TPunkt richtung, TPunkt delta) {
+    constexpr int32_t R = 1;  // direction components -1..1
+    constexpr int32_t D = 2;  // step components -2..2
+    constexpr int32_t RB = 2 * R + 1;
+    constexpr int32_t DB = 2 * D + 1;
+    static const std::array<double, RB* RB* DB* DB> tabelle = [] {
+        std::array<double, RB * RB * DB * DB> t{};
+        for (int32_t i = 0; i < RB * RB * DB * DB; ++i) {
+            const TPunkt r{i / (RB * DB * DB) - R, i / (DB * DB) % RB - R};
+            const TPunkt d{i / DB % DB - D, i % DB - D};
+            t[static_cast<size_t>(i)] = WinkelBerechnen(r, d);
+        }
+        return t;
+    }();
+    if (std::abs(richtung.x) > R || std::abs(richtung.y) > R || std::abs(delta.x) > D ||
+        std::abs(delta.y) > D) {
+        return WinkelBerechnen(richtung, delta);
+    }
+    const int32_t i =
+        (((richtung.x + R) * RB + richtung.y + R) * DB + delta.x + D) * DB + delta.y + D;
+    return tabelle[static_cast<size_t>(i)];
+}
+
+double Laenge(TPunkt delta) {
+    return Betrag2D(delta.x, delta.y);
+}
+
+bool BauerGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
+    const double winkel = Winkel(SitzRichtung(brett, f), delta);
+    if (FeldAktivBesetzt(brett, {zug.nachX, zug.nachY})) {
+        return std::abs(delta.x) == std::abs(delta.y) && Laenge(delta) <= EinSchritt &&
+               winkel <= BauerSchlagWinkel;
+    }
+    return std::nearbyint(winkel) == 0.0 &&
+           Laenge(delta) <= (f.zuege == 0 ? BauerDoppelt : BauerEinfach);
+}
+
+bool RochadeGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
+    if (std::fabs(Winkel(SitzRichtung(brett, f), delta)) != 90.0) return false;
+    if (f.zuege > 0 || Laenge(delta) != 2.0) return false;
+    // Reused, with room for the longest ray (256 squares, the start and the
+    // stop square): the castling test runs inside every evaluation.
+    thread_local TFlaeche strahl = [] {
+        TFlaeche f;
+        f.reserve(258);
+        return f;
+    }();
+    const int16_t n = StrahlKi(brett, {zug.vonX, zug.vonY}, delta, true, false, strahl);
+    if (n < 3 || static_cast<size_t>(n) > strahl.size()) return false;
+    const TPunkt stopp = strahl[static_cast<size_t>(n) - 1];
+    if (!PunktImBereich(brett, stopp)) return false;
+    for (int16_t i = 0; i + 1 < n; ++i) {
+        if (FeldAktivBesetzt(brett, strahl[static_cast<size_t>(i)])) return false;
+    }
+    const int16_t partner = brett.feldAn(stopp.x, stopp.y);
+    return KiFigurGueltig(brett, partner) && brett.figuren[static_cast<size_t>(partner)].zuege <= 0;
+}
+
+void WeiterZiehen(TKiBrett& brett, bool vorwaerts) {
+    // With nobody to move nobody moves on, so that take-back restores exactly.
+    if (!SitzBesetzt(brett, brett.amZug)) return;
+    brett.amZug = static_cast<int8_t>(vorwaerts ? NaechsterSitz(brett, brett.amZug)
+                                                : VorigerSitz(brett, brett.amZug));
+}
+
+}  // namespace
+
+bool KiZugMachbar(const TKiBrett& brett, const TKiZug& zug) {
+    if (!KiFigurGueltig(brett, zug.figur)) return false;
+    if (zug.geschlagen != -1 && !KiFigurGueltig(brett, zug.geschlagen)) return false;
+    if (!PunktImBereich(brett, {zug.nachX, zug.nachY})) return false;
+    return zug.typ != ZugArtBrett || PunktImBereich(brett, {zug.vonX, zug.vonY});
+}
+
+int32_t FigurZuege(const TKiBrett& brett, int32_t figur, TZugListe& liste) {
+    if (!KiFigurGueltig(brett, figur)) return 0;
+    const TKiFigur& f = brett.figuren[static_cast<size_t>(figur)];
+    const size_t vorher = liste.size();
+    if (f.status == KiInHand) {
+        Einsetzen(brett, figur, f, liste);
+    } else if (f.status == KiAufBrett) {
+        switch (f.art) {
+            case Bauer:
+                BauerZuege(brett, figur, f, liste);
+                break;
+            case Springer:
+                SpringerZuege(brett, figur, f, liste);
+                break;
+            case Laeufer:
+                Strahlen(brett, figur, f, LaeuferRichtungen, liste);
+                break;
+            case Turm:
+                Strahlen(brett, figur, f, TurmRichtungen, liste);
+                break;
+            case Dame:
+                Strahlen(brett, figur, f, LaeuferRichtungen, liste);
+                Strahlen(brett, figur, f, TurmRichtungen, liste);
+                break;
+            case Koenig:
+                KoenigZuege(brett, figur, f, liste);
+                break;
+            default:
+                break;
+        }
+    }
+    return static_cast<int32_t>(liste.size() - vorher);
+}
+
+int32_t ZuegeErzeugen(const TKiBrett& brett, TZugListe& liste, int32_t sitz) {
+    int32_t anzahl = 0;
+    for (int32_t k = 0; k < brett.figurAnzahl && static_cast<size_t>(k) < brett.figuren.size();
+         ++k) {
+        const TKiFigur& f = brett.figuren[static_cast<size_t>(k)];
+        if (f.existiert && f.sitz == sitz && f.status != KiWeg)
+            anzahl += FigurZuege(brett, k, liste);
+    }
+    return anzahl;
+}
+
+bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus) {
+    if (!KiFigurGueltig(brett, zug.figur)) return false;
+    if (!PunktImBereich(brett, {zug.nachX, zug.nachY})) return false;
+    const TKiFigur& f = brett.figuren[static_cast<size_t>(zug.figur)];
+    if (KiFigurGueltig(brett, zug.geschlagen) &&
+        GleichesTeam(SitzTeam(brett, brett.figuren[static_cast<size_t>(zug.geschlagen)].sitz),
+                     SitzTeam(brett, f.sitz))) {
+        return false;
+    }
+    if (modus == KiAmZug && f.sitz != brett.amZug) return false;
+    if (zug.typ == ZugArtEinsetzen) return true;
+    const TPunkt delta{zug.nachX - zug.vonX, zug.nachY - zug.vonY};
+    // Only a pawn without a direction (a colour nobody sits at) could "move"
+    // onto its own square and take itself.
+    if (delta.x == 0 && delta.y == 0) return false;
+    switch (f.art) {
+        case Bauer:
+            return BauerGueltig(brett, zug, f, delta);
+        case Koenig:
+            return Laenge(delta) <= EinSchritt || RochadeGueltig(brett, zug, f, delta);
+        default:
+            return true;
+    }
+}
+
+void ZugMachenKi(TKiBrett& brett, const TKiZug& zug, bool weiter) {
+    if (!KiZugMachbar(brett, zug)) return;
+    TKiFigur& f = brett.figuren[static_cast<size_t>(zug.figur)];
+    if (zug.typ == ZugArtBrett) brett.feldAn(zug.vonX, zug.vonY) = -1;
+    if (zug.geschlagen >= 0) brett.figuren[static_cast<size_t>(zug.geschlagen)].status = KiWeg;
+    brett.feldAn(zug.nachX, zug.nachY) = zug.figur;
+    f.x = zug.nachX;
+    f.y = zug.nachY;
+    ++f.zuege;
+    if (zug.typ == ZugArtEinsetzen) f.status = KiAufBrett;
+    if (weiter) WeiterZiehen(brett, true);
+}
+
+void ZugZuruecknehmenKi(TKiBrett& brett, const TKiZug& zug, bool weiter) {
+    if (!KiZugMachbar(brett, zug)) return;
+    TKiFigur& f = brett.figuren[static_cast<size_t>(zug.figur)];
+    if (zug.typ == ZugArtBrett) brett.feldAn(zug.vonX, zug.vonY) = zug.figur;
+    if (zug.geschlagen >= 0) {
+        brett.figuren[static_cast<size_t>(zug.geschlagen)].status = KiAufBrett;
+        brett.feldAn(zug.nachX, zug.nachY) = zug.geschlagen;
+    } else {
+        brett.feldAn(zug.nachX, zug.nachY) = -1;
+    }
+    f.x = zug.vonX;
+    f.y = zug.vonY;
+    --f.zuege;
+    if (zug.typ == ZugArtEinsetzen) f.status = KiInHand;
+    if (weiter) WeiterZiehen(brett, false);
+}
+
+}  // namespace zorvan

@@ -1,0 +1,33 @@
+#pragma once
+// Candidate moves on the compact board, their test, and make and take back.
+// The order of the candidates is part of the behaviour: the search keeps
+// generation order among equal scores.
+
+#include <cstdint>
+
+#include "engine/kibrett.h"
+
+namespace zorvan {
+
+// Legality modes on the compact board.
+inline constexpr uint8_t KiNurGeometrie = 1;  // any seat (mobility of every colour)
+inline constexpr uint8_t KiAmZug = 2;         // also: the figure's seat is to move
+
+// Appends the candidates of one figure to the list; returns how many.
+int32_t FigurZuege(const TKiBrett& brett, int32_t figur, TZugListe& liste);
+// Appends the candidates of every figure of the seat (on the board or in the
+// hand), in figure order; returns how many.
+int32_t ZuegeErzeugen(const TKiBrett& brett, TZugListe& liste, int32_t sitz);
+
+// The figure, the captured figure and the squares lie inside the board's ranges.
+bool KiZugMachbar(const TKiBrett& brett, const TKiZug& zug);
+
+bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus);
+
+// Make and take back, strictly paired. With `weiter` the turn moves on (back) to
+// the next (previous) colour at which a player sits. A move whose figure,
+// captured figure or squares lie outside the board is left alone by both.
+void ZugMachenKi(TKiBrett& brett, const TKiZug& zug, bool weiter);
+void ZugZuruecknehmenKi(TKiBrett& brett, const TKiZug& zug, bool weiter);
+
+}  // namespace zorvan

@@ -1,0 +1,186 @@
+// Signature of the search: for a fixed set of positions, the number of nodes,
+// the number of static evaluations and the best score of depths 1 to 3. Any
+// change of generation order, legality, evaluation or pruning shows here.
+// Slow rows run only in an optimised build without sanitizers.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+
+#include "engine/suche.h"
+#include "kitest.h"
+
+namespace zorvan {
+namespace {
+
+using test::Setze;
+
+TTandemBrett Neu(TSpielOptionen optionen, const std::vector<int>& teams) {
+    return test::Spiel(optionen, test::Spieler(teams));
+}
+
+TTandemBrett Start8() {
+    TSpielOptionen o;
+    o.Tandem = false;
+    return Neu(o, {1, 2});
+}
+
+TTandemBrett Mitte() {
+    TTandemBrett spiel = test::ZweiSpieler();
+    test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...", "..N..N..",
+                             "PPPP.PPP", "R.BQK..R"});
+    return spiel;
+}
+
+TTandemBrett Tandem() {
+    TSpielOptionen o;
+    o.Tandem = true;
+    TTandemBrett spiel = Neu(o, {1, 2, 1, 2});
+    const int32_t p = spiel.bretter[0].amZug;
+    FigurInHandErzeugen(spiel, Springer, p);
+    FigurInHandErzeugen(spiel, Bauer, p);
+    const int32_t q =
+        spiel.bretter[0].sitze[0] == p ? spiel.bretter[0].sitze[1] : spiel.bretter[0].sitze[0];
+    FigurInHandErzeugen(spiel, Laeufer, q);
+    return spiel;
+}
+
+TTandemBrett Vierer12() {
+    TSpielOptionen o;
+    o.Tandem = false;
+    o.Viererschach = true;
+    o.Breite = 12;
+    o.Laenge = 12;
+    return Neu(o, {1, 2, 1, 2});
+}
+
+TTandemBrett Breit16() {
+    TSpielOptionen o;
+    o.Tandem = false;
+    o.Breite = 16;
+    o.Laenge = 16;
+    o.StartVerbreitern = true;
+    return Neu(o, {1, 2});
+}
+
+TTandemBrett Endspiel() {
+    TTandemBrett spiel = test::ZweiSpieler();
+    Setze(spiel, Koenig, 0, 3, 2, 5);
+    Setze(spiel, Turm, 0, 0, 6, 3);
+    Setze(spiel, Bauer, 0, 5, 5, 4);
+    Setze(spiel, Koenig, 1, 4, 7, 6);
+    Setze(spiel, Springer, 1, 6, 2, 2);
+    return spiel;
+}
+
+TTandemBrett OhneTeams() {
+    TSpielOptionen o;
+    o.Tandem = false;
+    return Neu(o, {0, 0});
+}
+
+// Three players on a four-colour board: colour 2 has nobody.
+TTandemBrett DreiVonVier() {
+    TTandemBrett spiel = test::LeeresBrett(8, 8, {{0, 1}, {1, 2}, {3, 2}}, false, true);
+    Setze(spiel, Koenig, 0, 3, 0);
+    Setze(spiel, Turm, 0, 0, 0);
+    Setze(spiel, Bauer, 0, 3, 1);
+    Setze(spiel, Bauer, 0, 4, 1);
+    Setze(spiel, Koenig, 1, 4, 7);
+    Setze(spiel, Dame, 1, 3, 7);
+    Setze(spiel, Bauer, 1, 4, 6);
+    Setze(spiel, Koenig, 2, 7, 3);
+    Setze(spiel, Springer, 2, 7, 4);
+    Setze(spiel, Bauer, 2, 6, 3);
+    return spiel;
+}
+
+TTandemBrett Rochade() {
+    TTandemBrett spiel = test::ZweiSpieler();
+    test::Aufstellen(spiel, {"r...k..r", "ppp.qppp", "..np.n..", "..b.p...", "..B.P.b.", "..NP.N..",
+                             "PPP.QPPP", "R...K..R"});
+    return spiel;
+}
+
+struct TSignatur {
+    const char* name;
+    std::function<TTandemBrett()> stellung;
+    int spieler;
+    int32_t tiefe;
+    bool langsam;
+    uint64_t knoten;
+    uint64_t bewertungen;
+    double wert;
+};
+
+void PrintTo(const TSignatur& s, std::ostream* os) {
+    *os << s.name << " depth " << s.tiefe;
+}
+
+class Signatur : public ::testing::TestWithParam<TSignatur> {};
+
+bool LangsameLaufen() {
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+TEST_P(Signatur, NodesEvaluationsAndBestScore) {
+    const TSignatur& s = GetParam();
+    if (s.langsam && !LangsameLaufen()) GTEST_SKIP() << "slow: optimised builds only";
+    const TTandemBrett spiel = s.stellung();
+    TKiSuchSteuerung steuerung;
+    TZugAuswahl zuege;
+    TKiSuchParameter parameter{s.tiefe, static_cast<uint8_t>(s.spieler), KiUntereGrenze,
+                               KiObereGrenze};
+    const double wert = BesterZug(spiel, parameter, zuege, &steuerung);
+    if (std::getenv("ZORVAN_SIGNATUR_DRUCKEN") != nullptr) {
+        std::printf("ROW %s %d %llu %llu %.17g\n", s.name, s.tiefe,
+                    static_cast<unsigned long long>(steuerung.knoten),
+                    static_cast<unsigned long long>(steuerung.bewertungen), wert);
+    }
+    EXPECT_EQ(steuerung.knoten, s.knoten);
+    EXPECT_EQ(steuerung.bewertungen, s.bewertungen);
+    EXPECT_EQ(wert, s.wert);
+}
+
+const TSignatur Tabelle[] = {
+    TSignatur{"Start8", Start8, 0, 1, false, 20, 800, 1.7763568394002505e-14},
+    TSignatur{"Start8", Start8, 0, 2, false, 420, 10219, 0.099982500000022956},
+    TSignatur{"Start8", Start8, 0, 3, true, 2006, 62222, -0.0023449999999787252},
+    TSignatur{"Start8Black", Start8, 1, 1, false, 20, 800, -1.7763568394002505e-14},
+    TSignatur{"Start8Black", Start8, 1, 2, false, 420, 10334, 0.099982499999980323},
+    TSignatur{"Start8Black", Start8, 1, 3, true, 1997, 61938, -0.0023450000000253546},
+    TSignatur{"Middle", Mitte, 0, 1, false, 35, 2712, 3.3753400000000022},
+    TSignatur{"Middle", Mitte, 0, 2, true, 1391, 50983, 6.3425675000000066},
+    TSignatur{"Middle", Mitte, 0, 3, true, 4265, 222625, 3.3475100000000042},
+    TSignatur{"Tandem", Tandem, 0, 1, false, 84, 8568, 0.19136899999999932},
+    TSignatur{"Tandem", Tandem, 0, 2, true, 4368, 274548, 1.6959980000000008},
+    TSignatur{"FourPlayer12", Vierer12, 0, 1, false, 27, 1458, -1.2434497875801753e-14},
+    TSignatur{"FourPlayer12", Vierer12, 0, 2, true, 756, 21237, 1.0456909999999873},
+    TSignatur{"FourPlayer12", Vierer12, 0, 3, true, 2121, 75774, -1.2434497875801753e-14},
+    TSignatur{"Wide16", Breit16, 0, 1, false, 42, 3528, 4.4408920985006262e-15},
+    TSignatur{"Wide16", Breit16, 0, 2, true, 1806, 86523, 0.20999999999999819},
+    TSignatur{"Wide16", Breit16, 0, 3, true, 5685, 364441, -2.7755575615628914e-15},
+    TSignatur{"Endgame", Endspiel, 1, 1, false, 11, 488, -3.4233000000000007},
+    TSignatur{"Endgame", Endspiel, 1, 2, false, 255, 3376, -2.4586514999999998},
+    TSignatur{"Endgame", Endspiel, 1, 3, true, 778, 19603, -3.4048275000000001},
+    TSignatur{"NoTeams", OhneTeams, 0, 1, false, 40, 3200, -70.094182999999973},
+    TSignatur{"NoTeams", OhneTeams, 0, 2, true, 1640, 137706, -70.218130499999972},
+    TSignatur{"ThreeOfFour", DreiVonVier, 2, 1, false, 9, 304, 6.7872805000000005},
+    TSignatur{"ThreeOfFour", DreiVonVier, 2, 2, false, 161, 3197, 7.9256855000000002},
+    TSignatur{"ThreeOfFour", DreiVonVier, 2, 3, false, 681, 12373, 8.0964050000000007},
+    TSignatur{"Castling", Rochade, 0, 1, false, 39, 3588, -6.2769450000000075},
+    TSignatur{"Castling", Rochade, 0, 2, true, 1833, 74337, -2.7670625000000006}};
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, Signatur, ::testing::ValuesIn(Tabelle), [](const auto& info) {
+    return std::string(info.param.name) + "_" + std::to_string(info.param.tiefe);
+});
+
+}  // namespace
+}  // namespace zorvan

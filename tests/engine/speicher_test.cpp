@@ -1,0 +1,66 @@
+// The evaluation and make/take back run at every node of the search: once their
+// buffers have grown to the board they must not allocate.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/bewertung.h"
+#include "engine/kizuege.h"
+#include "kitest.h"
+
+namespace {
+std::atomic<long> Anforderungen{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++Anforderungen;
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+// The replaced new takes its memory from malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+#pragma GCC diagnostic pop
+
+namespace zorvan {
+namespace {
+
+TEST(Speicher, EvaluationAndMakeTakeBackAllocateNothing) {
+    TSpielOptionen optionen;
+    optionen.Tandem = false;
+    const TTandemBrett spiel = test::Spiel(optionen, test::Spieler({1, 2}));
+    TKiBrett brett = test::Ki(spiel);
+    TKiBewertungsPuffer puffer;
+    TZugListe liste;
+    liste.reserve(512);
+    auto durchgang = [&] {
+        for (int sitz = 0; sitz < 2; ++sitz) {
+            brett.amZug = static_cast<int8_t>(sitz);
+            liste.clear();
+            ZuegeErzeugen(brett, liste, sitz);
+            for (const TKiZug& zug : liste) {
+                if (!ZugGueltigKi(brett, zug, KiAmZug)) continue;
+                ZugMachenKi(brett, zug, true);
+                StatischeBewertung(brett, 0, puffer);
+                ZugZuruecknehmenKi(brett, zug, true);
+            }
+        }
+    };
+    durchgang();  // the buffers grow to the board
+    const long vorher = Anforderungen.load();
+    durchgang();
+    EXPECT_EQ(Anforderungen.load() - vorher, 0);
+}
+
+}  // namespace
+}  // namespace zorvan
