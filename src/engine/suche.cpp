@@ -51,7 +51,7 @@ void Ordnen(TKiSuche& suche, int32_t farbe, int32_t tiefe, bool absteigend) {
         paare[i] = {static_cast<int64_t>(i), suche.Bewerten(farbe)};
         ZugZuruecknehmenKi(suche.brett, liste[i], false);
     }
-    RangSortierenReal(!absteigend, static_cast<int32_t>(paare.size()), paare);
+    RangSortierenReal(!absteigend, static_cast<int32_t>(paare.size()), paare, suche.rangPuffer);
 }
 
 double Kind(TKiSuche& suche, int32_t farbe, int32_t tiefe, const TKiZug& zug, double oben,

@@ -48,6 +48,7 @@ struct TKiSuche {
     TKiBewertungsPuffer bewertungsPuffer;
     std::vector<TZugListe> zuege;                    // per remaining depth
     std::vector<std::vector<TRealPaar>> schluessel;  // per remaining depth
+    TRangPuffer<TRealPaar> rangPuffer;
 
     explicit TKiSuche(const TKiBrett& b, TKiSuchSteuerung* s = nullptr);
     double Bewerten(int32_t farbe);

@@ -21,11 +21,21 @@ struct TRealPaar {
     double schluessel = 0.0;
 };
 
+// Scratch space of the sort; a caller that sorts in a hot loop keeps one so
+// that sorting allocates nothing once the buffers have grown.
+template <typename Paar>
+struct TRangPuffer {
+    std::vector<size_t> rang;
+    std::vector<Paar> kopie;
+    std::vector<uint8_t> belegt;
+};
+
 // Sorts the first min(n, size) pairs; the rest stay where they are.
 template <typename Paar>
-void RangSortieren(bool aufsteigend, int32_t n, std::span<Paar> paare) {
+void RangSortieren(bool aufsteigend, int32_t n, std::span<Paar> paare, TRangPuffer<Paar>& puffer) {
     const size_t m = n <= 0 ? 0 : std::min(static_cast<size_t>(n), paare.size());
-    std::vector<size_t> rang(m, 0);
+    auto& rang = puffer.rang;
+    rang.assign(m, 0);
     for (size_t i = 0; i < m; ++i) {
         for (size_t j = 0; j < m; ++j) {
             const bool vorher = aufsteigend ? paare[j].schluessel < paare[i].schluessel
@@ -33,17 +43,25 @@ void RangSortieren(bool aufsteigend, int32_t n, std::span<Paar> paare) {
             if (vorher) ++rang[i];
         }
     }
-    const std::vector<Paar> kopie(paare.begin(), paare.begin() + static_cast<std::ptrdiff_t>(m));
-    std::vector<bool> belegt(m, false);
+    puffer.kopie.assign(paare.begin(), paare.begin() + static_cast<std::ptrdiff_t>(m));
+    auto& belegt = puffer.belegt;
+    belegt.assign(m, 0);
     for (size_t i = 0; i < m; ++i) {
         size_t ziel = rang[i];
         while (ziel < m && belegt[ziel]) ++ziel;
         // Keys that compare false both ways (NaN) could in principle push a
         // rank off the end; take the first free place then.
-        if (ziel == m) ziel = static_cast<size_t>(std::find(belegt.begin(), belegt.end(), false) - belegt.begin());
-        paare[ziel] = kopie[i];
-        belegt[ziel] = true;
+        if (ziel == m)
+            ziel = static_cast<size_t>(std::find(belegt.begin(), belegt.end(), 0) - belegt.begin());
+        paare[ziel] = puffer.kopie[i];
+        belegt[ziel] = 1;
     }
+}
+
+template <typename Paar>
+void RangSortieren(bool aufsteigend, int32_t n, std::span<Paar> paare) {
+    TRangPuffer<Paar> puffer;
+    RangSortieren(aufsteigend, n, paare, puffer);
 }
 
 inline void RangSortierenInt(bool aufsteigend, int32_t n, std::span<TIntPaar> paare) {
@@ -52,6 +70,11 @@ inline void RangSortierenInt(bool aufsteigend, int32_t n, std::span<TIntPaar> pa
 
 inline void RangSortierenReal(bool aufsteigend, int32_t n, std::span<TRealPaar> paare) {
     RangSortieren(aufsteigend, n, paare);
+}
+
+inline void RangSortierenReal(bool aufsteigend, int32_t n, std::span<TRealPaar> paare,
+                              TRangPuffer<TRealPaar>& puffer) {
+    RangSortieren(aufsteigend, n, paare, puffer);
 }
 
 inline void RangSortierenPaare(bool aufsteigend, int32_t n, std::span<TRealPaar> paare) {

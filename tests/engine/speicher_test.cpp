@@ -9,6 +9,7 @@
 
 #include "engine/bewertung.h"
 #include "engine/kizuege.h"
+#include "engine/suche.h"
 #include "kitest.h"
 
 namespace {
@@ -60,6 +61,19 @@ TEST(Speicher, EvaluationAndMakeTakeBackAllocateNothing) {
     const long vorher = Anforderungen.load();
     durchgang();
     EXPECT_EQ(Anforderungen.load() - vorher, 0);
+}
+
+TEST(Speicher, SearchAllocatesNothingOnceItsBuffersHaveGrown) {
+    TSpielOptionen optionen;
+    optionen.Tandem = false;
+    const TTandemBrett spiel = test::Spiel(optionen, test::Spieler({1, 2}));
+    TKiSuche suche(test::Ki(spiel));
+    suche.EbenenAnlegen(3);
+    const double erste = AlphaBeta(suche, 0, 3, 1e9, -1e9);
+    const long vorher = Anforderungen.load();
+    const double zweite = AlphaBeta(suche, 0, 3, 1e9, -1e9);
+    EXPECT_EQ(Anforderungen.load() - vorher, 0);
+    EXPECT_EQ(erste, zweite);
 }
 
 }  // namespace
