@@ -455,8 +455,9 @@ void FigurSchlagen(TTandemBrett& spiel, int32_t brett, const TFigur& geschlagen,
     }
     FigurVomBrettNehmen(spiel, brett, geschlagen.slot);
     if (spiel.optionen.Rollenspiel) {
+        // A capturer that went up in its own explosion gains nothing.
         TFigur* c = zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], schlagend.slot);
-        if (c == nullptr) return;
+        if (c == nullptr || !c->existiert || c->besitzer != schlagend.besitzer) return;
         ++c->stufe;
         if (c->stufe > 1 && (c->stufe - 1) % 3 == 0) {
             ++c->angriff;
