@@ -143,8 +143,18 @@ void BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             zug.flags |= FlagEnPassant;
         }
     }
-    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return;
     const TSpielOptionen& o = spiel.optionen;
+    // A pawn that steps in front of a petrified piece frees it. Tied to the
+    // promotion line the square ahead would lie off the board: nobody was
+    // ever freed.
+    if (weiter && o.Zauberschach) {
+        const TPunkt vorn = Umwickeln(spiel, brett, {ziel.x + richtung.x, ziel.y + richtung.y});
+        if (TFigur* f = zugriff::Figur(brett, zugriff::SlotAuf(brett, vorn));
+            f != nullptr && f->zauberZustand == 1) {
+            f->zauberZustand = 0;
+        }
+    }
+    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return;
     if (besitzer.computer) {
         if (o.NeueFigur == 0) {
             zug.umwandlungsArt = Dame;
@@ -174,14 +184,6 @@ void BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             // No piece to take: the pawn moves without promotion, as for a
             // promotion kind outside 1..4, so the turn never passes without a move.
             zug.flags &= static_cast<TZugFlags>(~FlagUmwandlung);
-        }
-    }
-    if (o.Zauberschach) {
-        TBrett& nachher = spiel.bretter[static_cast<size_t>(b)];
-        const TPunkt vorn = Umwickeln(spiel, nachher, {ziel.x + richtung.x, ziel.y + richtung.y});
-        const int16_t slot = zugriff::SlotAuf(nachher, vorn);
-        if (TFigur* f = zugriff::Figur(nachher, slot); f != nullptr && f->zauberZustand == 1) {
-            f->zauberZustand = 0;
         }
     }
 }
