@@ -11,6 +11,7 @@
 #include "rules/ausfuehrung.h"
 #include "rules/figuren.h"
 #include "rules/legalitaet.h"
+#include "rules/partieende.h"
 #include "rules/zugriff.h"
 #include "rules/zustaende.h"
 
@@ -46,7 +47,8 @@ char Auf(const TTandemBrett& spiel, const std::string& feld) {
 // ---------------------------------------------------------------------------
 // Legality per mode.
 
-struct TLegal {
+// A position and the move of a table row.
+struct TStellungsZug {
     const char* name;
     void (*optionen)(TSpielOptionen&);
     const char* weiss;
@@ -55,6 +57,9 @@ struct TLegal {
     const char* von;
     const char* nach;
     TZugArt typ;
+};
+
+struct TLegal : TStellungsZug {
     const char* modi;  // results of modes 0, 1, 2, 3
     // Where a fault of the original rules is mended: its results.
     const char* woertlich = nullptr;
@@ -217,15 +222,7 @@ TEST(SchachOhneFigur, AbhebenDecktSchachAuf) {
 // ---------------------------------------------------------------------------
 // Execution effects per variant.
 
-struct TWirkung {
-    const char* name;
-    void (*optionen)(TSpielOptionen&);
-    const char* weiss;
-    const char* schwarz;
-    THaken haken;
-    const char* von;
-    const char* nach;
-    TZugArt typ;
+struct TWirkung : TStellungsZug {
     TZugFlags flags;
     std::vector<std::pair<const char*, char>> danach;
     std::vector<const char*> versteinert;  // every petrified square afterwards
@@ -406,6 +403,188 @@ TEST(Verwandlung, RollenspielNurWennZerstoert) {
     EXPECT_EQ(turm.maxLebenspunkte, 4);
     EXPECT_EQ(turm.lebenspunkte, 3);  // kept, only the maximum rises
     EXPECT_EQ(turm.stufe, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Tandem: four players, board 0 player 0 (team 1, white) against player 1,
+// board 1 player 3 (team 2, white) against player 2 (team 1, black).
+
+TTandemBrett Tandemspiel(TSpielOptionen o = {}, bool computer = false) {
+    TTandemBrett spiel = Spiel(o, Spieler({1, 2, 1, 2}, {computer, false, false, false}));
+    EXPECT_EQ(spiel.bretter[0].sitze, (TSpielerIndexListe{0, 1}));
+    EXPECT_EQ(spiel.bretter[1].sitze, (TSpielerIndexListe{2, 3}));
+    return spiel;
+}
+
+// The owner of the piece of that colour and kind in a hand on the board, or -1.
+int32_t HandBesitzer(const TTandemBrett& spiel, int32_t brett, int32_t farbe, TFigurArt art) {
+    const int32_t slot = FigurIndexAufFeld(spiel, brett, HandPosition(farbe, art), true);
+    return slot < 0 ? -1 : spiel.bretter[static_cast<size_t>(brett)].figuren[static_cast<size_t>(slot)].besitzer;
+}
+
+struct TUebergabe {
+    bool selbst;
+    bool mitspieler;
+    uint8_t farbRegel;
+    int32_t farbe;      // colour of the captured knight
+    int32_t empfaenger;  // -1 nobody
+    int32_t woertlich;   // the original's receiver
+};
+
+class Uebergabe : public ::testing::TestWithParam<TUebergabe> {};
+
+// Player 0 hands on a knight of board 0 (black's b8 or white's g1).
+TEST_P(Uebergabe, Empfaenger) {
+    const TUebergabe& f = GetParam();
+    TSpielOptionen o;
+    o.ErhaeltSelbst = f.selbst;
+    o.ErhaeltMitspieler = f.mitspieler;
+    o.FarbRegel = f.farbRegel;
+    TTandemBrett spiel = Tandemspiel(o);
+    const TFigur springer = FigurAufFeld(spiel, 0, Feld(f.farbe == 1 ? "b8" : "g1"), false);
+    ASSERT_EQ(springer.art, Springer);
+    GeschlageneFigurWeitergeben(spiel, 0, springer, 1, 0);
+    int32_t empfaenger = -1;
+    for (const int32_t i : {0, 2}) {
+        const TSpieler& s = SpielerVon(spiel, i);
+        if (HandBesitzer(spiel, s.brett, s.farbe, Springer) == i) empfaenger = i;
+    }
+    EXPECT_EQ(empfaenger, f.empfaenger);
+    EXPECT_EQ(spiel.bretter[0].figuren[static_cast<size_t>(springer.slot)].existiert, empfaenger < 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tabelle, Uebergabe, ::testing::Values(
+    TUebergabe{false, true, 0, 1, 2, 2},     // the team-mate of the knight's colour
+    TUebergabe{false, true, 0, 0, -1, -1},   // a white knight suits no team-mate
+    TUebergabe{false, true, 1, 0, 2, 2},     // any colour
+    // Team-mates may not receive: nobody (the original gave it to any team-mate).
+    TUebergabe{false, false, 0, 1, -1, 2},
+    TUebergabe{false, false, 1, 0, -1, 2},
+    TUebergabe{true, false, 0, 1, 0, 0},     // the capturer himself
+    TUebergabe{true, true, 0, 1, 0, 0}       // equal hands: the first in list order
+));
+// clang-format on
+
+// Promotion forms on board 0: the white pawn b7 goes to b8 (or takes a rook
+// on a8); board 1 holds player 3's knight b1 and queen d1.
+struct TUmwandlung {
+    const char* name;
+    uint8_t neueFigur;
+    uint8_t bauerKommtDurch;
+    bool computer;
+    bool schlag;
+    int32_t art;             // promotion kind of the move
+    const char* anderes;     // square on board 1, nullptr none
+    TZugFlags flags;
+    char ziel;               // on the target square afterwards
+    char b7;
+    int32_t hand;            // kind in player 0's hand, -1 none
+    const char* anderesDanach;  // board 1 d1 and b1 afterwards
+    bool bauerBeiDrei;       // the pawn went into player 3's hand
+};
+
+class Umwandlung : public ::testing::TestWithParam<TUmwandlung> {};
+
+TEST_P(Umwandlung, Form) {
+    const TUmwandlung& f = GetParam();
+    TSpielOptionen o;
+    o.NeueFigur = f.neueFigur;
+    o.BauerKommtDurch = f.bauerKommtDurch;
+    TTandemBrett spiel = Tandemspiel(o, f.computer);
+    Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, f.schlag ? "Kh6 Ra8" : "Kh6"}});
+    Aufstellen(spiel, 1, {{3, "Ke1 Nb1 Qd1"}, {2, "Kh8"}});
+    const std::string ziel = f.schlag ? "a8" : "b8";
+    TZug zug = Zug(spiel, 0, "b7", ziel);
+    zug.umwandlungsArt = f.art;
+    if (f.anderes != nullptr) {
+        zug.anderesBrett = 1;
+        zug.anderesX = Feld(f.anderes).x;
+        zug.anderesY = Feld(f.anderes).y;
+    }
+    ASSERT_TRUE(Ziehen(spiel, zug));
+    EXPECT_EQ(zug.flags, f.flags);
+    EXPECT_EQ(Auf(spiel, ziel), f.ziel);
+    EXPECT_EQ(Auf(spiel, "b7"), f.b7);
+    if (f.ziel != '.' && f.ziel != 'P') {
+        EXPECT_EQ(FigurAufFeld(spiel, 0, Feld(ziel), false).besitzer, 0);
+    }
+    for (int32_t art = Springer; art <= Dame; ++art) {
+        EXPECT_EQ(HandBesitzer(spiel, 0, 0, static_cast<TFigurArt>(art)), art == f.hand ? 0 : -1) << art;
+    }
+    const std::vector<std::string> bild = Bild(spiel.bretter[1]);
+    EXPECT_EQ(std::string() + bild[7][static_cast<size_t>(Feld("d1").x)] + bild[7][static_cast<size_t>(Feld("b1").x)],
+              f.anderesDanach);
+    EXPECT_EQ(HandBesitzer(spiel, 1, 0, Bauer), f.bauerBeiDrei ? 3 : -1);
+    // A rook taken on board 0 goes to the team-mate of its colour.
+    EXPECT_EQ(HandBesitzer(spiel, 1, 1, Turm), f.schlag ? 2 : -1);
+    EXPECT_EQ(spiel.bretter[0].amZug, 1);
+}
+
+constexpr TZugFlags U = FlagUmwandlung;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tabelle, Umwandlung, ::testing::Values(
+    TUmwandlung{"NeuInDieHand", 0, 0, false, false, Turm, nullptr, U | N, 'P', '.', Turm, "QN", false},
+    TUmwandlung{"NeuKommtDurch", 0, 1, false, false, Turm, nullptr, U | N, 'R', '.', -1, "QN", false},
+    TUmwandlung{"AnderesBrettInDieHand", 1, 0, false, false, Springer, "b1", U | N, 'P', '.', Springer, "Q.", false},
+    TUmwandlung{"AnderesBrettKommtDurch", 1, 1, false, false, Springer, "b1", U | N, 'N', '.', -1, "Q.", true},
+    // The rook on a8 leaves first, then the knight stands there; the pawn,
+    // once in a hand, is not moved again (the original placed the knight on
+    // the occupied square and then moved the pawn out of the hand onto a8).
+    TUmwandlung{"AnderesBrettKommtDurchMitSchlag", 1, 1, false, true, Springer, "b1", U | S | N, 'N', '.', -1, "Q.",
+                true},
+    TUmwandlung{"AnderesBrettInDieHandMitSchlag", 1, 0, false, true, Dame, "d1", U | S | N, 'P', '.', Dame, ".N",
+                false},
+    // A computer takes the most valuable piece and promotes to its kind (the
+    // original left the kind unset: no promotion, the queen stayed on d1).
+    TUmwandlung{"ComputerNimmtDieDame", 1, 0, true, false, -1, nullptr, U | N, 'P', '.', Dame, ".N", false},
+    TUmwandlung{"ComputerKommtDurch", 1, 1, true, false, -1, nullptr, U | N, 'Q', '.', -1, ".N", true},
+    TUmwandlung{"ComputerFreieWahl", 0, 1, true, false, -1, nullptr, U | N, 'Q', '.', -1, "QN", false},
+    // No piece to take: the pawn moves without promotion (the original ended
+    // the move there: b7 stayed, the turn passed without a move).
+    TUmwandlung{"OhneFigurZiehtDenBauern", 1, 1, false, false, Dame, "e4", N, 'P', '.', -1, "QN", false},
+    TUmwandlung{"OhneArtKeineUmwandlung", 1, 0, false, false, -1, "d1", N, 'P', '.', -1, "QN", false}
+), [](const ::testing::TestParamInfo<TUmwandlung>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// A computer finding nothing to take on the other board moves its pawn
+// without promotion (left open by the original).
+TEST(Umwandlung, ComputerOhneKandidaten) {
+    TTandemBrett spiel = Tandemspiel({}, true);
+    Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
+    Aufstellen(spiel, 1, {{3, "Ke1 Pb2"}, {2, "Kh8 Qd8"}});
+    TZug zug = Zug(spiel, 0, "b7", "b8");
+    ASSERT_TRUE(ZugAusfuehrenWennErlaubt(spiel, zug));
+    EXPECT_EQ(zug.flags & FlagUmwandlung, 0);
+    EXPECT_EQ(Auf(spiel, "b8"), 'P');
+    EXPECT_EQ(spiel.bretter[0].amZug, 1);
+}
+
+// A piece whose lifting would uncover a check on its owner may be taken only
+// while he is to move. The original never saw the uncovered check: always.
+TEST(Umwandlung, GefesselteFigurNurWennDerBesitzerAmZugIst) {
+    TTandemBrett spiel = Tandemspiel();
+    Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
+    Aufstellen(spiel, 1, {{3, "Ke1 Ne2 Qa1"}, {2, "Kh8 Re8"}});
+    const int32_t springer = FigurIndexAufFeld(spiel, 1, Feld("e2"), false);
+    const int32_t dame = FigurIndexAufFeld(spiel, 1, Feld("a1"), false);
+    TZug zug = Zug(spiel, 0, "b7", "b8");
+    zug.umwandlungsArt = Springer;
+    zug.anderesBrett = 1;
+    zug.anderesX = Feld("e2").x;
+    zug.anderesY = Feld("e2").y;
+    ASSERT_EQ(spiel.bretter[1].amZug, 3);
+    EXPECT_TRUE(FigurVomAnderenBrett(spiel, 1, springer, 0));
+    EXPECT_TRUE(ZugMoeglichAmFeld(spiel, zug));
+    spiel.bretter[1].amZug = 2;
+    EXPECT_FALSE(FigurVomAnderenBrett(spiel, 1, springer, 0));  // literal: true
+    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug));                 // literal: true
+    EXPECT_TRUE(FigurVomAnderenBrett(spiel, 1, dame, 0));
+    TFigurEinsetzInformation info;
+    BesteFigurAndererBretter(spiel, 0, info);
+    EXPECT_EQ(info.kandidatenAnzahl, 1);  // literal: 2
+    EXPECT_EQ(info.besteFeld, Feld("a1"));
 }
 
 }  // namespace
