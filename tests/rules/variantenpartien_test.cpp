@@ -8,6 +8,8 @@
 
 #include "regeltest.h"
 #include "rules/partieende.h"
+#include "rules/zugfolgen.h"
+#include "rules/zugriff.h"
 #include "rules/zustaende.h"
 
 namespace zorvan::test {
@@ -234,6 +236,101 @@ TEST(VariantenPartien, Dunkelschach) {
     EXPECT_EQ(spiel.phase, PhaseBeendet);
     EXPECT_EQ(sicht(0), std::vector<std::string>(8, "########"));
 }
+
+// Four players on a 12x12 board, teams 1 (colours 0, 2) and 2 (colours 1,
+// 3). Each plays one pawn move; then colour 0 resigns. `kommtVon[c]`: whose
+// pieces colour c holds afterwards, as a set of colour bits.
+struct TVierer {
+    uint8_t besiegte;
+    bool zusammenhalt;
+    uint8_t kommtVon[4];
+};
+
+class Viererpartie : public ::testing::TestWithParam<TVierer> {};
+
+TEST_P(Viererpartie, AusscheidenUndFiguren) {
+    const TVierer& f = GetParam();
+    TSpielOptionen o;
+    o.Viererschach = true;
+    o.Breite = 12;
+    o.Laenge = 12;
+    o.BesiegteFiguren = f.besiegte;
+    o.Teamzusammenhalt = f.zusammenhalt;
+    TTandemBrett spiel = Spiel(o, Spieler({1, 2, 1, 2}));
+    int32_t mitFarbe[4];
+    for (int32_t farbe = 0; farbe < 4; ++farbe) mitFarbe[farbe] = SpielerMitFarbe(spiel, 0, farbe);
+    for (int32_t i = 0; i < 4; ++i) {
+        TZug gewaehlt;
+        TFigur figur;
+        bool gefunden = false;
+        LegaleZuegeAufzaehlen(spiel, [&](const TFigur& stein, const TZug& z) {
+            if (!gefunden && stein.art == Bauer) {
+                gefunden = true;
+                figur = stein;
+                gewaehlt = z;
+            }
+        });
+        ASSERT_TRUE(gefunden);
+        ASSERT_TRUE(ZugMoeglichAmFeld(spiel, gewaehlt));
+        ASSERT_TRUE(ZugAusfuehren(spiel, figur, gewaehlt, AusfuehrenSpieler));
+    }
+    auto zaehlen = [&](int32_t spieler) {
+        TFigurFilter filter;
+        filter.besitzerBenutzen = true;
+        filter.besitzer = spieler;
+        return FigurenZaehlen(spiel.bretter[0], filter);
+    };
+    int32_t vorher[4];
+    for (int32_t c = 0; c < 4; ++c) vorher[c] = zaehlen(mitFarbe[c]);
+    ASSERT_EQ(spiel.bretter[0].amZug, mitFarbe[0]);
+    SpielerZustandSetzen(spiel, mitFarbe[0], ZustandAufgegeben);
+    for (int32_t c = 0; c < 4; ++c) {
+        int32_t erwartet = 0;
+        for (int32_t von = 0; von < 4; ++von) {
+            if (f.kommtVon[c] & (1 << von)) erwartet += vorher[von];
+        }
+        EXPECT_EQ(zaehlen(mitFarbe[c]), erwartet) << c;
+    }
+    // Converted pieces take the new owner's colour; every square on the grid
+    // names an existing piece on the board.
+    int32_t belegt = 0;
+    for (const int16_t slot : spiel.bretter[0].feld) {
+        if (slot < 0) continue;
+        ++belegt;
+        const TFigur& stein = spiel.bretter[0].figuren[static_cast<size_t>(slot)];
+        EXPECT_TRUE(zugriff::AufDemBrett(stein));
+        EXPECT_EQ(stein.farbe, SpielerVon(spiel, stein.besitzer).farbe);
+    }
+    TFigurFilter alle;
+    alle.inHandBenutzen = true;
+    alle.inHand = 0;
+    EXPECT_EQ(belegt, FigurenZaehlen(spiel.bretter[0], alle));
+    const auto zustand = [&](int32_t c) { return SpielerVon(spiel, mitFarbe[c]).zustand; };
+    EXPECT_EQ(zustand(0), ZustandAufgegeben);
+    if (f.zusammenhalt) {
+        EXPECT_EQ(zustand(2), ZustandAufgegeben);
+        EXPECT_EQ(zustand(1), ZustandGewonnen);
+        EXPECT_EQ(zustand(3), ZustandGewonnen);
+        EXPECT_EQ(spiel.phase, PhaseBeendet);
+    } else {
+        EXPECT_EQ(zustand(2), ZustandSpielt);
+        EXPECT_EQ(spiel.bretter[0].amZug, mitFarbe[1]);
+        EXPECT_EQ(spiel.phase, PhaseLaeuft);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tabelle, Viererpartie, ::testing::Values(
+    TVierer{0, true, {0, 2, 0, 8}},       // taken away, the team-mate too
+    TVierer{0, false, {0, 2, 4, 8}},
+    TVierer{1, true, {1, 2, 4, 8}},       // left standing
+    TVierer{1, false, {1, 2, 4, 8}},
+    // Converted to the playing player before them not of their team:
+    // colour 0 to 3, colour 2 to 1.
+    TVierer{2, true, {0, 2 | 4, 0, 8 | 1}},
+    TVierer{2, false, {0, 2, 4, 8 | 1}}
+));
+// clang-format on
 
 }  // namespace
 }  // namespace zorvan::test
