@@ -262,14 +262,7 @@ TEST_P(Viererpartie, AusscheidenUndFiguren) {
     for (int32_t i = 0; i < 4; ++i) {
         TZug gewaehlt;
         TFigur figur;
-        bool gefunden = false;
-        LegaleZuegeAufzaehlen(spiel, [&](const TFigur& stein, const TZug& z) {
-            if (!gefunden && stein.art == Bauer) {
-                gefunden = true;
-                figur = stein;
-                gewaehlt = z;
-            }
-        });
+        const bool gefunden = ErsterBauernzug(spiel, figur, gewaehlt);
         ASSERT_TRUE(gefunden);
         ASSERT_TRUE(ZugMoeglichAmFeld(spiel, gewaehlt));
         ASSERT_TRUE(ZugAusfuehren(spiel, figur, gewaehlt, AusfuehrenSpieler));
