@@ -59,6 +59,19 @@ TPunkt Umwickeln(const TTandemBrett& spiel, const TBrett& brett, TPunkt p) {
     return p;
 }
 
+// On a cylinder the target column (on the board) as seen from `von` the
+// shorter way round; elsewhere the target itself.
+TPunkt KuerzererSchritt(const TTandemBrett& spiel, const TBrett& brett, TPunkt von, TPunkt ziel) {
+    if (!spiel.optionen.Zylinder || !FeldAufBrett(brett, von) || !FeldAufBrett(brett, ziel)) {
+        return ziel;
+    }
+    TPunkt naechstes = ziel;
+    for (const int32_t x : {ziel.x - brett.breite, ziel.x + brett.breite}) {
+        if (std::abs(x - von.x) < std::abs(naechstes.x - von.x)) naechstes.x = x;
+    }
+    return naechstes;
+}
+
 // The kind a capturing piece of kind k turns into.
 TFigurArt VerwandelteArt(TTandemBrett& spiel, TFigurArt k, TFigurArt geschlagen) {
     const int32_t m = spiel.optionen.OhneSchach ? 6 : 5;
@@ -353,9 +366,12 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     if (imSlot == nullptr || !imSlot->existiert) return false;
     const TFigur p = OhneMitschrift(figur);
     const TPunkt von{zug.von.x, zug.von.y};
-    const TPunkt zielRoh{zug.nach.x, zug.nach.y};
     // 1. The target wrapped onto a cylinder board.
-    const TPunkt ziel = Umwickeln(spiel, *brett, zielRoh);
+    const TPunkt ziel = Umwickeln(spiel, *brett, {zug.nach.x, zug.nach.y});
+    // The step the pawn and castling rules read: on a cylinder the shorter
+    // way round, so a move across the seam that names the square on the
+    // board takes its en passant victim too.
+    const TPunkt zielRoh = KuerzererSchritt(spiel, *brett, von, ziel);
     if (!FeldAufBrett(*brett, ziel)) return false;
     if (zug.typ == ZugArtBrett && (!FeldAufBrett(*brett, von) || p.inHand)) return false;
     zug.nach.x = ziel.x;

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, LegalitaetVarianten, ::testing::Values(
     TLegal{"ReichweiteTurmDrei", Reichweite2, "Ke1 Ra1", "Kh8", nullptr, "a1", "a4", ZugArtBrett, "0000"},
     TLegal{"ReichweiteTurmZwei", Reichweite2, "Ke1 Ra1", "Kh8", nullptr, "a1", "a3", ZugArtBrett, "1111"},
     TLegal{"ReichweiteLaeufer", Reichweite2, "Ke1 Bc1", "Kh8", nullptr, "c1", "f4", ZugArtBrett, "0000"},
+    TLegal{"ReichweiteBauerDoppelschritt", [](TSpielOptionen& o) { o.Reichweite = 1; }, "Ke1 Pe2", "Kh8", nullptr,
+           "e2", "e4", ZugArtBrett, "0000"},
     TLegal{"ReichweiteSpringer", Reichweite2, "Ke1 Nb1", "Kh8", nullptr, "b1", "c3", ZugArtBrett, "1111"},
     // Own pieces: the attack test never asks who stands on the target.
     TLegal{"EigeneFigur", Ohne, "Ke1 Ra1 Pa2", "Kh8", nullptr, "a1", "a2", ZugArtBrett, "0001"},
@@ -281,6 +283,14 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WirkungVarianten, ::testing::Values(
     // Cylinder: across the seam onto the wrapped square.
     TWirkung{"ZylinderUeberDieNaht", Zylinder, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "h1", ZugArtBrett, N,
              {{"a1", '.'}, {"h1", 'R'}, {"b1", 'P'}}, {}},
+    // En passant and castling on a cylinder take the step the shorter way
+    // round: the pawn on a5 takes h5 across the seam (the original took the
+    // step from the wrapped target, a5 to h6 straight across the board: the
+    // move was legal, but h5 stayed), the king finds its rook as usual.
+    TWirkung{"ZylinderEnPassant", Zylinder, "Ke1 Pa5", "Ke8 Ph7", [](TTandemBrett& s) { Spielen(s, "e1-f1 h7-h5"); },
+             "a5", "h6", ZugArtBrett, FlagEnPassant | N, {{"h5", '.'}, {"h6", 'P'}, {"a5", '.'}}, {}},
+    TWirkung{"ZylinderRochade", Zylinder, "Ke1 Rh1", "Ke8", nullptr, "e1", "g1", ZugArtBrett, FlagRochade | N,
+             {{"f1", 'R'}, {"g1", 'K'}, {"h1", '.'}}, {}},
     // Magic actions.
     TWirkung{"ZauberBauerExplodiert", Zauber, "Ke1 Pc4 Nb4", "Kh8 Rd5 Pc6", nullptr, "c4", "c4", ZugArtZauber,
              FlagZauber | N, {{"c4", '.'}, {"b4", '.'}, {"d5", '.'}, {"c6", 'p'}}, {}},
