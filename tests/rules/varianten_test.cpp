@@ -270,6 +270,9 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WirkungVarianten, ::testing::Values(
              {{"c4", 'P'}, {"d5", 'r'}}, {}},
     TWirkung{"RollenspielZerstoert", Rollen, "Ke1 Rd1", "Kh8 Nd5", nullptr, "d1", "d5", ZugArtBrett, S | N,
              {{"d1", '.'}, {"d5", 'R'}}, {}},
+    // Own pieces may be taken.
+    TWirkung{"EigeneFigurGeschlagen", Eigene, "Ke1 Ra1 Pa2", "Kh8", nullptr, "a1", "a2", ZugArtBrett, S | N,
+             {{"a1", '.'}, {"a2", 'R'}}, {}},
     // Explosion: the captured piece, the capturer and every neighbour, own
     // pawns included; two squares away nothing.
     TWirkung{"Explosion", Explodieren, "Ke1 Rd1 Pe4 Pf4", "Kh8 Nd5 Pc5 Pe6 Bd6", nullptr, "d1", "d5",
