@@ -59,6 +59,19 @@ TPunkt Umwickeln(const TTandemBrett& spiel, const TBrett& brett, TPunkt p) {
     return p;
 }
 
+// On a cylinder the target column (on the board) as seen from `von` the
+// shorter way round; elsewhere the target itself.
+TPunkt KuerzererSchritt(const TTandemBrett& spiel, const TBrett& brett, TPunkt von, TPunkt ziel) {
+    if (!spiel.optionen.Zylinder || !FeldAufBrett(brett, von) || !FeldAufBrett(brett, ziel)) {
+        return ziel;
+    }
+    TPunkt naechstes = ziel;
+    for (const int32_t x : {ziel.x - brett.breite, ziel.x + brett.breite}) {
+        if (std::abs(x - von.x) < std::abs(naechstes.x - von.x)) naechstes.x = x;
+    }
+    return naechstes;
+}
+
 // The kind a capturing piece of kind k turns into.
 TFigurArt VerwandelteArt(TTandemBrett& spiel, TFigurArt k, TFigurArt geschlagen) {
     const int32_t m = spiel.optionen.OhneSchach ? 6 : 5;
@@ -143,8 +156,18 @@ void BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             zug.flags |= FlagEnPassant;
         }
     }
-    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return;
     const TSpielOptionen& o = spiel.optionen;
+    // A pawn that steps in front of a petrified piece frees it. Tied to the
+    // promotion line the square ahead would lie off the board: nobody was
+    // ever freed.
+    if (weiter && o.Zauberschach) {
+        const TPunkt vorn = Umwickeln(spiel, brett, {ziel.x + richtung.x, ziel.y + richtung.y});
+        if (TFigur* f = zugriff::Figur(brett, zugriff::SlotAuf(brett, vorn));
+            f != nullptr && f->zauberZustand == 1) {
+            f->zauberZustand = 0;
+        }
+    }
+    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return;
     if (besitzer.computer) {
         if (o.NeueFigur == 0) {
             zug.umwandlungsArt = Dame;
@@ -174,14 +197,6 @@ void BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             // No piece to take: the pawn moves without promotion, as for a
             // promotion kind outside 1..4, so the turn never passes without a move.
             zug.flags &= static_cast<TZugFlags>(~FlagUmwandlung);
-        }
-    }
-    if (o.Zauberschach) {
-        TBrett& nachher = spiel.bretter[static_cast<size_t>(b)];
-        const TPunkt vorn = Umwickeln(spiel, nachher, {ziel.x + richtung.x, ziel.y + richtung.y});
-        const int16_t slot = zugriff::SlotAuf(nachher, vorn);
-        if (TFigur* f = zugriff::Figur(nachher, slot); f != nullptr && f->zauberZustand == 1) {
-            f->zauberZustand = 0;
         }
     }
 }
@@ -351,9 +366,12 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     if (imSlot == nullptr || !imSlot->existiert) return false;
     const TFigur p = OhneMitschrift(figur);
     const TPunkt von{zug.von.x, zug.von.y};
-    const TPunkt zielRoh{zug.nach.x, zug.nach.y};
     // 1. The target wrapped onto a cylinder board.
-    const TPunkt ziel = Umwickeln(spiel, *brett, zielRoh);
+    const TPunkt ziel = Umwickeln(spiel, *brett, {zug.nach.x, zug.nach.y});
+    // The step the pawn and castling rules read: on a cylinder the shorter
+    // way round, so a move across the seam that names the square on the
+    // board takes its en passant victim too.
+    const TPunkt zielRoh = KuerzererSchritt(spiel, *brett, von, ziel);
     if (!FeldAufBrett(*brett, ziel)) return false;
     if (zug.typ == ZugArtBrett && (!FeldAufBrett(*brett, von) || p.inHand)) return false;
     zug.nach.x = ziel.x;
@@ -455,8 +473,9 @@ void FigurSchlagen(TTandemBrett& spiel, int32_t brett, const TFigur& geschlagen,
     }
     FigurVomBrettNehmen(spiel, brett, geschlagen.slot);
     if (spiel.optionen.Rollenspiel) {
+        // A capturer that went up in its own explosion gains nothing.
         TFigur* c = zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], schlagend.slot);
-        if (c == nullptr) return;
+        if (c == nullptr || !c->existiert || c->besitzer != schlagend.besitzer) return;
         ++c->stufe;
         if (c->stufe > 1 && (c->stufe - 1) % 3 == 0) {
             ++c->angriff;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/abfragen.h"
+#include "rules/ausfuehrung.h"
 #include "rules/aufstellung.h"
 #include "rules/gueltigkeit.h"
 #include "rules/sitzordnung.h"
@@ -97,9 +98,9 @@ void NeuesSpiel(TTandemBrett& spiel, TSpielerListe liste) {
     PhaseSetzen(spiel, PhaseLaeuft);
 
     if (spiel.optionen.NurBetretbareSichtbar) {
-        // Nothing visible yet; the visibility of each board is computed by the
-        // move execution's visibility routine.
+        // Each player starts seeing what his pieces reach.
         DunkelAnlegen(spiel.dunkel, n, spiel.optionen.Breite, spiel.optionen.Laenge);
+        for (int32_t b = 0; b < spiel.brettAnzahl; ++b) SichtbarkeitBerechnen(spiel, b);
     }
 }
 

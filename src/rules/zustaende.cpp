@@ -120,8 +120,14 @@ int16_t SchachNachZug(const TTandemBrett& spiel, const TFigur& figur, const TZug
 
 int16_t SchachOhneFigur(const TTandemBrett& spiel, const TFigur& figur) {
     TProbeSpiel probe(spiel);
+    // Lifted means gone from its square too: only then can lifting it uncover a check.
     if (TBrett* brett = zugriff::Brett(probe.spiel(), figur.brett)) {
-        if (TFigur* f = zugriff::Figur(*brett, figur.slot)) f->geschlagen = true;
+        if (TFigur* f = zugriff::Figur(*brett, figur.slot)) {
+            f->geschlagen = true;
+            const TPunkt feld{f->x, f->y};
+            if (!f->inHand && FeldAufBrett(*brett, feld) && brett->feldAn(feld.x, feld.y) == f->slot)
+                brett->feldAn(feld.x, feld.y) = -1;
+        }
     }
     return SchachAnzahl(probe.spiel(), figur.besitzer);
 }

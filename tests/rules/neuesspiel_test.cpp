@@ -73,15 +73,31 @@ TEST(NeuesSpiel, MatchIsRunning) {
     EXPECT_TRUE(spiel.dunkel.leer());
 }
 
-TEST(NeuesSpiel, DarkChessStartsWithNothingVisible) {
+TEST(NeuesSpiel, DarkChessStartsWithWhatTheOwnPiecesReach) {
     TSpielOptionen o;
     o.NurBetretbareSichtbar = true;
     o.Breite = 10;
-    const TTandemBrett spiel = Spiel(o, Spieler({0, 0, 0}));
+    // Teams, because in team 0 a player's own pieces count as attackers of his king.
+    const TTandemBrett spiel = Spiel(o, Spieler({1, 2, 1}));
     EXPECT_EQ(spiel.dunkel.spielerAnzahl, 3);
     EXPECT_EQ(spiel.dunkel.breite, 10);
     EXPECT_EQ(spiel.dunkel.hoehe, 8);
-    EXPECT_EQ(spiel.dunkel.sichtbar, std::vector<uint8_t>(240, 0));
+    ASSERT_EQ(spiel.dunkel.sichtbar.size(), 240u);
+    // Every army, the lone one on the second board too, sees its own two rows
+    // and the eight pawn columns two rows ahead; nothing of the other side.
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool weiss = spiel.spieler[static_cast<size_t>(i)].farbe == 0;
+        int32_t sichtbar = 0;
+        for (int32_t x = 0; x < 10; ++x) {
+            for (int32_t y = 0; y < 8; ++y) {
+                const int32_t reihe = weiss ? y : 7 - y;
+                const bool erwartet = reihe < 2 || (reihe < 4 && x >= 1 && x <= 8);
+                EXPECT_EQ(spiel.dunkel.an(i, x, y), erwartet ? 1 : 0) << i << " " << x << " " << y;
+                sichtbar += spiel.dunkel.an(i, x, y);
+            }
+        }
+        EXPECT_EQ(sichtbar, 36);
+    }
 }
 
 TEST(NeuesSpiel, ShuffleAndBalanceBeforeSeating) {

@@ -239,14 +239,7 @@ TEST(Partien, ViererschachZugfolge) {
         farben.push_back(amZug.farbe);
         TZug gewaehlt;
         TFigur figur;
-        bool gefunden = false;
-        LegaleZuegeAufzaehlen(spiel, [&](const TFigur& f, const TZug& z) {
-            if (!gefunden && f.art == Bauer) {
-                gefunden = true;
-                figur = f;
-                gewaehlt = z;
-            }
-        });
+        const bool gefunden = ErsterBauernzug(spiel, figur, gewaehlt);
         ASSERT_TRUE(gefunden) << i;
         ASSERT_TRUE(ZugAusfuehren(spiel, figur, gewaehlt, AusfuehrenSpieler));
         neueRunde.push_back((gewaehlt.flags & FlagNeueRunde) != 0);

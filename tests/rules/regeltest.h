@@ -13,6 +13,7 @@
 #include "rules/koordinaten.h"
 #include "rules/legalitaet.h"
 #include "rules/neuesspiel.h"
+#include "rules/zugfolgen.h"
 #include "rules/zugliste.h"
 #include "testspiele.h"
 
@@ -108,6 +109,19 @@ inline void Aufstellen(TTandemBrett& spiel, int32_t brett,
             if (art == Koenig) spiel.spieler[static_cast<size_t>(spieler)].koenigsFeld = feld;
         }
     }
+}
+
+// The first legal pawn move of the players to move, in enumeration order.
+inline bool ErsterBauernzug(const TTandemBrett& spiel, TFigur& figur, TZug& zug) {
+    bool gefunden = false;
+    LegaleZuegeAufzaehlen(spiel, [&](const TFigur& f, const TZug& z) {
+        if (!gefunden && f.art == Bauer) {
+            gefunden = true;
+            figur = f;
+            zug = z;
+        }
+    });
+    return gefunden;
 }
 
 inline const TSpieler& SpielerVon(const TTandemBrett& spiel, int32_t index) {
