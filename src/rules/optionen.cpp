@@ -6,17 +6,116 @@ namespace zorvan {
 
 namespace {
 
-std::string Bereichsfehler(const char* feld, int64_t wert, int64_t von, int64_t bis) {
-    return std::string("Spieloptionen: ") + feld + " = " + std::to_string(wert) +
-           " liegt nicht in " + std::to_string(von) + ".." + std::to_string(bis);
+// The fields in image order with their allowed values: the one list behind the
+// writer, the reader and the range check. Flags are one byte, 0 or 1.
+template <typename Archiv, typename Optionen>
+void OptionenFelder(Archiv& a, Optionen& s) {
+    a.flag("Tandem", s.Tandem);
+    a.flag("Viererschach", s.Viererschach);
+    a.flag("Zauberschach", s.Zauberschach);
+    a.flag("Rollenspiel", s.Rollenspiel);
+    a.zahl("Laenge", s.Laenge, 4, 16);
+    a.zahl("Breite", s.Breite, 4, 16);
+    a.zahl("BrettAnzahl", s.BrettAnzahl, 1, 127);
+    a.luecke(3);
+    a.zahl("FarbenUmkehren", s.FarbenUmkehren, 0, 1);
+    a.flag("MattEinsetzen", s.MattEinsetzen);
+    a.zahl("BauerKommtDurch", s.BauerKommtDurch, 0, 1);
+    a.zahl("NeueFigur", s.NeueFigur, 0, 1);
+    a.flag("NurVerbuendetesMaterial", s.NurVerbuendetesMaterial);
+    a.flag("ErhaeltSelbst", s.ErhaeltSelbst);
+    a.flag("ErhaeltMitspieler", s.ErhaeltMitspieler);
+    a.zahl("FarbRegel", s.FarbRegel, 0, 1);
+    a.zahl("Aufstellung", s.Aufstellung, 0, 4);
+    a.zahl("BesiegteFiguren", s.BesiegteFiguren, 0, 2);
+    a.flag("Teamzusammenhalt", s.Teamzusammenhalt);
+    a.luecke(2);
+    a.zahl("Spielstaerke", s.Spielstaerke, 500, 1200);
+    a.luecke(2);
+    a.zahl("ComputerAnzahl", s.ComputerAnzahl, 0, 256);
+    a.zahl("TeamAnzahl", s.TeamAnzahl, 2, 4);
+    a.luecke(3);
+    a.zahl("Ausgleichen", s.Ausgleichen, 0, 1);
+    a.flag("Durchmischen", s.Durchmischen);
+    a.luecke(3);
+    a.zahl("Bedenkzeit", s.Bedenkzeit, 0, BedenkzeitMaximum);
+    a.zahl("Zeitbonus", s.Zeitbonus, 0, ZeitbonusMaximum);
+    a.flag("EigeneSchlagbar", s.EigeneSchlagbar);
+    a.flag("NurBetretbareSichtbar", s.NurBetretbareSichtbar);
+    a.flag("OhneSchach", s.OhneSchach);
+    a.zahl("Verwandlung", s.Verwandlung, 0, 11);
+    a.flag("Explodieren", s.Explodieren);
+    a.flag("StartVerbreitern", s.StartVerbreitern);
+    a.flag("Zylinder", s.Zylinder);
+    a.luecke(1);
+    a.zahl("Reichweite", s.Reichweite, 0, 16);
+    a.flag("StartMischen", s.StartMischen);
+    a.luecke(1);
+    a.zahl("Startwert", s.Startwert, 0, UINT32_MAX);
+    a.zahl("Zufall.x", s.Zufall.x, 0, UINT32_MAX);
+    a.zahl("Zufall.a", s.Zufall.a, 0, UINT32_MAX);
+    a.zahl("Zufall.c", s.Zufall.c, 0, UINT32_MAX);
+    a.zahl("Zufall.m", s.Zufall.m, 1, UINT32_MAX);
 }
 
-// Bools travel as bytes; in the image they are checked as numbers 0..1.
-struct TBereich {
-    const char* name;
-    int64_t wert;
-    int64_t von;
-    int64_t bis;
+// Remembers the first field outside its range.
+class TBereichsPruefung {
+  public:
+    void pruefen(const char* feld, int64_t wert, int64_t von, int64_t bis) {
+        if (!fehler_.empty() || (wert >= von && wert <= bis)) return;
+        fehler_ = std::string("Spieloptionen: ") + feld + " = " + std::to_string(wert) +
+                  " liegt nicht in " + std::to_string(von) + ".." + std::to_string(bis);
+    }
+    const std::string& fehler() const { return fehler_; }
+
+  private:
+    std::string fehler_;
+};
+
+class TOptionenPruefer : public TBereichsPruefung {
+  public:
+    void flag(const char*, bool) {}
+    template <typename T>
+    void zahl(const char* feld, T wert, int64_t von, int64_t bis) {
+        pruefen(feld, wert, von, bis);
+    }
+    void luecke(size_t) {}
+};
+
+class TOptionenSchreiber {
+  public:
+    explicit TOptionenSchreiber(BildSchreiber& w) : w_(w) {}
+    void flag(const char*, bool wert) { w_.bool8(wert); }
+    template <typename T>
+    void zahl(const char*, T wert, int64_t, int64_t) {
+        w_.ganz(wert);
+    }
+    void luecke(size_t anzahl) { w_.luecke(anzahl); }
+
+  private:
+    BildSchreiber& w_;
+};
+
+// Reads every field and checks it as it goes; flags are checked as the byte
+// they are stored in, so an image byte 2 is caught as well.
+class TOptionenLeser : public TBereichsPruefung {
+  public:
+    explicit TOptionenLeser(BildLeser& l) : l_(l) {}
+    void flag(const char* feld, bool& wert) {
+        uint8_t byte = 0;
+        l_.u8(byte);
+        pruefen(feld, byte, 0, 1);
+        wert = byte != 0;
+    }
+    template <typename T>
+    void zahl(const char* feld, T& wert, int64_t von, int64_t bis) {
+        l_.ganz(wert);
+        pruefen(feld, wert, von, bis);
+    }
+    void luecke(size_t anzahl) { l_.luecke(anzahl); }
+
+  private:
+    BildLeser& l_;
 };
 
 }  // namespace
@@ -25,206 +124,18 @@ TSpielOptionen SpielOptionenStandard() {
     return TSpielOptionen{};
 }
 
-TSpielOptionenBild SpielOptionenSchreiben(const TSpielOptionen& s) {
+TSpielOptionenBild SpielOptionenSchreiben(const TSpielOptionen& optionen) {
     TSpielOptionenBild bild{};
     BildSchreiber w(bild);
-    w.bool8(s.Tandem);
-    w.bool8(s.Viererschach);
-    w.bool8(s.Zauberschach);
-    w.bool8(s.Rollenspiel);
-    w.i16(s.Laenge);
-    w.i16(s.Breite);
-    w.i8(s.BrettAnzahl);
-    w.luecke(3);
-    w.i32(s.FarbenUmkehren);
-    w.bool8(s.MattEinsetzen);
-    w.u8(s.BauerKommtDurch);
-    w.u8(s.NeueFigur);
-    w.bool8(s.NurVerbuendetesMaterial);
-    w.bool8(s.ErhaeltSelbst);
-    w.bool8(s.ErhaeltMitspieler);
-    w.u8(s.FarbRegel);
-    w.u8(s.Aufstellung);
-    w.u8(s.BesiegteFiguren);
-    w.bool8(s.Teamzusammenhalt);
-    w.luecke(2);
-    w.i16(s.Spielstaerke);
-    w.luecke(2);
-    w.i32(s.ComputerAnzahl);
-    w.u8(s.TeamAnzahl);
-    w.luecke(3);
-    w.i32(s.Ausgleichen);
-    w.bool8(s.Durchmischen);
-    w.luecke(3);
-    w.i32(s.Bedenkzeit);
-    w.i32(s.Zeitbonus);
-    w.bool8(s.EigeneSchlagbar);
-    w.bool8(s.NurBetretbareSichtbar);
-    w.bool8(s.OhneSchach);
-    w.u8(s.Verwandlung);
-    w.bool8(s.Explodieren);
-    w.bool8(s.StartVerbreitern);
-    w.bool8(s.Zylinder);
-    w.luecke(1);
-    w.i16(s.Reichweite);
-    w.bool8(s.StartMischen);
-    w.luecke(1);
-    w.u32(s.Startwert);
-    w.u32(s.Zufall.x);
-    w.u32(s.Zufall.a);
-    w.u32(s.Zufall.c);
-    w.u32(s.Zufall.m);
+    TOptionenSchreiber schreiber(w);
+    OptionenFelder(schreiber, optionen);
     return bild;
 }
 
-namespace {
-
-// Every field with its allowed range, in image order. The byte flags are given
-// as read numbers so an image byte 2 is caught as well.
-std::string BereichePruefen(std::initializer_list<TBereich> bereiche) {
-    for (const TBereich& b : bereiche) {
-        if (b.wert < b.von || b.wert > b.bis) return Bereichsfehler(b.name, b.wert, b.von, b.bis);
-    }
-    return {};
-}
-
-struct TRohOptionen {
-    // Flags as the bytes they are stored in, before they become bools.
-    uint8_t Tandem, Viererschach, Zauberschach, Rollenspiel, MattEinsetzen, NurVerbuendetesMaterial,
-        ErhaeltSelbst, ErhaeltMitspieler, Teamzusammenhalt, Durchmischen, EigeneSchlagbar,
-        NurBetretbareSichtbar, OhneSchach, Explodieren, StartVerbreitern, Zylinder, StartMischen;
-    TSpielOptionen werte;  // every non-flag field
-};
-
-std::string RohPruefen(const TRohOptionen& r) {
-    const TSpielOptionen& s = r.werte;
-    return BereichePruefen({
-        {"Tandem", r.Tandem, 0, 1},
-        {"Viererschach", r.Viererschach, 0, 1},
-        {"Zauberschach", r.Zauberschach, 0, 1},
-        {"Rollenspiel", r.Rollenspiel, 0, 1},
-        {"Laenge", s.Laenge, 4, 16},
-        {"Breite", s.Breite, 4, 16},
-        {"BrettAnzahl", s.BrettAnzahl, 1, 127},
-        {"FarbenUmkehren", s.FarbenUmkehren, 0, 1},
-        {"MattEinsetzen", r.MattEinsetzen, 0, 1},
-        {"BauerKommtDurch", s.BauerKommtDurch, 0, 1},
-        {"NeueFigur", s.NeueFigur, 0, 1},
-        {"NurVerbuendetesMaterial", r.NurVerbuendetesMaterial, 0, 1},
-        {"ErhaeltSelbst", r.ErhaeltSelbst, 0, 1},
-        {"ErhaeltMitspieler", r.ErhaeltMitspieler, 0, 1},
-        {"FarbRegel", s.FarbRegel, 0, 1},
-        {"Aufstellung", s.Aufstellung, 0, 4},
-        {"BesiegteFiguren", s.BesiegteFiguren, 0, 2},
-        {"Teamzusammenhalt", r.Teamzusammenhalt, 0, 1},
-        {"Spielstaerke", s.Spielstaerke, 500, 1200},
-        {"ComputerAnzahl", s.ComputerAnzahl, 0, 256},
-        {"TeamAnzahl", s.TeamAnzahl, 2, 4},
-        {"Ausgleichen", s.Ausgleichen, 0, 1},
-        {"Durchmischen", r.Durchmischen, 0, 1},
-        {"Bedenkzeit", s.Bedenkzeit, 0, BedenkzeitMaximum},
-        {"Zeitbonus", s.Zeitbonus, 0, ZeitbonusMaximum},
-        {"EigeneSchlagbar", r.EigeneSchlagbar, 0, 1},
-        {"NurBetretbareSichtbar", r.NurBetretbareSichtbar, 0, 1},
-        {"OhneSchach", r.OhneSchach, 0, 1},
-        {"Verwandlung", s.Verwandlung, 0, 11},
-        {"Explodieren", r.Explodieren, 0, 1},
-        {"StartVerbreitern", r.StartVerbreitern, 0, 1},
-        {"Zylinder", r.Zylinder, 0, 1},
-        {"Reichweite", s.Reichweite, 0, 16},
-        {"StartMischen", r.StartMischen, 0, 1},
-        {"Zufall.m", s.Zufall.m, 1, UINT32_MAX},
-    });
-}
-
-TRohOptionen Roh(const TSpielOptionen& s) {
-    auto b = [](bool v) { return static_cast<uint8_t>(v); };
-    return {b(s.Tandem),        b(s.Viererschach),      b(s.Zauberschach),
-            b(s.Rollenspiel),   b(s.MattEinsetzen),     b(s.NurVerbuendetesMaterial),
-            b(s.ErhaeltSelbst), b(s.ErhaeltMitspieler), b(s.Teamzusammenhalt),
-            b(s.Durchmischen),  b(s.EigeneSchlagbar),   b(s.NurBetretbareSichtbar),
-            b(s.OhneSchach),    b(s.Explodieren),       b(s.StartVerbreitern),
-            b(s.Zylinder),      b(s.StartMischen),      s};
-}
-
-// The image has been checked to be 88 bytes long, so no read fails.
-TRohOptionen RohLesen(std::span<const uint8_t> bild) {
-    TRohOptionen r{};
-    TSpielOptionen& s = r.werte;
-    BildLeser l(bild);
-    l.u8(r.Tandem);
-    l.u8(r.Viererschach);
-    l.u8(r.Zauberschach);
-    l.u8(r.Rollenspiel);
-    l.i16(s.Laenge);
-    l.i16(s.Breite);
-    l.i8(s.BrettAnzahl);
-    l.luecke(3);
-    l.i32(s.FarbenUmkehren);
-    l.u8(r.MattEinsetzen);
-    l.u8(s.BauerKommtDurch);
-    l.u8(s.NeueFigur);
-    l.u8(r.NurVerbuendetesMaterial);
-    l.u8(r.ErhaeltSelbst);
-    l.u8(r.ErhaeltMitspieler);
-    l.u8(s.FarbRegel);
-    l.u8(s.Aufstellung);
-    l.u8(s.BesiegteFiguren);
-    l.u8(r.Teamzusammenhalt);
-    l.luecke(2);
-    l.i16(s.Spielstaerke);
-    l.luecke(2);
-    l.i32(s.ComputerAnzahl);
-    l.u8(s.TeamAnzahl);
-    l.luecke(3);
-    l.i32(s.Ausgleichen);
-    l.u8(r.Durchmischen);
-    l.luecke(3);
-    l.i32(s.Bedenkzeit);
-    l.i32(s.Zeitbonus);
-    l.u8(r.EigeneSchlagbar);
-    l.u8(r.NurBetretbareSichtbar);
-    l.u8(r.OhneSchach);
-    l.u8(s.Verwandlung);
-    l.u8(r.Explodieren);
-    l.u8(r.StartVerbreitern);
-    l.u8(r.Zylinder);
-    l.luecke(1);
-    l.i16(s.Reichweite);
-    l.u8(r.StartMischen);
-    l.luecke(1);
-    l.u32(s.Startwert);
-    l.u32(s.Zufall.x);
-    l.u32(s.Zufall.a);
-    l.u32(s.Zufall.c);
-    l.u32(s.Zufall.m);
-    return r;
-}
-
-void FlagsUebernehmen(const TRohOptionen& r, TSpielOptionen& s) {
-    s.Tandem = r.Tandem != 0;
-    s.Viererschach = r.Viererschach != 0;
-    s.Zauberschach = r.Zauberschach != 0;
-    s.Rollenspiel = r.Rollenspiel != 0;
-    s.MattEinsetzen = r.MattEinsetzen != 0;
-    s.NurVerbuendetesMaterial = r.NurVerbuendetesMaterial != 0;
-    s.ErhaeltSelbst = r.ErhaeltSelbst != 0;
-    s.ErhaeltMitspieler = r.ErhaeltMitspieler != 0;
-    s.Teamzusammenhalt = r.Teamzusammenhalt != 0;
-    s.Durchmischen = r.Durchmischen != 0;
-    s.EigeneSchlagbar = r.EigeneSchlagbar != 0;
-    s.NurBetretbareSichtbar = r.NurBetretbareSichtbar != 0;
-    s.OhneSchach = r.OhneSchach != 0;
-    s.Explodieren = r.Explodieren != 0;
-    s.StartVerbreitern = r.StartVerbreitern != 0;
-    s.Zylinder = r.Zylinder != 0;
-    s.StartMischen = r.StartMischen != 0;
-}
-
-}  // namespace
-
 std::string SpielOptionenPruefen(const TSpielOptionen& optionen) {
-    return RohPruefen(Roh(optionen));
+    TOptionenPruefer pruefer;
+    OptionenFelder(pruefer, optionen);
+    return pruefer.fehler();
 }
 
 bool SpielOptionenLesen(std::span<const uint8_t> bild, TSpielOptionen& optionen,
@@ -234,14 +145,15 @@ bool SpielOptionenLesen(std::span<const uint8_t> bild, TSpielOptionen& optionen,
                  std::to_string(SpielOptionenGroesse);
         return false;
     }
-    TRohOptionen roh = RohLesen(bild);
-    std::string text = RohPruefen(roh);
-    if (!text.empty()) {
-        fehler = std::move(text);
+    BildLeser l(bild);
+    TOptionenLeser leser(l);
+    TSpielOptionen neu;
+    OptionenFelder(leser, neu);
+    if (!leser.fehler().empty()) {
+        fehler = leser.fehler();
         return false;
     }
-    FlagsUebernehmen(roh, roh.werte);
-    optionen = roh.werte;
+    optionen = neu;
     fehler.clear();
     return true;
 }

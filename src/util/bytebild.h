@@ -5,6 +5,7 @@
 // unused tail zero. Gaps between fields are written as zeros.
 
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -36,6 +37,11 @@ class BildSchreiber {
     void f64(double wert) { schreibenLE(std::bit_cast<uint64_t>(wert), 8); }
     void bool8(bool wert) { schreibenLE(wert ? 1 : 0, 1); }   // one byte 0 or 1
     void bool32(bool wert) { schreibenLE(wert ? 1 : 0, 4); }  // four bytes, 0 or 1
+    // Any integer in its own width, for code that walks a record's fields generically.
+    template <std::integral T>
+    void ganz(T wert) {
+        schreibenLE(static_cast<uint64_t>(static_cast<std::make_unsigned_t<T>>(wert)), sizeof(T));
+    }
     // Length byte and `kapazitaet` (at most 255) bytes of Windows-1252 text;
     // longer texts are cut to `kapazitaet` characters.
     void text(std::string_view utf8, size_t kapazitaet = TextKapazitaet);
@@ -81,6 +87,10 @@ class BildLeser {
     bool f64(double& wert) { return lesen(8, wert); }
     bool bool8(bool& wert) { return lesen(1, wert); }   // any byte other than 0 is true
     bool bool32(bool& wert) { return lesen(4, wert); }  // any value other than 0 is true
+    template <std::integral T>
+    bool ganz(T& wert) {
+        return lesen(sizeof(T), wert);
+    }
     // A length byte above the capacity is an error as well.
     bool text(std::string& utf8, size_t kapazitaet = TextKapazitaet);
     bool text255(std::string& utf8) { return text(utf8, TextKapazitaet); }

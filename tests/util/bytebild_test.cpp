@@ -190,3 +190,37 @@ TEST(BildLeser, NonZeroFlagsAreTrueAndUndefinedBytesSurvive) {
 
 }  // namespace
 }  // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(BildSchreiber, GanzWritesEachIntegerInItsOwnWidth) {
+    BildSchreiber w;
+    w.ganz(int8_t{-2});
+    w.ganz(uint8_t{0xAB});
+    w.ganz(int16_t{-300});
+    w.ganz(int32_t{-70000});
+    w.ganz(uint32_t{0x89ABCDEFu});
+    const std::vector<uint8_t> bild = std::move(w).nehmen();
+    const std::vector<uint8_t> erwartet{0xFE, 0xAB, 0xD4, 0xFE, 0x90, 0xEE, 0xFE, 0xFF,
+                                        0xEF, 0xCD, 0xAB, 0x89};
+    EXPECT_EQ(bild, erwartet);
+
+    BildLeser l(bild);
+    int8_t a = 0;
+    uint8_t b = 0;
+    int16_t c = 0;
+    int32_t d = 0;
+    uint32_t e = 0;
+    EXPECT_TRUE(l.ganz(a) && l.ganz(b) && l.ganz(c) && l.ganz(d) && l.ganz(e));
+    EXPECT_EQ(a, -2);
+    EXPECT_EQ(b, 0xAB);
+    EXPECT_EQ(c, -300);
+    EXPECT_EQ(d, -70000);
+    EXPECT_EQ(e, 0x89ABCDEFu);
+    EXPECT_FALSE(l.ganz(a));
+    EXPECT_EQ(a, -2);
+}
+
+}  // namespace
+}  // namespace zorvan
