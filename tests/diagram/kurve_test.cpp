@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "diagram/anpassung.h"
 #include "diagram/formel.h"
+#include "diagram/zahltext.h"
 #include "zeichnen_hilfe.h"
 
 namespace zorvan {
@@ -149,6 +152,34 @@ TEST(DiagrammZeichnen, ResultBoxTextInsideItsWhiteBox) {
         }
         // All text is in the box: the cross-hair is not drawn.
         EXPECT_EQ(AnzahlFarbe(bild, schwarz), AnzahlIn(bild, schwarz, links, oben, rechts, unten));
+
+        // Line by line: the formula, then each coefficient with its error in
+        // a column at the widest "L = value " and the width of "± " further.
+        TAnpassungsErgebnis e;
+        Anpassen(geradeX, geradeY, e, d.Optionen, d.Anpassung);
+        const TFont georgia = Schrift("Georgia", 8);
+        TCanvas& m = mass.Canvas();
+        EXPECT_EQ(TextAbweichung(bild, georgia, p.x, p.y, ModellFormel(1, d.Namen)), 0);
+        const std::string werte[] = {
+            "a = " + ZahlTextFormat(e.Koeffizienten.Werte[0], d.Zahlenformat) + " ",
+            "b = " + ZahlTextFormat(e.Koeffizienten.Werte[1], d.Zahlenformat) + " "};
+        const int32_t w2 = std::max(m.TextWidth(werte[0]), m.TextWidth(werte[1]));
+        for (int32_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NE(e.Koeffizienten.Fehler[i], 0.0);
+            const int32_t y = p.y + (i + 1) * h;
+            EXPECT_EQ(TextAbweichung(bild, georgia, p.x, y, werte[i]), 0);
+            EXPECT_EQ(TextAbweichung(bild, georgia, p.x + w2, y, "\u00B1 "), 0);
+            EXPECT_EQ(TextAbweichung(bild, georgia, p.x + w2 + m.TextWidth("\u00B1 "), y,
+                                     ZahlTextFormat(e.Koeffizienten.Fehler[i], d.Zahlenformat)),
+                      0);
+        }
+        if (quadrat) {
+            const double q = FehlerQuadratSumme(e, geradeX, geradeY) / 11;
+            EXPECT_EQ(TextAbweichung(bild, georgia, p.x, p.y + 3 * h,
+                                     "q\u00B2 = " + ZahlTextFormat(q, d.Zahlenformat)),
+                      0);
+        }
     }
 }
 

@@ -93,6 +93,62 @@ TEST(DiagrammZeichnen, AxesAndTicks) {
     EXPECT_GT(AnzahlIn(bild, schwarz, 80, 155, 300, 175), 20);
 }
 
+// 350 x 350 with labels: margins 120 and 20, plot 210 x 210, so the ticks
+// lie 30 pixels apart: x at 120 + 30 i, y at 230 - 30 i.
+TEST(DiagrammZeichnen, TickNumbersShowTheirValuesWithEachAxisDecimals) {
+    TBitmap bild(350, 350);
+    TDiagramm d = Testdiagramm(true);
+    d.XMinFest = d.XMaxFest = d.YMinFest = d.YMaxFest = true;
+    d.XMax = 3.5;                     // x ticks 0, 0.5 ... 3.5, no decimals: halves to even
+    d.YMax = 0.7;                     // y ticks 0, 0.1 ... 0.7, one decimal
+    d.Stellen = Punkt(0x100, 0x201);  // only the low byte counts
+    Zeichnen(bild, V{0, 3.5}, V{0, 0.7}, d);
+    const TFont arial = Schrift("Arial", 8);
+    TBitmap mass(1, 1);
+    mass.Canvas().Font = arial;
+    const char* const xTexte[] = {"0", "0", "1", "2", "2", "2", "3", "4"};
+    const char* const yTexte[] = {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"};
+    for (int32_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        // x number centred under its tick at row 350 - 120 / 2, y number at
+        // x = 120 / 3, centred on its tick's row.
+        const int32_t px = 120 + 30 * i - mass.Canvas().TextWidth(xTexte[i]) / 2;
+        EXPECT_EQ(TextAbweichung(bild, arial, px, 290, xTexte[i]), 0);
+        const int32_t py = 230 - 30 * i - mass.Canvas().TextHeight(yTexte[i]) / 2;
+        EXPECT_EQ(TextAbweichung(bild, arial, 40, py, yTexte[i]), 0);
+    }
+}
+
+// A vertical marker's label under the axis; with a fit, its partner through
+// the curve point, labelled with the y name and the value beside the y axis.
+TEST(DiagrammZeichnen, MarkerLabelAndItsPartnersText) {
+    TBitmap bild(350, 350);
+    TDiagramm d = Testdiagramm(true);
+    d.OhneSkala = true;
+    d.XMinFest = d.XMaxFest = d.YMinFest = d.YMaxFest = true;
+    d.XMax = 7;
+    d.YMax = 14;
+    d.Namen = {"t", "s", "", ""};
+    d.Anpassung.Modell = 1;
+    d.Trennungen = {{0, 3.0, "Marke", true}};
+    d.TrennungAnzahl = 1;
+    Zeichnen(bild, V{0, 1, 2, 3, 4, 5, 6, 7}, V{0, 2, 4, 6, 8, 10, 12, 14}, d);
+    const TFont arial = Schrift("Arial", 8);
+    TBitmap mass(1, 1);
+    mass.Canvas().Font = arial;
+    // x = 3: column 120 + 90 = 210, the line from row 290 - 4 up.
+    const TSize marke = mass.Canvas().TextExtent("Marke");
+    EXPECT_EQ(TextAbweichung(bild, arial, 210 - marke.cx / 2, 290 + marke.cy + 2, "Marke"), 0);
+    EXPECT_EQ(bild.Canvas().Pixel(210, 286), blau);
+    EXPECT_EQ(bild.Canvas().Pixel(210, 287), weiss);
+    // The fit is s = 2 t, so the partner runs along s = 6: row 230 - 90 = 140,
+    // from x = 60 + 40.
+    const TSize partner = mass.Canvas().TextExtent("s = 6");
+    EXPECT_EQ(TextAbweichung(bild, arial, 40, 140 - partner.cy / 2, "s = 6"), 0);
+    EXPECT_EQ(bild.Canvas().Pixel(100, 140), blau);
+    EXPECT_EQ(bild.Canvas().Pixel(99, 140), weiss);
+}
+
 // Bounding box of the pixels of a colour: left, top, right, bottom (inclusive).
 TRect Umriss(const TBitmap& bild, int32_t farbe) {
     TRect r{bild.Width(), bild.Height(), -1, -1};
@@ -409,6 +465,14 @@ TEST(DiagrammZeichnen, CrossHairWithItsCoordinates) {
     EXPECT_EQ(c.Pixel(100, 72), weiss);
     EXPECT_GT(AnzahlIn(bild, schwarz, 108, 75, 200, 110), 20);
     EXPECT_EQ(AnzahlIn(bild, schwarz, 0, 0, 108, 200), 0);
+    // The coordinates at (p.x + 8, p.y + 8), the second line one of its
+    // heights lower.
+    const TFont georgia = Schrift("Georgia", 8);
+    TBitmap mass(1, 1);
+    mass.Canvas().Font = georgia;
+    EXPECT_EQ(TextAbweichung(bild, georgia, 108, 75, "x = 2.5"), 0);
+    EXPECT_EQ(TextAbweichung(bild, georgia, 108, 75 + mass.Canvas().TextHeight("y = 6"), "y = 6"),
+              0);
 }
 
 TEST(DiagrammZeichnen, RangesFromTheTransformedData) {
