@@ -183,6 +183,42 @@ TEST(DiagrammZeichnen, ResultBoxTextInsideItsWhiteBox) {
     }
 }
 
+TEST(ErgebnisKasten, WithoutErrorsNoPlusMinusColumnButTheFullWidth) {
+    TBitmap bild(300, 200);
+    TCanvas& c = bild.Canvas();
+    c.Pen = TPen{blau, 3, TPenStyle::Solid};
+    c.Brush.Color = gruen;
+    c.Font = Schrift("Georgia", 8);
+    TKoeffizienten k;
+    k.Werte = {1.5, -2};
+    const TKoeffizientenNamen namen{"x", "y", "", ""};
+    ErgebnisKasten(bild, k, 1, namen, TZahlenformat{3, 2, false}, Punkt(50, 40), false, 0.0);
+    EXPECT_EQ(c.Pen.Width, 3);
+    EXPECT_EQ(c.Brush.Color, gruen);
+
+    TBitmap mass(1, 1);
+    TCanvas& m = mass.Canvas();
+    m.Font = c.Font;
+    const std::string formel = ModellFormel(1, namen);
+    const int32_t h = m.TextHeight(formel + "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const int32_t w = std::max(
+        {m.TextWidth(formel), m.TextWidth("a = 1.5 \u00B1 0"), m.TextWidth("b = -2 \u00B1 0")});
+    // A one-pixel frame from (46, 36) to (50 + w + 4, 40 + 3 h + 4), white inside.
+    const int32_t rechts = 50 + w + 3, unten = 40 + 3 * h + 3;
+    for (const TPunkt p :
+         {Punkt(46, 36), Punkt(rechts, 36), Punkt(46, unten), Punkt(rechts, unten)})
+        EXPECT_EQ(c.Pixel(p.x, p.y), blau) << p.x << "," << p.y;
+    EXPECT_EQ(c.Pixel(rechts + 1, 40), weiss);
+    EXPECT_EQ(c.Pixel(47, 37), weiss);
+    EXPECT_EQ(AnzahlFarbe(bild, gruen), 0);
+    // Each line holds only "L = value ".
+    EXPECT_EQ(TextAbweichung(bild, c.Font, 50, 40, formel), 0);
+    EXPECT_EQ(TextAbweichung(bild, c.Font, 50, 40 + h, "a = 1.5 "), 0);
+    EXPECT_EQ(TextAbweichung(bild, c.Font, 50, 40 + 2 * h, "b = -2 "), 0);
+    const int32_t w2 = std::max(m.TextWidth("a = 1.5 "), m.TextWidth("b = -2 "));
+    EXPECT_EQ(AnzahlIn(bild, schwarz, 50 + w2, 40 + h, rechts, unten), 0);
+}
+
 TEST(DiagrammZeichnen, FormulaLinesUnderThePlot) {
     // Fitted formula at row 40 / 7 + 20 + 140 = 165, the tangent's one text
     // height and 4 pixels lower.
