@@ -33,8 +33,8 @@ inline constexpr int32_t PixelGrenze = 1 << 30;
 // 0 when hi = lo or the result is not a number.
 int32_t Skalieren(int32_t n, double lo, double hi, double v);
 
-// The pixel of a world point; (0, 0) when a value or the result is not a
-// number.
+// The pixel of a world point; (0, 0) when a coordinate is not finite or the
+// result is not a number.
 TPunkt WeltZuPixel(const TZeichenbereich& bereich, TWertepaar welt);
 // The same, but nothing for a value that is not finite and where
 // WeltZuPixel gives its (0, 0) for a failure, so the drawing leaves such a

@@ -59,6 +59,7 @@ TEST(WeltZuPixel, FailureGivesTheCornerButTheCheckedFormNothing) {
         EXPECT_FALSE(WeltZuPixelGeprueft(b, w).has_value());
     }
     EXPECT_EQ(WeltZuPixel(b, {nan, 1}), Punkt(0, 0));
+    EXPECT_EQ(WeltZuPixel(b, {1, -inf}), Punkt(0, 0));
     EXPECT_EQ(WeltZuPixel(Bereich(nan, 1, 0, 1), {0.5, 0.5}), Punkt(0, 0));
     // A huge value stays far outside on its own side.
     const auto p = WeltZuPixelGeprueft(b, {1e300, -1e300});
