@@ -1,6 +1,8 @@
 // Titles, axes, tick marks with their numbers, and the dashed marker lines.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "diagram/zahltext.h"
 #include "diagram/zeichnen.h"
@@ -88,24 +90,33 @@ std::vector<TTrennung> TrennungenMitGegenlinien(const TZeichnung& z) {
     return liste;
 }
 
+// Offset of a marker from the plot's left or lower edge; 0 for a range of no
+// width. In extended precision like the points' mapping, so a marker through
+// a point's coordinate meets the point's centre even where the product lies
+// within rounding of a half.
+int32_t MarkenVersatz(double p, double lo, double hi, int32_t n) {
+    if (hi == lo) return 0;
+    const long double t =
+        (static_cast<long double>(p) - lo) / (static_cast<long double>(hi) - lo) * n;
+    if (std::isnan(t)) return -PixelGrenze;
+    return static_cast<int32_t>(
+        std::nearbyint(std::clamp<long double>(t, -PixelGrenze, PixelGrenze)));
+}
+
 void TrennungZeichnen(TZeichnung& z, const TTrennung& t) {
     TCanvas& c = z.c;
     const TZeichenbereich& b = z.b;
     const int32_t randLinks = b.RandLinks;
     const double p = t.Position;
     if (t.Art == 0 && b.XMin <= p && p <= b.XMax) {
-        const int32_t versatz =
-            b.XMax == b.XMin ? 0 : RundeBegrenzt((p - b.XMin) / (b.XMax - b.XMin) * b.FeldBreite);
-        const int32_t px = randLinks + versatz;
+        const int32_t px = randLinks + MarkenVersatz(p, b.XMin, b.XMax, b.FeldBreite);
         const int32_t py = z.H - randLinks / 2;
         c.MoveTo(px, py - TickLaenge);
         c.LineTo(px, Rand);
         c.TextOut(px - c.TextWidth(t.Text) / 2, py + c.TextHeight(t.Text) + 2, t.Text);
     } else if (t.Art == 1 && b.YMin <= p && p <= b.YMax) {
-        const int32_t versatz =
-            b.YMax == b.YMin ? 0 : RundeBegrenzt((p - b.YMin) / (b.YMax - b.YMin) * b.FeldHoehe);
         const int32_t lx = randLinks / 3;
-        const int32_t py = z.H - randLinks - versatz;
+        const int32_t py = z.H - randLinks - MarkenVersatz(p, b.YMin, b.YMax, b.FeldHoehe);
         c.MoveTo(randLinks / 2 + lx, py);
         c.LineTo(z.W - Rand, py);
         c.TextOut(lx, py - c.TextHeight(t.Text) / 2, t.Text);

@@ -255,6 +255,36 @@ TEST(DiagrammZeichnen, DashedMarkerLines) {
     EXPECT_EQ(AnzahlIn(bild, blau, 75, 140, 280, 141), 1);
 }
 
+TEST(DiagrammZeichnen, MarkerThroughAPointMeetsItsCentre) {
+    // 300 x 200 with labels, both ranges 0..8: these coordinates times 190 / 8
+    // and 90 / 8 lie a hair beside a half, which double arithmetic rounds
+    // onto the half and then to the other pixel (94 and 110).
+    const double px = 0.18947368421052632, py = 0.044444444444444446;
+    struct Fall {
+        uint8_t art;
+        double position;
+        TPunkt an, aus;
+    };
+    const Fall faelle[] = {
+        {0, px, Punkt(95, 21), Punkt(94, 21)},
+        {1, py, Punkt(250, 109), Punkt(250, 110)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int{f.art});
+        TBitmap bild(300, 200);
+        TDiagramm d = MitSkala();
+        d.OhneSkala = true;
+        d.XMax = d.YMax = 8;
+        d.Trennungen = {{f.art, f.position, "", false}};
+        d.TrennungAnzahl = 1;
+        const TZeichenbereich b = Zeichnen(bild, V{px}, V{py}, d);
+        EXPECT_EQ(WeltZuPixel(b, {px, py}), Punkt(95, 109));
+        EXPECT_EQ(bild.Canvas().Pixel(95, 109), rot);
+        EXPECT_EQ(bild.Canvas().Pixel(f.an.x, f.an.y), blau);
+        EXPECT_EQ(bild.Canvas().Pixel(f.aus.x, f.aus.y), weiss);
+    }
+}
+
 TEST(DiagrammZeichnen, MarkerCountBeyondTheListDrawsTheListOnly) {
     TBitmap bild(300, 200);
     TDiagramm d = MitSkala();
