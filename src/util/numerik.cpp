@@ -111,10 +111,12 @@ double RundeAufStellen(uint8_t d, double x) {
     if (d >= 10) return x;
     // Scaled and divided in extended precision, as the original computed it.
     const auto p = static_cast<long double>(GanzzahlPotenz(10, d));
-    const long double skaliert = p * x;
+    const long double gerundet = std::nearbyint(p * x);
+    // The rounded value must fit a 64-bit integer, as the original's Round gave one.
     constexpr long double grenze = 9223372036854775808.0L;  // 2^63
-    if (!(std::fabs(skaliert) < grenze)) return x;
-    return static_cast<double>(std::nearbyint(skaliert) / p);
+    if (!(gerundet >= -grenze && gerundet < grenze)) return x;
+    // Through the integer: -0.0 never comes out (a small negative x gives +0.0).
+    return static_cast<double>(static_cast<long double>(static_cast<int64_t>(gerundet)) / p);
 }
 
 uint8_t ZiffernAnzahl(int32_t n) {

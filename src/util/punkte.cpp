@@ -4,23 +4,35 @@
 
 namespace zorvan {
 
+namespace {
+
+// 32-bit sums and products wrap round, as the original's did, instead of
+// overflowing; points from files may hold any value.
+int32_t Plus(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int32_t Mal(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+}  // namespace
+
 TPunkt PunkteVerknuepfen(TPunkt a, TPunkt b, uint8_t operation) {
     switch (operation) {
         case 0: return {std::max(a.x, b.x), std::max(a.y, b.y)};
-        case 2: return {a.x + b.x, a.y + b.y};
+        case 2: return {Plus(a.x, b.x), Plus(a.y, b.y)};
         case 6: return {a.x, b.y};
-        case 8: return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+        case 8: return {Plus(a.x, b.x) / 2, Plus(a.y, b.y) / 2};
         default: return a;
     }
 }
 
 void PunktMitZahl(TPunkt a, uint8_t operation, int32_t k, TPunkt& ergebnis) {
     if (operation == 2) {
-        ergebnis = {a.x + k, a.y + k};
+        ergebnis = {Plus(a.x, k), Plus(a.y, k)};
     } else if (operation == 9) {
-        // Low 32 bits of the products, as the original's wrapping multiply.
-        ergebnis = {static_cast<int32_t>(static_cast<uint32_t>(a.x) * static_cast<uint32_t>(k)),
-                    static_cast<int32_t>(static_cast<uint32_t>(a.y) * static_cast<uint32_t>(k))};
+        ergebnis = {Mal(a.x, k), Mal(a.y, k)};
     }
 }
 
@@ -39,7 +51,7 @@ void RichtungDrehen(TPunkt p, TPunkt q, TPunkt r, TPunkt& ergebnis) {
     const int d2 = RichtungsIndex(p, r);
     const int k = ((2 * d2 - d1 + 7) % 8) + 1;  // C++ % keeps the dividend's sign, as needed
     const TPunkt schritt = Richtungen[static_cast<size_t>(k)];
-    ergebnis = {p.x + schritt.x, p.y + schritt.y};
+    ergebnis = {Plus(p.x, schritt.x), Plus(p.y, schritt.y)};
 }
 
 }  // namespace zorvan

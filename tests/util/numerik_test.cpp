@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace zorvan {
@@ -119,6 +120,21 @@ TEST(RundeAufStellen, HalvesToEven) {
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(RundeAufStellen(f.d, f.x), f.ergebnis) << int{f.d} << " " << f.x;
+    }
+}
+
+TEST(RundeAufStellen, NeverGivesNegativeZero) {
+    // The rounded value is a whole number before it is divided, and whole
+    // numbers have no sign of their own at zero.
+    struct Fall {
+        uint8_t d;
+        double x;
+    };
+    const Fall faelle[] = {{2, -0.001}, {0, -0.4}, {0, -0.5}, {3, -0.0}, {9, -1e-12}};
+    for (const auto& f : faelle) {
+        const double r = RundeAufStellen(f.d, f.x);
+        EXPECT_EQ(r, 0.0) << int{f.d} << " " << f.x;
+        EXPECT_FALSE(std::signbit(r)) << int{f.d} << " " << f.x;
     }
 }
 

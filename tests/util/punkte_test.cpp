@@ -35,6 +35,20 @@ TEST(PunkteVerknuepfen, Operations) {
     EXPECT_EQ(PunkteVerknuepfen({1, 5}, {3, 2}, 7), (TPunkt{1, 5}));
 }
 
+TEST(PunkteVerknuepfen, SumsWrapRoundInsteadOfOverflowing) {
+    // The original's 32-bit sums wrapped; the midpoint halves the wrapped sum.
+    EXPECT_EQ(PunkteVerknuepfen({INT32_MAX, 1}, {1, INT32_MIN}, 2),
+              (TPunkt{INT32_MIN, INT32_MIN + 1}));
+    EXPECT_EQ(PunkteVerknuepfen({INT32_MAX, 0}, {1, 0}, 8), (TPunkt{INT32_MIN / 2, 0}));
+    TPunkt r;
+    PunktMitZahl({INT32_MAX, -1}, 2, 1, r);
+    EXPECT_EQ(r, (TPunkt{INT32_MIN, 0}));
+    PunktMitZahl({65536, 3}, 9, 65536, r);
+    EXPECT_EQ(r, (TPunkt{0, 196608}));
+    RichtungDrehen({INT32_MAX, 0}, {INT32_MIN, 0}, {INT32_MIN, 0}, r);  // step (1, 0) wraps
+    EXPECT_EQ(r, (TPunkt{INT32_MIN, 0}));
+}
+
 TEST(PunktMitZahl, Operations) {
     TPunkt r{9, 9};
     PunktMitZahl({1, 2}, 2, 3, r);
