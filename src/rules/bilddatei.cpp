@@ -99,7 +99,9 @@ bool BildDateiSchreiben(const std::string& datei, std::span<const uint8_t> bild,
 
 bool BildDateiLesen(const std::string& datei, std::vector<uint8_t>& bild, size_t maxGroesse,
                     std::string& fehler) {
-    Deskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK opening a named pipe would wait for a writer; for a
+    // regular file the flag changes nothing.
+    Deskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.fd() < 0) {
         fehler = Systemfehler("Datei nicht lesbar", datei);
         return false;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 #include "dateitest.h"
 #include "rules/neuesspiel.h"
@@ -312,6 +313,14 @@ TEST_F(PartieDateien, BadFilesLoadFalseAndStayOnDisk) {
     std::filesystem::create_directory(ordner.datei("ordner.par"));
     EXPECT_FALSE(PartieLaden(p, ordner.datei("ordner.par"), fehler));
     EXPECT_EQ(p, TPartie{});
+    // A named pipe: refused at once rather than waiting for a writer.
+    const std::string pipe = ordner.datei("pipe.par");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(test::MitZeitgrenze(5, [&](std::string& f) {
+                  TPartie q;
+                  return PartieLaden(q, pipe, f);
+              }),
+              0);
 }
 
 TEST_F(PartieDateien, FailedWritesKeepTheOldFile) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 #include "dateitest.h"
 
@@ -315,6 +316,23 @@ TEST_F(Satzdateien, MissingFileOrDirectoryReadsFalseAndLeavesTheRecord) {
         EXPECT_EQ(liste.size(), 3u);
         EXPECT_EQ(h.code, "bleibt");
     }
+}
+
+TEST_F(Satzdateien, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    const std::string pipe = ordner.datei("option");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Opening a pipe for reading waits for a writer; a reader must not hang on
+    // a settings file that is no file.
+    EXPECT_EQ(test::MitZeitgrenze(5, [&](std::string& f) {
+                  TProgrammOptionen o;
+                  return OptionDateiLesen(o, pipe, f);
+              }),
+              0);
+    EXPECT_EQ(test::MitZeitgrenze(5, [&](std::string& f) {
+                  TProfile liste;
+                  return ProfileLesen(liste, pipe, f);
+              }),
+              0);
 }
 
 TEST_F(Satzdateien, WritersNeverDestroyWhatWasThere) {
