@@ -187,8 +187,10 @@ TEST_F(Satzdateien, ProfileFileSizes) {
     ASSERT_TRUE(ProfileSchreiben({Joerg(), zweiter}, datei, fehler)) << fehler;
     EXPECT_EQ(test::DateiBytes(datei).size(), 1056u);
     TProfile liste = vorher;
+    fehler = "Notiz eines früheren Aufrufs";
     ASSERT_TRUE(ProfileLesen(liste, datei, fehler)) << fehler;
     EXPECT_EQ(liste, (TProfile{Joerg(), zweiter}));
+    EXPECT_EQ(fehler, "") << "a clean read leaves no note";
 
     // An empty list gives an empty file; an empty file leaves the list.
     ASSERT_TRUE(ProfileSchreiben({}, datei, fehler));
@@ -213,6 +215,7 @@ TEST_F(Satzdateien, ProfileFileSizes) {
     liste = vorher;
     EXPECT_TRUE(ProfileLesen(liste, datei, fehler));
     EXPECT_EQ(liste, vorher);
+    EXPECT_NE(fehler.find("bleibt, wie sie war"), std::string::npos) << fehler;
 }
 
 TEST_F(Satzdateien, ProfileWithBadFieldsAreRefused) {
