@@ -56,8 +56,10 @@ struct TSpielerProfil {
 
 using TProfile = std::vector<TSpielerProfil>;
 
+inline constexpr int32_t HochladeVersion = 3;
+
 struct THochladeSpiel {
-    int32_t version = 3;
+    int32_t version = HochladeVersion;
     std::string adresse;  // dotted IPv4, or the address lookup's error text
     bool passwort = false;
     int32_t spielerJetzt = 0;
@@ -79,7 +81,6 @@ struct THochladeSpiel {
 inline constexpr size_t ProgrammOptionenGroesse = 277;
 inline constexpr size_t ProfilGroesse = 528;
 inline constexpr size_t HochladeSpielGroesse = 796;
-inline constexpr int32_t HochladeVersion = 3;
 
 void ProfilInit(TSpielerProfil& profil);
 void HochladeSpielKopieren(THochladeSpiel& ziel, const THochladeSpiel& quelle);
