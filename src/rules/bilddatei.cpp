@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,14 +68,24 @@ bool TemporaerSchreiben(const std::string& temp, int fd, const std::string& date
     return true;
 }
 
+// A symbolic link is written through: the file it points to is replaced and
+// the link stays. A link whose target cannot be resolved is replaced itself.
+std::string Ziel(const std::string& datei) {
+    struct stat st {};
+    if (::lstat(datei.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return datei;
+    std::unique_ptr<char, decltype(&std::free)> echt(::realpath(datei.c_str(), nullptr), &std::free);
+    return echt ? std::string(echt.get()) : datei;
+}
+
 }  // namespace
 
-bool BildDateiSchreiben(const std::string& datei, std::span<const uint8_t> bild,
+bool BildDateiSchreiben(const std::string& name, std::span<const uint8_t> bild,
                         std::string& fehler) {
-    if (datei.empty()) {
+    if (name.empty()) {
         fehler = "Kein Dateiname angegeben";
         return false;
     }
+    const std::string datei = Ziel(name);
     // Beside the target, so the rename stays on one file system; the name holds
     // no extension of the target, so listings of "*.par" never show it.
     const size_t schnitt = datei.find_last_of('/');

@@ -338,6 +338,18 @@ TEST_F(Satzdateien, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
               0);
 }
 
+TEST_F(Satzdateien, AWriteGoesThroughASymbolicLink) {
+    // Settings kept elsewhere and linked in: the link stays, its file changes.
+    const std::string echt = ordner.datei("echt");
+    const std::string link = ordner.datei("profile");
+    test::BytesSchreiben(echt, {1, 2, 3});
+    std::filesystem::create_symlink("echt", link);
+    ASSERT_TRUE(ProfileSchreiben({Joerg()}, link, fehler)) << fehler;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(test::DateiBytes(echt), JoergLiteral());
+    EXPECT_EQ(ordner.namen(), (std::vector<std::string>{"echt", "profile"}));
+}
+
 TEST_F(Satzdateien, WritersNeverDestroyWhatWasThere) {
     // A directory in place of the file.
     const std::string verzeichnis = ordner.datei("option");
