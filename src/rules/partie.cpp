@@ -202,6 +202,12 @@ bool PartieBild(const TPartie& partie, std::vector<uint8_t>& bild, std::string& 
                  std::to_string(partie.zuege.anzahl);
         return false;
     }
+    // What the loader would refuse is not written, so a saved game always loads.
+    fehler = SpielOptionenPruefen(partie.optionen);
+    for (size_t i = 0; fehler.empty() && i < partie.spieler.size(); ++i) {
+        fehler = SpielerPruefen(partie.spieler[i], i);
+    }
+    if (!fehler.empty()) return false;
     BildSchreiber s;
     s.i32(PartieVersion);
     OptionenSchreiben(s, partie.optionen);

@@ -293,6 +293,15 @@ TEST_F(PartieDateien, RecordsThatCannotBeStoredAreRefused) {
     p.spieler.resize(128, p.spieler[0]);
     p.spielerAnzahl = 128;
     EXPECT_FALSE(PartieSpeichern(p, ordner.datei("a.par"), fehler));
+    // Fields the loader refuses: such a file could never be loaded again.
+    p = FixturPartie();
+    p.spieler[1].farbe = 4;
+    EXPECT_FALSE(PartieSpeichern(p, ordner.datei("a.par"), fehler));
+    EXPECT_EQ(fehler, "Spieler 2: Farbe = 4 liegt nicht in 0..3");
+    p = FixturPartie();
+    p.optionen.Laenge = 3;
+    EXPECT_FALSE(PartieSpeichern(p, ordner.datei("a.par"), fehler));
+    EXPECT_NE(fehler.find("Laenge"), std::string::npos) << fehler;
     EXPECT_TRUE(ordner.namen().empty());
 }
 
