@@ -338,6 +338,23 @@ TEST_F(Satzdateien, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
               0);
 }
 
+TEST_F(Satzdateien, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsRights) {
+    const std::string datei = ordner.datei("option");
+    const auto rechte = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(datei.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    const mode_t vorher = ::umask(077);
+    const bool ok = OptionDateiSchreiben(TProgrammOptionen{}, datei, fehler);
+    ::umask(vorher);
+    ASSERT_TRUE(ok) << fehler;
+    EXPECT_EQ(rechte(), 0600u);
+    ASSERT_EQ(::chmod(datei.c_str(), 0640), 0);
+    ASSERT_TRUE(OptionDateiSchreiben(TProgrammOptionen{}, datei, fehler)) << fehler;
+    EXPECT_EQ(rechte(), 0640u);
+}
+
 TEST_F(Satzdateien, AWriteGoesThroughASymbolicLink) {
     // Settings kept elsewhere and linked in: the link stays, its file changes.
     const std::string echt = ordner.datei("echt");
