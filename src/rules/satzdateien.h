@@ -122,7 +122,7 @@ bool EinstellungDateiLesen(TSpielOptionen& optionen, const std::string& datei,
 // (the list is then unchanged). Otherwise true; when the file holds at least one
 // whole profile the list becomes exactly the file's profiles, else it stays as
 // it was. A file that ends inside a record keeps the whole profiles before it
-// and says so in `fehler`.
+// and says so in `fehler`; after any other successful read `fehler` is empty.
 bool ProfileLesen(TProfile& profile, const std::string& datei, std::string& fehler);
 
 // Announcements come from other machines: a file shorter than 796 bytes or with
