@@ -1,8 +1,11 @@
 #include "rules/bilddatei.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,16 +49,28 @@ bool AllesSchreiben(int fd, std::span<const uint8_t> bild) {
     return true;
 }
 
-// The new file keeps the permissions of the one it replaces.
-mode_t Rechte(const std::string& datei) {
+// Created with 0666, so the kernel applies the user's umask to a new file as
+// it would to any other; the name is unique to this process and call.
+int TemporaerAnlegen(const std::string& ordner, std::string& temp) {
+    static std::atomic<unsigned> zaehler{0};
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        temp = ordner + ".zorvan-neu-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler++);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A replaced file keeps its permissions.
+bool RechteUebernehmen(int fd, const std::string& datei) {
     struct stat st {};
-    if (::stat(datei.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    return 0644;
+    if (::stat(datei.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    return ::fchmod(fd, st.st_mode & 07777) == 0;
 }
 
 bool TemporaerSchreiben(const std::string& temp, int fd, const std::string& datei,
                         std::span<const uint8_t> bild, std::string& fehler) {
-    if (::fchmod(fd, Rechte(datei)) != 0) {
+    if (!RechteUebernehmen(fd, datei)) {
         fehler = Systemfehler("Rechte nicht setzbar", temp);
         return false;
     }
@@ -66,20 +81,30 @@ bool TemporaerSchreiben(const std::string& temp, int fd, const std::string& date
     return true;
 }
 
+// A symbolic link is written through: the file it points to is replaced and
+// the link stays. A link whose target cannot be resolved is replaced itself.
+std::string Ziel(const std::string& datei) {
+    struct stat st {};
+    if (::lstat(datei.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return datei;
+    std::unique_ptr<char, decltype(&std::free)> echt(::realpath(datei.c_str(), nullptr), &std::free);
+    return echt ? std::string(echt.get()) : datei;
+}
+
 }  // namespace
 
-bool BildDateiSchreiben(const std::string& datei, std::span<const uint8_t> bild,
+bool BildDateiSchreiben(const std::string& name, std::span<const uint8_t> bild,
                         std::string& fehler) {
-    if (datei.empty()) {
+    if (name.empty()) {
         fehler = "Kein Dateiname angegeben";
         return false;
     }
+    const std::string datei = Ziel(name);
     // Beside the target, so the rename stays on one file system; the name holds
     // no extension of the target, so listings of "*.par" never show it.
     const size_t schnitt = datei.find_last_of('/');
-    std::string temp = (schnitt == std::string::npos ? std::string() : datei.substr(0, schnitt + 1)) +
-                       ".zorvan-neu-XXXXXX";
-    Deskriptor fd(::mkstemp(temp.data()));
+    std::string temp;
+    Deskriptor fd(TemporaerAnlegen(schnitt == std::string::npos ? std::string() : datei.substr(0, schnitt + 1),
+                                   temp));
     if (fd.fd() < 0) {
         fehler = Systemfehler("Temporäre Datei nicht anlegbar", temp);
         return false;
@@ -99,7 +124,9 @@ bool BildDateiSchreiben(const std::string& datei, std::span<const uint8_t> bild,
 
 bool BildDateiLesen(const std::string& datei, std::vector<uint8_t>& bild, size_t maxGroesse,
                     std::string& fehler) {
-    Deskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK opening a named pipe would wait for a writer; for a
+    // regular file the flag changes nothing.
+    Deskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.fd() < 0) {
         fehler = Systemfehler("Datei nicht lesbar", datei);
         return false;

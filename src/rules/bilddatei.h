@@ -13,7 +13,7 @@ namespace zorvan {
 
 // False with a text in `fehler` when the name is empty or anything fails; then
 // the old file (or directory) of that name is untouched and no temporary file
-// stays behind.
+// stays behind. A symbolic link is written through and stays a link.
 bool BildDateiSchreiben(const std::string& datei, std::span<const uint8_t> bild,
                         std::string& fehler);
 

@@ -7,6 +7,7 @@
 
 #include "rules/bilddatei.h"
 #include "rules/neuesspiel.h"
+#include "rules/sitzordnung.h"
 #include "util/bytebild.h"
 
 namespace zorvan {
@@ -201,6 +202,12 @@ bool PartieBild(const TPartie& partie, std::vector<uint8_t>& bild, std::string& 
                  std::to_string(partie.zuege.anzahl);
         return false;
     }
+    // What the loader would refuse is not written, so a saved game always loads.
+    fehler = SpielOptionenPruefen(partie.optionen);
+    for (size_t i = 0; fehler.empty() && i < partie.spieler.size(); ++i) {
+        fehler = SpielerPruefen(partie.spieler[i], i);
+    }
+    if (!fehler.empty()) return false;
     BildSchreiber s;
     s.i32(PartieVersion);
     OptionenSchreiben(s, partie.optionen);
@@ -277,9 +284,11 @@ void SpielAusPartie(TTandemBrett& spiel, const TPartie& partie) {
     // The stored list is the seated one: shuffling it again would seat other
     // players on the moves' squares, and balancing again would need the
     // computer flags the file does not keep. So both are switched off for the
-    // rebuild; the shuffle's draws are still taken, one per player.
+    // rebuild; the shuffle itself still runs on a copy that is thrown away, so
+    // the generator takes exactly the draws the original seating took.
     if (partie.optionen.Durchmischen) {
-        for (size_t i = 0; i < partie.spieler.size(); ++i) ZufallsZahl(spiel.optionen.Zufall, 1000000);
+        TSpielerListe verworfen = partie.spieler;
+        SpielerMischen(spiel.optionen.Zufall, verworfen);
     }
     spiel.optionen.Durchmischen = false;
     spiel.optionen.Ausgleichen = 0;

@@ -46,7 +46,8 @@ constexpr size_t PartieGroesse(size_t spieler, size_t zuege) {
 void PartieAusSpiel(const TTandemBrett& spiel, TPartie& partie);
 
 // The file image. False with a text when the record cannot be stored as it
-// stands: the counts disagree with the lists, or more than 127 players.
+// stands: the counts disagree with the lists, more than 127 players, or an
+// option or player field the loader would refuse.
 bool PartieBild(const TPartie& partie, std::vector<uint8_t>& bild, std::string& fehler);
 
 // Reads a whole file image. False with a text, `partie` unchanged, when the

@@ -266,9 +266,13 @@ bool ProfileLesen(TProfile& profile, const std::string& datei, std::string& fehl
             return false;
         }
     }
+    // On success the text is a note for the caller to show, so an old one must
+    // not survive a clean read.
+    fehler.clear();
     if (bild.size() % ProfilGroesse != 0) {
         fehler = "\"" + datei + "\" endet mitten in Profil " + std::to_string(ganze + 1) +
-                 "; die " + std::to_string(ganze) + " ganzen Profile davor gelten";
+                 (ganze > 0 ? "; die " + std::to_string(ganze) + " ganzen Profile davor gelten"
+                            : std::string("; die Profilliste bleibt, wie sie war"));
     }
     if (ganze > 0) profile = std::move(gelesen);
     return true;

@@ -56,8 +56,10 @@ struct TSpielerProfil {
 
 using TProfile = std::vector<TSpielerProfil>;
 
+inline constexpr int32_t HochladeVersion = 3;
+
 struct THochladeSpiel {
-    int32_t version = 3;
+    int32_t version = HochladeVersion;
     std::string adresse;  // dotted IPv4, or the address lookup's error text
     bool passwort = false;
     int32_t spielerJetzt = 0;
@@ -79,7 +81,6 @@ struct THochladeSpiel {
 inline constexpr size_t ProgrammOptionenGroesse = 277;
 inline constexpr size_t ProfilGroesse = 528;
 inline constexpr size_t HochladeSpielGroesse = 796;
-inline constexpr int32_t HochladeVersion = 3;
 
 void ProfilInit(TSpielerProfil& profil);
 void HochladeSpielKopieren(THochladeSpiel& ziel, const THochladeSpiel& quelle);
@@ -121,7 +122,7 @@ bool EinstellungDateiLesen(TSpielOptionen& optionen, const std::string& datei,
 // (the list is then unchanged). Otherwise true; when the file holds at least one
 // whole profile the list becomes exactly the file's profiles, else it stays as
 // it was. A file that ends inside a record keeps the whole profiles before it
-// and says so in `fehler`.
+// and says so in `fehler`; after any other successful read `fehler` is empty.
 bool ProfileLesen(TProfile& profile, const std::string& datei, std::string& fehler);
 
 // Announcements come from other machines: a file shorter than 796 bytes or with

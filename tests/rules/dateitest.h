@@ -60,23 +60,39 @@ inline void BytesSchreiben(const std::string& datei, const std::vector<uint8_t>&
     aus.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Runs `schreiben` in a child process whose files may not grow beyond
-// `grenze` bytes. Returns the child's exit code: 0 when `schreiben` returned
-// false with an error text (the expected outcome), 1 when it reported success,
-// 2 when it failed without a text, other values when the child died.
-inline int MitDateiGrenze(size_t grenze, const std::function<bool(std::string&)>& schreiben) {
+// Runs `tun` in a child process after `vorbereiten`. Returns the child's exit
+// code: 0 when `tun` returned false with an error text (the expected outcome),
+// 1 when it reported success, 2 when it failed without a text, 100 + the signal
+// when the child died.
+inline int ImKind(const std::function<void()>& vorbereiten,
+                  const std::function<bool(std::string&)>& tun) {
     const pid_t kind = ::fork();
     if (kind == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r{grenze, grenze};
-        ::setrlimit(RLIMIT_FSIZE, &r);
+        vorbereiten();
         std::string fehler;
-        const bool ok = schreiben(fehler);
+        const bool ok = tun(fehler);
         ::_exit(ok ? 1 : (fehler.empty() ? 2 : 0));
     }
     int status = 0;
     ::waitpid(kind, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// `schreiben` in a child whose files may not grow beyond `grenze` bytes.
+inline int MitDateiGrenze(size_t grenze, const std::function<bool(std::string&)>& schreiben) {
+    return ImKind(
+        [grenze] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit r{grenze, grenze};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        },
+        schreiben);
+}
+
+// `lesen` in a child that is killed after `sekunden`, so a read that blocks
+// shows as a failure (100 + SIGALRM) instead of stopping the suite.
+inline int MitZeitgrenze(unsigned sekunden, const std::function<bool(std::string&)>& lesen) {
+    return ImKind([sekunden] { ::alarm(sekunden); }, lesen);
 }
 
 // Builds expected file images byte by byte, independently of the program's own

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 #include "dateitest.h"
 #include "rules/neuesspiel.h"
@@ -292,6 +293,15 @@ TEST_F(PartieDateien, RecordsThatCannotBeStoredAreRefused) {
     p.spieler.resize(128, p.spieler[0]);
     p.spielerAnzahl = 128;
     EXPECT_FALSE(PartieSpeichern(p, ordner.datei("a.par"), fehler));
+    // Fields the loader refuses: such a file could never be loaded again.
+    p = FixturPartie();
+    p.spieler[1].farbe = 4;
+    EXPECT_FALSE(PartieSpeichern(p, ordner.datei("a.par"), fehler));
+    EXPECT_EQ(fehler, "Spieler 2: Farbe = 4 liegt nicht in 0..3");
+    p = FixturPartie();
+    p.optionen.Laenge = 3;
+    EXPECT_FALSE(PartieSpeichern(p, ordner.datei("a.par"), fehler));
+    EXPECT_NE(fehler.find("Laenge"), std::string::npos) << fehler;
     EXPECT_TRUE(ordner.namen().empty());
 }
 
@@ -312,6 +322,14 @@ TEST_F(PartieDateien, BadFilesLoadFalseAndStayOnDisk) {
     std::filesystem::create_directory(ordner.datei("ordner.par"));
     EXPECT_FALSE(PartieLaden(p, ordner.datei("ordner.par"), fehler));
     EXPECT_EQ(p, TPartie{});
+    // A named pipe: refused at once rather than waiting for a writer.
+    const std::string pipe = ordner.datei("pipe.par");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(test::MitZeitgrenze(5, [&](std::string& f) {
+                  TPartie q;
+                  return PartieLaden(q, pipe, f);
+              }),
+              0);
 }
 
 TEST_F(PartieDateien, FailedWritesKeepTheOldFile) {

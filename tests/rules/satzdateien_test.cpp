@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 #include "dateitest.h"
 
@@ -186,8 +187,10 @@ TEST_F(Satzdateien, ProfileFileSizes) {
     ASSERT_TRUE(ProfileSchreiben({Joerg(), zweiter}, datei, fehler)) << fehler;
     EXPECT_EQ(test::DateiBytes(datei).size(), 1056u);
     TProfile liste = vorher;
+    fehler = "Notiz eines früheren Aufrufs";
     ASSERT_TRUE(ProfileLesen(liste, datei, fehler)) << fehler;
     EXPECT_EQ(liste, (TProfile{Joerg(), zweiter}));
+    EXPECT_EQ(fehler, "") << "a clean read leaves no note";
 
     // An empty list gives an empty file; an empty file leaves the list.
     ASSERT_TRUE(ProfileSchreiben({}, datei, fehler));
@@ -212,6 +215,7 @@ TEST_F(Satzdateien, ProfileFileSizes) {
     liste = vorher;
     EXPECT_TRUE(ProfileLesen(liste, datei, fehler));
     EXPECT_EQ(liste, vorher);
+    EXPECT_NE(fehler.find("bleibt, wie sie war"), std::string::npos) << fehler;
 }
 
 TEST_F(Satzdateien, ProfileWithBadFieldsAreRefused) {
@@ -315,6 +319,52 @@ TEST_F(Satzdateien, MissingFileOrDirectoryReadsFalseAndLeavesTheRecord) {
         EXPECT_EQ(liste.size(), 3u);
         EXPECT_EQ(h.code, "bleibt");
     }
+}
+
+TEST_F(Satzdateien, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    const std::string pipe = ordner.datei("option");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Opening a pipe for reading waits for a writer; a reader must not hang on
+    // a settings file that is no file.
+    EXPECT_EQ(test::MitZeitgrenze(5, [&](std::string& f) {
+                  TProgrammOptionen o;
+                  return OptionDateiLesen(o, pipe, f);
+              }),
+              0);
+    EXPECT_EQ(test::MitZeitgrenze(5, [&](std::string& f) {
+                  TProfile liste;
+                  return ProfileLesen(liste, pipe, f);
+              }),
+              0);
+}
+
+TEST_F(Satzdateien, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsRights) {
+    const std::string datei = ordner.datei("option");
+    const auto rechte = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(datei.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    const mode_t vorher = ::umask(077);
+    const bool ok = OptionDateiSchreiben(TProgrammOptionen{}, datei, fehler);
+    ::umask(vorher);
+    ASSERT_TRUE(ok) << fehler;
+    EXPECT_EQ(rechte(), 0600u);
+    ASSERT_EQ(::chmod(datei.c_str(), 0640), 0);
+    ASSERT_TRUE(OptionDateiSchreiben(TProgrammOptionen{}, datei, fehler)) << fehler;
+    EXPECT_EQ(rechte(), 0640u);
+}
+
+TEST_F(Satzdateien, AWriteGoesThroughASymbolicLink) {
+    // Settings kept elsewhere and linked in: the link stays, its file changes.
+    const std::string echt = ordner.datei("echt");
+    const std::string link = ordner.datei("profile");
+    test::BytesSchreiben(echt, {1, 2, 3});
+    std::filesystem::create_symlink("echt", link);
+    ASSERT_TRUE(ProfileSchreiben({Joerg()}, link, fehler)) << fehler;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(test::DateiBytes(echt), JoergLiteral());
+    EXPECT_EQ(ordner.namen(), (std::vector<std::string>{"echt", "profile"}));
 }
 
 TEST_F(Satzdateien, WritersNeverDestroyWhatWasThere) {
