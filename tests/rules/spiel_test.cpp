@@ -116,6 +116,14 @@ TEST(Records, InitValues) {
 }
 
 
+// Pairs (use, value) of a search pattern: all switched off with value -1.
+void AlleAusMitMinusEins(std::initializer_list<std::pair<bool, int32_t>> paare) {
+    for (const auto& [benutzen, wert] : paare) {
+        EXPECT_FALSE(benutzen);
+        EXPECT_EQ(wert, -1);
+    }
+}
+
 // Every field of each record after its init routine, written from the records'
 // tables; the init routines also reset a record that was in use.
 TEST(Records, InitRoutinesGiveEveryFieldItsStartValue) {
@@ -217,26 +225,20 @@ TEST(Records, InitRoutinesGiveEveryFieldItsStartValue) {
     spielerFilter.teamBenutzen = true;
     SpielerFilterInit(spielerFilter);
     EXPECT_TRUE(spielerFilter.aktiv);
-    for (const auto& [benutzen, wert] : {std::pair{spielerFilter.teamBenutzen, spielerFilter.team},
-                                         {spielerFilter.zustandBenutzen, spielerFilter.zustand},
-                                         {spielerFilter.brettBenutzen, spielerFilter.brett},
-                                         {spielerFilter.farbeBenutzen, spielerFilter.farbe}}) {
-        EXPECT_FALSE(benutzen);
-        EXPECT_EQ(wert, -1);
-    }
+    AlleAusMitMinusEins({{spielerFilter.teamBenutzen, spielerFilter.team},
+                         {spielerFilter.zustandBenutzen, spielerFilter.zustand},
+                         {spielerFilter.brettBenutzen, spielerFilter.brett},
+                         {spielerFilter.farbeBenutzen, spielerFilter.farbe}});
 
     TFigurFilter figurFilter;
     figurFilter.geschlagenBenutzen = false;
     figurFilter.besitzerBenutzen = true;
     FigurFilterInit(figurFilter);
     EXPECT_TRUE(figurFilter.mussExistieren);
-    for (const auto& [benutzen, wert] : {std::pair{figurFilter.besitzerBenutzen, figurFilter.besitzer},
-                                         {figurFilter.artBenutzen, figurFilter.art},
-                                         {figurFilter.brettBenutzen, figurFilter.brett},
-                                         {figurFilter.inHandBenutzen, figurFilter.inHand}}) {
-        EXPECT_FALSE(benutzen);
-        EXPECT_EQ(wert, -1);
-    }
+    AlleAusMitMinusEins({{figurFilter.besitzerBenutzen, figurFilter.besitzer},
+                         {figurFilter.artBenutzen, figurFilter.art},
+                         {figurFilter.brettBenutzen, figurFilter.brett},
+                         {figurFilter.inHandBenutzen, figurFilter.inHand}});
     EXPECT_FALSE(figurFilter.feldBenutzen);
     EXPECT_EQ(figurFilter.feld, (TPunkt{-1, -1}));
     EXPECT_TRUE(figurFilter.geschlagenBenutzen);
