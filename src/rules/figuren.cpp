@@ -12,7 +12,8 @@ namespace zorvan {
 
 int16_t FigurErzeugen(TTandemBrett& spiel, TFigurArt art, int32_t brett, bool pruefen,
                       int32_t spieler, TPunkt feld) {
-    if (!SpielerIndexGueltig(spiel, spieler)) return -1;
+    // Checked before the index is narrowed to the piece's byte: board 256 is not board 0.
+    if (!SpielerIndexGueltig(spiel, spieler) || !BrettIndexGueltig(spiel, brett)) return -1;
     TFigur figur;
     figur.existiert = true;
     figur.art = art;

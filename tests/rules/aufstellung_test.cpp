@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/abfragen.h"
+#include "rules/figuren.h"
 #include "rules/neuesspiel.h"
 #include "testspiele.h"
 
@@ -221,6 +222,56 @@ TEST(VierSpieler, WidenedLinesFillTheSide) {
     EXPECT_EQ(bild[11], "BNRNBQKBNRRB");
     EXPECT_EQ(bild[10], "PPPPPPPPPPPP");
     EXPECT_EQ(bild[0], "brrnbkqbnrnb");
+}
+
+}  // namespace
+}  // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(FigurErzeugen, OnlyOnAValidBoardAndAFreeSquare) {
+    struct {
+        const char* fall;
+        int32_t brett;
+        bool pruefen;
+        TPunkt feld;
+        int16_t slot;
+    } const tabelle[] = {
+        {"free square", 0, true, {3, 3}, 32},
+        {"taken square", 0, true, {3, 0}, -1},
+        {"off the board", 0, true, {8, 3}, -1},
+        {"off the board, unchecked", 0, false, {8, 3}, 32},
+        {"board -1", -1, true, {3, 3}, -1},
+        {"board 1 of a one-board match", 1, true, {3, 3}, -1},
+        {"board 256 (byte 0)", 256, true, {3, 3}, -1},
+        {"board 257 (byte 1)", 257, true, {3, 3}, -1},
+    };
+    for (const auto& z : tabelle) {
+        TTandemBrett spiel = Spiel(Optionen(8, 8), Spieler({1, 2}));
+        const std::vector<TStein> vorher = Steine(spiel.bretter[0]);
+        const std::vector<int16_t> feldVorher = spiel.bretter[0].feld;
+        EXPECT_EQ(FigurErzeugen(spiel, Springer, z.brett, z.pruefen, 0, z.feld), z.slot) << z.fall;
+        const TBrett& brett = spiel.bretter[0];
+        if (z.slot < 0) {
+            EXPECT_EQ(Steine(brett), vorher) << z.fall;
+            EXPECT_EQ(brett.feld, feldVorher) << z.fall;
+            continue;
+        }
+        EXPECT_EQ(Steine(brett).back(), (TStein{z.slot, Springer, z.feld.x, z.feld.y, 0})) << z.fall;
+        const bool aufBrett = z.feld.x < 8;
+        EXPECT_EQ(FigurIndexAufFeld(spiel, 0, z.feld, false), aufBrett ? z.slot : -1) << z.fall;
+    }
+}
+
+TEST(FigurErzeugen, TakesTheLowestFreeSlot) {
+    TTandemBrett spiel = Spiel(Optionen(8, 8), Spieler({1, 2}));
+    FigurVomBrettNehmen(spiel, 0, 5);  // the right-hand bishop on (5, 0)
+    EXPECT_EQ(FigurIndexAufFeld(spiel, 0, {5, 0}, false), -1);
+    EXPECT_EQ(FigurErzeugenAufFeld(spiel, Dame, 0, 0, {4, 4}), 5);
+    EXPECT_EQ(spiel.bretter[0].figurAnzahl, 32);
+    EXPECT_EQ(FigurErzeugenAufFeld(spiel, Dame, 0, 0, {4, 5}), 32);
+    EXPECT_EQ(spiel.bretter[0].figurAnzahl, 33);
 }
 
 }  // namespace

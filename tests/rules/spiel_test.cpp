@@ -115,5 +115,155 @@ TEST(Records, InitValues) {
     EXPECT_FALSE(FigurPasstZuFilter(lebend, filter));
 }
 
+
+// Pairs (use, value) of a search pattern: all switched off with value -1.
+void AlleAusMitMinusEins(std::initializer_list<std::pair<bool, int32_t>> paare) {
+    for (const auto& [benutzen, wert] : paare) {
+        EXPECT_FALSE(benutzen);
+        EXPECT_EQ(wert, -1);
+    }
+}
+
+// Every field of each record after its init routine, written from the records'
+// tables; the init routines also reset a record that was in use.
+TEST(Records, InitRoutinesGiveEveryFieldItsStartValue) {
+    TFigur figur;
+    figur.existiert = true;
+    figur.angriff = 9;
+    FigurInit(figur);
+    TFigur f;
+    f.existiert = false;
+    f.slot = -1;
+    f.art = 255;
+    f.farbe = 255;
+    f.brett = 255;
+    f.besitzer = 255;
+    f.x = -1;
+    f.y = -1;
+    f.geschlagen = false;
+    f.inHand = false;
+    f.mitschrift = TMitschrift{0, {}};
+    f.angriff = f.verteidigung = f.lebenspunkte = f.maxLebenspunkte = f.stufe = 0;
+    f.bauernUebrig = 0;
+    f.zauberZustand = 0;
+    EXPECT_EQ(figur, f);
+
+    TSpieler spieler;
+    spieler.name = "X";
+    spieler.zustand = ZustandSpielt;
+    SpielerInit(spieler);
+    TSpieler s;
+    s.name = "";
+    s.uhr = 0;
+    s.richtung = {0, 0};
+    s.armeePosition = 0;
+    s.brett = -1;
+    s.farbe = -1;
+    s.team = -1;
+    s.sitzNummer = -1;
+    s.lobbyId = -1;
+    s.wertung = -1.0;
+    s.code = "";
+    s.zustand = ZustandPassiv;
+    s.remisAngebot = 0;
+    s.computer = false;
+    s.wertungsAenderung = 0.0;
+    s.teamAnteil = 0.0;
+    s.schachAnzahl = 0;
+    s.koenigsFeld = {-1, -1};
+    s.zuegeGemacht = 0;
+    EXPECT_EQ(spieler, s);
+
+    TZug zug;
+    zug.typ = ZugArtBrett;
+    zug.umwandlungsArt = 4;
+    ZugInit(zug);
+    TZug z;
+    z.index = -1;
+    z.art = 0;
+    z.spieler = -1;
+    z.farbe = -1;
+    z.typ = 0;
+    z.von = TZugFeld{-1, -1, -1, false};
+    z.nach = TZugFeld{-1, -1, -1, false};
+    z.flags = 0;
+    z.anderesBrett = -1;
+    z.umwandlungsArt = -1;
+    z.anderesX = -1;
+    z.anderesY = -1;
+    EXPECT_EQ(zug, z);
+
+    TBrett brett = KleinesSpiel().bretter[0];
+    BrettInit(brett);
+    TBrett b;
+    b.benutzt = b.laeuft = b.beendet = false;
+    b.rundenFarbe = 255;
+    b.rundenNummer = 0;
+    b.figurAnzahl = 0;
+    b.sitzAnzahl = 0;
+    b.farbAnzahl = 0;
+    b.breite = b.hoehe = 0;
+    b.tandem = b.viererschach = 0;
+    b.brettIndex = -1;
+    b.sitze.clear();
+    b.figuren.clear();
+    b.amZug = 0;
+    b.sitzPunkte.clear();
+    b.mitschrift = TMitschrift{0, {}};
+    b.feld.clear();
+    EXPECT_EQ(brett, b);
+
+    TBewerteterZug bewertet;
+    bewertet.bewertung = 2.5;
+    bewertet.zug.index = 3;
+    BewerteterZugInit(bewertet);
+    EXPECT_EQ(bewertet.zug, z);
+    EXPECT_EQ(bewertet.bewertung, 0.0);
+
+    TSpielerFilter spielerFilter;
+    spielerFilter.aktiv = false;
+    spielerFilter.teamBenutzen = true;
+    SpielerFilterInit(spielerFilter);
+    EXPECT_TRUE(spielerFilter.aktiv);
+    AlleAusMitMinusEins({{spielerFilter.teamBenutzen, spielerFilter.team},
+                         {spielerFilter.zustandBenutzen, spielerFilter.zustand},
+                         {spielerFilter.brettBenutzen, spielerFilter.brett},
+                         {spielerFilter.farbeBenutzen, spielerFilter.farbe}});
+
+    TFigurFilter figurFilter;
+    figurFilter.geschlagenBenutzen = false;
+    figurFilter.besitzerBenutzen = true;
+    FigurFilterInit(figurFilter);
+    EXPECT_TRUE(figurFilter.mussExistieren);
+    AlleAusMitMinusEins({{figurFilter.besitzerBenutzen, figurFilter.besitzer},
+                         {figurFilter.artBenutzen, figurFilter.art},
+                         {figurFilter.brettBenutzen, figurFilter.brett},
+                         {figurFilter.inHandBenutzen, figurFilter.inHand}});
+    EXPECT_FALSE(figurFilter.feldBenutzen);
+    EXPECT_EQ(figurFilter.feld, (TPunkt{-1, -1}));
+    EXPECT_TRUE(figurFilter.geschlagenBenutzen);
+    EXPECT_EQ(figurFilter.geschlagen, 0);
+
+    TMitschrift mitschrift = KleinesSpiel().bretter[0].figuren[0].mitschrift;
+    MitschriftLeeren(mitschrift);
+    EXPECT_EQ(mitschrift.anzahl, 0);
+    EXPECT_TRUE(mitschrift.zuege.empty());
+}
+
+TEST(FigurStatus, OnTheBoardInHandOrGone) {
+    struct {
+        bool existiert, geschlagen, inHand;
+        uint8_t status;
+    } const tabelle[] = {{true, false, false, 0}, {true, false, true, 1}, {true, true, false, 2},
+                         {true, true, true, 2},   {false, false, false, 2}, {false, false, true, 2}};
+    for (const auto& z : tabelle) {
+        TFigur f;
+        f.existiert = z.existiert;
+        f.geschlagen = z.geschlagen;
+        f.inHand = z.inHand;
+        EXPECT_EQ(FigurStatus(f), z.status) << z.existiert << z.geschlagen << z.inHand;
+    }
+}
+
 }  // namespace
 }  // namespace zorvan
