@@ -346,6 +346,22 @@ void NachDemZug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPun
     }
 }
 
+// The piece stands where the move starts: on the source square for a board
+// move or a magic action, in its hand for a drop. Anything else would clear
+// or duplicate another piece's grid entry.
+bool QuellePasst(const TBrett& brett, const TFigur& figur, const TFigur& imSlot, const TZug& zug) {
+    switch (zug.typ) {
+        case ZugArtBrett:
+        case ZugArtZauber:
+            return !figur.inHand && zug.von.x == figur.x && zug.von.y == figur.y &&
+                   zugriff::SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
+        case ZugArtEinsetzen:
+            return figur.inHand && imSlot.inHand;
+        default:
+            return false;  // an unset type is no move
+    }
+}
+
 void UhrBonus(TTandemBrett& spiel, const TBrett& brett) {
     TSpieler* s = zugriff::Spieler(spiel, brett.amZug);
     if (s == nullptr) return;
@@ -363,7 +379,9 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
         return false;
     }
     const TFigur* imSlot = zugriff::Figur(*brett, figur.slot);
-    if (imSlot == nullptr || !imSlot->existiert) return false;
+    if (imSlot == nullptr || !imSlot->existiert || !QuellePasst(*brett, figur, *imSlot, zug)) {
+        return false;
+    }
     const TFigur p = OhneMitschrift(figur);
     const TPunkt von{zug.von.x, zug.von.y};
     // 1. The target wrapped onto a cylinder board.
@@ -373,7 +391,8 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     // board takes its en passant victim too.
     const TPunkt zielRoh = KuerzererSchritt(spiel, *brett, von, ziel);
     if (!FeldAufBrett(*brett, ziel)) return false;
-    if (zug.typ == ZugArtBrett && (!FeldAufBrett(*brett, von) || p.inHand)) return false;
+    // A lap round a cylinder back onto the own square would take the mover itself.
+    if (zug.typ == ZugArtBrett && ziel == von) return false;
     zug.nach.x = ziel.x;
     zug.nach.y = ziel.y;
     // Moves from the network or a saved game may not name their player; the
@@ -393,13 +412,11 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
             Brettzug(spiel, b, p, zug, von, zielRoh, ziel, vorher != nullptr ? &opfer : nullptr);
             break;
         case ZugArtEinsetzen:
-            if (!p.inHand || !FigurAufsBrett(*brett, p, ziel)) return false;
+            if (!FigurAufsBrett(*brett, p, ziel)) return false;
             zug.flags |= FlagEinsetzen;
             break;
         case ZugArtZauber:
             Zauberaktion(spiel, b, p, zug, ziel);
-            break;
-        default:
             break;
     }
     // 4. The clock bonus goes to the player to move, before the turn passes.

@@ -136,6 +136,21 @@ TEST(Ausfuehrung, UngueltigeAngabenAendernNichts) {
         [](TZug&, TFigur& f) { f.besitzer = 77; },
         [](TZug&, TFigur& f) { f.brett = 2; },
         [](TZug& z, TFigur&) { z.typ = ZugArtEinsetzen; },
+        // The move starts on d2, where another pawn stands: moving the e2
+        // pawn from there cleared d2's grid entry, leaving that pawn off the grid.
+        [](TZug& z, TFigur&) { z.von.x = Feld("d2").x; },
+        [](TZug& z, TFigur&) {
+            z.von.x = Feld("d2").x;
+            z.typ = ZugArtZauber;
+        },
+        // A copy that claims to lie in the hand: the pawn stood on e2 and e4 at once.
+        [](TZug& z, TFigur& f) {
+            f.inHand = true;
+            z.typ = ZugArtEinsetzen;
+        },
+        // An unset or unknown type passed the turn without a move.
+        [](TZug& z, TFigur&) { z.typ = ZugArtUnbestimmt; },
+        [](TZug& z, TFigur&) { z.typ = 4; },
     };
     for (auto aendern : aenderungen) {
         TTandemBrett spiel = vorher;
@@ -151,6 +166,25 @@ TEST(Ausfuehrung, UngueltigeAngabenAendernNichts) {
     EXPECT_FALSE(ZugAusfuehrenAmFeld(spiel, zug, AusfuehrenSpieler, figur));
     EXPECT_FALSE(ZugAusfuehrenWennErlaubt(spiel, zug));
     EXPECT_EQ(spiel, vorher);
+}
+
+// On a cylinder with own pieces capturable, a rook's lap round an empty row
+// ends on its own square. Executed, the rook took itself (flag 4) and a4
+// still named its emptied slot; the move is refused and nothing changes.
+TEST(Ausfuehrung, RundeAufsEigeneFeld) {
+    TSpielOptionen o;
+    o.Zylinder = true;
+    o.EigeneSchlagbar = true;
+    TTandemBrett spiel = Schachspiel(o);
+    Aufstellen(spiel, 0, {{0, "Ke1 Ra4"}, {1, "Ke8"}});
+    const TTandemBrett vorher = spiel;
+    for (const int32_t runde : {0, 8, -8}) {
+        TZug zug = Zug(spiel, 0, "a4", "a4");
+        zug.nach.x += runde;
+        TFigur figur;
+        EXPECT_FALSE(ZugAusfuehrenAmFeld(spiel, zug, AusfuehrenSpieler, figur)) << runde;
+        EXPECT_EQ(spiel, vorher) << runde;
+    }
 }
 
 TEST(Ausfuehrung, ComputerWandeltInDameUm) {
