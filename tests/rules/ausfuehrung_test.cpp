@@ -187,6 +187,41 @@ TEST(Ausfuehrung, RundeAufsEigeneFeld) {
     }
 }
 
+// The king square after a king's move. In role play a hit that does not
+// destroy leaves the king where he stood; the original recorded the target.
+TEST(Ausfuehrung, KoenigsFeld) {
+    struct TFall {
+        const char* name;
+        bool rollenspiel;
+        const char* schwarz;
+        const char* nach;
+        TZugArt typ;
+        const char* feld;
+        const char* woertlich;
+    };
+    // clang-format off
+    const TFall faelle[] = {
+        {"Zug", false, "Kh8", "e2", ZugArtBrett, "e2", "e2"},
+        {"Rochade", false, "Kh8", "g1", ZugArtBrett, "g1", "g1"},
+        {"Schlag", false, "Kh8 Rd2", "d2", ZugArtBrett, "d2", "d2"},
+        {"RollenspielZerstoert", true, "Kh8 Pd2", "d2", ZugArtBrett, "d2", "d2"},
+        {"RollenspielTrifftNur", true, "Kh8 Rd2", "d2", ZugArtBrett, "e1", "d2"},
+        {"ZauberSetztBauern", true, "Kh8", "e2", ZugArtZauber, "e1", "e1"},
+    };
+    // clang-format on
+    for (const TFall& f : faelle) {
+        TSpielOptionen o;
+        o.Rollenspiel = f.rollenspiel;
+        o.Zauberschach = f.typ == ZugArtZauber;
+        TTandemBrett spiel = Schachspiel(o);
+        Aufstellen(spiel, 0, {{0, "Ke1 Rh1"}, {1, f.schwarz}});
+        TZug zug = Zug(spiel, 0, "e1", f.nach);
+        zug.typ = f.typ;
+        ASSERT_TRUE(Ziehen(spiel, zug)) << f.name;
+        EXPECT_EQ(SpielerVon(spiel, 0).koenigsFeld, Feld(f.feld)) << f.name;
+    }
+}
+
 TEST(Ausfuehrung, ComputerWandeltInDameUm) {
     TTandemBrett spiel = Spiel({}, Spieler({1, 2}, {true, false}));
     Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
