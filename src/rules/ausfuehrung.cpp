@@ -330,7 +330,8 @@ void NachDemZug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPun
     SchachMarkieren(spiel, spiel.bretter[static_cast<size_t>(b)], p.besitzer, vorher, zug);
     // The king square follows the king: a hit that does not destroy (role
     // play) leaves him where he stood, his magic action too.
-    if (p.art == Koenig && zugriff::SlotAuf(spiel.bretter[static_cast<size_t>(b)], ziel) == p.slot) {
+    if (p.art == Koenig &&
+        zugriff::SlotAuf(spiel.bretter[static_cast<size_t>(b)], ziel) == p.slot) {
         spiel.spieler[static_cast<size_t>(p.besitzer)].koenigsFeld = ziel;
     }
     if (NaechsterSpielerAmZug(spiel, b)) {
