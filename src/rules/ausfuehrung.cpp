@@ -112,8 +112,9 @@ void ArtWechseln(TTandemBrett& spiel, TBrett& brett, int32_t slot, TFigurArt art
 // Sets `erledigt` when the pawn has left the board, so it is not moved on.
 bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bauer, const TZug& zug,
                                TPunkt ziel, bool zerstoert, bool& erledigt) {
+    // The pawn's own board is no other board: its piece would be handed out twice.
     TBrett* anderes = zugriff::Brett(spiel, zug.anderesBrett);
-    if (anderes == nullptr) return false;
+    if (anderes == nullptr || zug.anderesBrett == b) return false;
     const TFigur* f = zugriff::FigurAuf(*anderes, {zug.anderesX, zug.anderesY});
     if (f == nullptr) return false;
     const TFigur stein = *f;

@@ -574,6 +574,35 @@ TEST(Umwandlung, ComputerOhneKandidaten) {
     EXPECT_EQ(spiel.bretter[0].amZug, 1);
 }
 
+// A promotion can take a piece from another board only. Executed without the
+// legality test (as a replay does), a capture on a8 that named a8 of the
+// pawn's own board left the rook both in white's hand and on a8 as white's,
+// and the pawn in black's hand; now the pawn takes the rook without promotion.
+TEST(Umwandlung, AnderesBrettIstDasEigene) {
+    TSpielOptionen o;
+    o.ErhaeltSelbst = true;  // tandem on one board
+    o.NeueFigur = 1;
+    o.BauerKommtDurch = 1;
+    TTandemBrett spiel = Schachspiel(o);
+    ASSERT_TRUE(spiel.optionen.Tandem);
+    Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh6 Ra8"}});
+    TZug zug = Zug(spiel, 0, "b7", "a8");
+    zug.umwandlungsArt = Turm;
+    zug.anderesBrett = 0;
+    zug.anderesX = Feld("a8").x;
+    zug.anderesY = Feld("a8").y;
+    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug));
+    TFigur figur;
+    ASSERT_TRUE(ZugAusfuehrenAmFeld(spiel, zug, AusfuehrenComputer, figur));
+    EXPECT_EQ(zug.flags & FlagUmwandlung, 0);
+    EXPECT_EQ(Auf(spiel, "a8"), 'P');
+    EXPECT_EQ(HandBesitzer(spiel, 0, 0, Turm), 0);
+    EXPECT_EQ(HandBesitzer(spiel, 0, 1, Bauer), -1);
+    const std::vector<TStein> steine = Steine(spiel.bretter[0]);
+    EXPECT_EQ(std::count_if(steine.begin(), steine.end(), [](const TStein& s) { return s.art == Turm; }),
+              1);
+}
+
 // A piece whose lifting would uncover a check on its owner may be taken only
 // while he is to move. The original never saw the uncovered check: always.
 TEST(Umwandlung, GefesselteFigurNurWennDerBesitzerAmZugIst) {
