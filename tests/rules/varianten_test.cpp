@@ -479,6 +479,14 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Uebergabe, ::testing::Values(
 ));
 // clang-format on
 
+// The move's promotion kind and the piece it takes from a board.
+void UmwandlungVon(TZug& zug, int32_t art, int32_t brett, const std::string& feld) {
+    zug.umwandlungsArt = art;
+    zug.anderesBrett = static_cast<int8_t>(brett);
+    zug.anderesX = Feld(feld).x;
+    zug.anderesY = Feld(feld).y;
+}
+
 // Promotion forms on board 0: the white pawn b7 goes to b8 (or takes a rook
 // on a8); board 1 holds player 3's knight b1 and queen d1.
 struct TUmwandlung {
@@ -510,11 +518,7 @@ TEST_P(Umwandlung, Form) {
     const std::string ziel = f.schlag ? "a8" : "b8";
     TZug zug = Zug(spiel, 0, "b7", ziel);
     zug.umwandlungsArt = f.art;
-    if (f.anderes != nullptr) {
-        zug.anderesBrett = 1;
-        zug.anderesX = Feld(f.anderes).x;
-        zug.anderesY = Feld(f.anderes).y;
-    }
+    if (f.anderes != nullptr) UmwandlungVon(zug, f.art, 1, f.anderes);
     ASSERT_TRUE(Ziehen(spiel, zug));
     EXPECT_EQ(zug.flags, f.flags);
     EXPECT_EQ(Auf(spiel, ziel), f.ziel);
@@ -587,10 +591,7 @@ TEST(Umwandlung, AnderesBrettIstDasEigene) {
     ASSERT_TRUE(spiel.optionen.Tandem);
     Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh6 Ra8"}});
     TZug zug = Zug(spiel, 0, "b7", "a8");
-    zug.umwandlungsArt = Turm;
-    zug.anderesBrett = 0;
-    zug.anderesX = Feld("a8").x;
-    zug.anderesY = Feld("a8").y;
+    UmwandlungVon(zug, Turm, 0, "a8");
     EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug));
     TFigur figur;
     ASSERT_TRUE(ZugAusfuehrenAmFeld(spiel, zug, AusfuehrenComputer, figur));
@@ -599,8 +600,9 @@ TEST(Umwandlung, AnderesBrettIstDasEigene) {
     EXPECT_EQ(HandBesitzer(spiel, 0, 0, Turm), 0);
     EXPECT_EQ(HandBesitzer(spiel, 0, 1, Bauer), -1);
     const std::vector<TStein> steine = Steine(spiel.bretter[0]);
-    EXPECT_EQ(std::count_if(steine.begin(), steine.end(), [](const TStein& s) { return s.art == Turm; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(steine.begin(), steine.end(), [](const TStein& s) { return s.art == Turm; }),
+        1);
 }
 
 // A piece whose lifting would uncover a check on its owner may be taken only
@@ -612,10 +614,7 @@ TEST(Umwandlung, GefesselteFigurNurWennDerBesitzerAmZugIst) {
     const int32_t springer = FigurIndexAufFeld(spiel, 1, Feld("e2"), false);
     const int32_t dame = FigurIndexAufFeld(spiel, 1, Feld("a1"), false);
     TZug zug = Zug(spiel, 0, "b7", "b8");
-    zug.umwandlungsArt = Springer;
-    zug.anderesBrett = 1;
-    zug.anderesX = Feld("e2").x;
-    zug.anderesY = Feld("e2").y;
+    UmwandlungVon(zug, Springer, 1, "e2");
     ASSERT_EQ(spiel.bretter[1].amZug, 3);
     EXPECT_TRUE(FigurVomAnderenBrett(spiel, 1, springer, 0));
     EXPECT_TRUE(ZugMoeglichAmFeld(spiel, zug));
