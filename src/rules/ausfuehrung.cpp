@@ -354,6 +354,7 @@ void NachDemZug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPun
 // move or a magic action, in its hand for a drop. Anything else would clear
 // or duplicate another piece's grid entry.
 bool QuellePasst(const TBrett& brett, const TFigur& figur, const TFigur& imSlot, const TZug& zug) {
+    if (zug.von.brett != figur.brett) return false;
     switch (zug.typ) {
         case ZugArtBrett:
         case ZugArtZauber:

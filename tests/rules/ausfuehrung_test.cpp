@@ -130,6 +130,7 @@ TEST(Ausfuehrung, UngueltigeAngabenAendernNichts) {
     void (*aenderungen[])(TZug&, TFigur&) = {
         [](TZug& z, TFigur&) { z.nach.brett = 4; },
         [](TZug& z, TFigur&) { z.nach.brett = -1; },
+        [](TZug& z, TFigur&) { z.von.brett = 1; },
         [](TZug& z, TFigur&) { z.nach.y = 40; },
         [](TZug& z, TFigur&) { z.von.x = -3; },
         [](TZug&, TFigur& f) { f.slot = 99; },
