@@ -495,9 +495,10 @@ void FigurSchlagen(TTandemBrett& spiel, int32_t brett, const TFigur& geschlagen,
     }
     FigurVomBrettNehmen(spiel, brett, geschlagen.slot);
     if (spiel.optionen.Rollenspiel) {
-        // A capturer that went up in its own explosion gains nothing.
+        // A capturer that went up in its own explosion gains nothing, nor does
+        // a piece handed into its emptied slot since.
         TFigur* c = zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], schlagend.slot);
-        if (c == nullptr || !c->existiert || c->besitzer != schlagend.besitzer) return;
+        if (c == nullptr || !zugriff::AufDemBrett(*c) || c->besitzer != schlagend.besitzer) return;
         ++c->stufe;
         if (c->stufe > 1 && (c->stufe - 1) % 3 == 0) {
             ++c->angriff;

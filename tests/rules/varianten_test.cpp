@@ -346,6 +346,27 @@ TEST(WirkungVarianten, RollenspielWerte) {
     EXPECT_FALSE(ZugMoeglichAmFeld(spiel, nochmal));
 }
 
+// Role play, explosions and tandem on one board: the knight takes the knight
+// and goes up with the pawn beside it; each piece goes into white's hand,
+// the pawn into the slot the knight left. The original raised the level of
+// whatever held the capturer's slot: the pawn in the hand reached level 2.
+TEST(WirkungVarianten, StufeNurFuerDenSchlaegerAufDemBrett) {
+    TTandemBrett spiel = Stellung(
+        [](TSpielOptionen& o) {
+            o.Rollenspiel = o.Explodieren = o.Tandem = o.ErhaeltSelbst = true;
+        },
+        "Ke1 Nb4", "Kh8 Nd5 Pc6", nullptr);
+    ASSERT_TRUE(Ziehen(spiel, 0, "b4", "d5"));
+    int32_t inHand = 0;
+    for (const TFigur& f : spiel.bretter[0].figuren) {
+        if (!f.existiert || !f.inHand) continue;
+        ++inHand;
+        EXPECT_EQ(f.besitzer, 0);
+        EXPECT_EQ(f.stufe, 1) << static_cast<int>(f.art);
+    }
+    EXPECT_EQ(inHand, 3);
+}
+
 // ---------------------------------------------------------------------------
 // Capture transformation: a queen on d1 takes a knight on d5 (check on), a
 // king on e1 takes a knight on f2 (without check, kings join the cycle).
