@@ -112,8 +112,9 @@ void ArtWechseln(TTandemBrett& spiel, TBrett& brett, int32_t slot, TFigurArt art
 // Sets `erledigt` when the pawn has left the board, so it is not moved on.
 bool UmwandlungVomAnderenBrett(TTandemBrett& spiel, int32_t b, const TFigur& bauer, const TZug& zug,
                                TPunkt ziel, bool zerstoert, bool& erledigt) {
+    // The pawn's own board is no other board: its piece would be handed out twice.
     TBrett* anderes = zugriff::Brett(spiel, zug.anderesBrett);
-    if (anderes == nullptr) return false;
+    if (anderes == nullptr || zug.anderesBrett == b) return false;
     const TFigur* f = zugriff::FigurAuf(*anderes, {zug.anderesX, zug.anderesY});
     if (f == nullptr) return false;
     const TFigur stein = *f;
@@ -328,7 +329,10 @@ void NachDemZug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPun
     TSpieler& mover = spiel.spieler[static_cast<size_t>(p.besitzer)];
     ++mover.zuegeGemacht;
     SchachMarkieren(spiel, spiel.bretter[static_cast<size_t>(b)], p.besitzer, vorher, zug);
-    if (p.art == Koenig && zug.typ == ZugArtBrett) {
+    // The king square follows the king: a hit that does not destroy (role
+    // play) leaves him where he stood, his magic action too.
+    if (p.art == Koenig &&
+        zugriff::SlotAuf(spiel.bretter[static_cast<size_t>(b)], ziel) == p.slot) {
         spiel.spieler[static_cast<size_t>(p.besitzer)].koenigsFeld = ziel;
     }
     if (NaechsterSpielerAmZug(spiel, b)) {
@@ -343,6 +347,23 @@ void NachDemZug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPun
     }
     if (spiel.optionen.NurBetretbareSichtbar && spiel.phase == PhaseLaeuft) {
         SichtbarkeitBerechnen(spiel, b);
+    }
+}
+
+// The piece stands where the move starts: on the source square for a board
+// move or a magic action, in its hand for a drop. Anything else would clear
+// or duplicate another piece's grid entry.
+bool QuellePasst(const TBrett& brett, const TFigur& figur, const TFigur& imSlot, const TZug& zug) {
+    if (zug.von.brett != figur.brett) return false;
+    switch (zug.typ) {
+        case ZugArtBrett:
+        case ZugArtZauber:
+            return !figur.inHand && zug.von.x == figur.x && zug.von.y == figur.y &&
+                   zugriff::SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
+        case ZugArtEinsetzen:
+            return figur.inHand && imSlot.inHand;
+        default:
+            return false;  // an unset type is no move
     }
 }
 
@@ -363,7 +384,9 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
         return false;
     }
     const TFigur* imSlot = zugriff::Figur(*brett, figur.slot);
-    if (imSlot == nullptr || !imSlot->existiert) return false;
+    if (imSlot == nullptr || !imSlot->existiert || !QuellePasst(*brett, figur, *imSlot, zug)) {
+        return false;
+    }
     const TFigur p = OhneMitschrift(figur);
     const TPunkt von{zug.von.x, zug.von.y};
     // 1. The target wrapped onto a cylinder board.
@@ -373,7 +396,8 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     // board takes its en passant victim too.
     const TPunkt zielRoh = KuerzererSchritt(spiel, *brett, von, ziel);
     if (!FeldAufBrett(*brett, ziel)) return false;
-    if (zug.typ == ZugArtBrett && (!FeldAufBrett(*brett, von) || p.inHand)) return false;
+    // A lap round a cylinder back onto the own square would take the mover itself.
+    if (zug.typ == ZugArtBrett && ziel == von) return false;
     zug.nach.x = ziel.x;
     zug.nach.y = ziel.y;
     // Moves from the network or a saved game may not name their player; the
@@ -393,13 +417,11 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
             Brettzug(spiel, b, p, zug, von, zielRoh, ziel, vorher != nullptr ? &opfer : nullptr);
             break;
         case ZugArtEinsetzen:
-            if (!p.inHand || !FigurAufsBrett(*brett, p, ziel)) return false;
+            if (!FigurAufsBrett(*brett, p, ziel)) return false;
             zug.flags |= FlagEinsetzen;
             break;
         case ZugArtZauber:
             Zauberaktion(spiel, b, p, zug, ziel);
-            break;
-        default:
             break;
     }
     // 4. The clock bonus goes to the player to move, before the turn passes.
@@ -473,9 +495,10 @@ void FigurSchlagen(TTandemBrett& spiel, int32_t brett, const TFigur& geschlagen,
     }
     FigurVomBrettNehmen(spiel, brett, geschlagen.slot);
     if (spiel.optionen.Rollenspiel) {
-        // A capturer that went up in its own explosion gains nothing.
+        // A capturer that went up in its own explosion gains nothing, nor does
+        // a piece handed into its emptied slot since.
         TFigur* c = zugriff::Figur(spiel.bretter[static_cast<size_t>(brett)], schlagend.slot);
-        if (c == nullptr || !c->existiert || c->besitzer != schlagend.besitzer) return;
+        if (c == nullptr || !zugriff::AufDemBrett(*c) || c->besitzer != schlagend.besitzer) return;
         ++c->stufe;
         if (c->stufe > 1 && (c->stufe - 1) % 3 == 0) {
             ++c->angriff;

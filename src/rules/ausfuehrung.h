@@ -17,7 +17,8 @@ inline constexpr uint8_t AusfuehrenComputer = 4;  // computer or replay move
 // Executes the move of the piece (a copy of it taken before the move, or the
 // match's own slot: what is needed is copied first). Flags, promotion fields
 // and the list index are written into the move. Returns false, changing
-// nothing, when the move names a board, slot or square that does not exist.
+// nothing, when the move names a board, slot or square that does not exist,
+// has no known type, or does not start where the piece stands.
 // Callers test legality first.
 bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t modus);
 // Legal in user mode? Then executed in computer mode; returns the legality.

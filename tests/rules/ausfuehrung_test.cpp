@@ -130,12 +130,28 @@ TEST(Ausfuehrung, UngueltigeAngabenAendernNichts) {
     void (*aenderungen[])(TZug&, TFigur&) = {
         [](TZug& z, TFigur&) { z.nach.brett = 4; },
         [](TZug& z, TFigur&) { z.nach.brett = -1; },
+        [](TZug& z, TFigur&) { z.von.brett = 1; },
         [](TZug& z, TFigur&) { z.nach.y = 40; },
         [](TZug& z, TFigur&) { z.von.x = -3; },
         [](TZug&, TFigur& f) { f.slot = 99; },
         [](TZug&, TFigur& f) { f.besitzer = 77; },
         [](TZug&, TFigur& f) { f.brett = 2; },
         [](TZug& z, TFigur&) { z.typ = ZugArtEinsetzen; },
+        // The move starts on d2, where another pawn stands: moving the e2
+        // pawn from there cleared d2's grid entry, leaving that pawn off the grid.
+        [](TZug& z, TFigur&) { z.von.x = Feld("d2").x; },
+        [](TZug& z, TFigur&) {
+            z.von.x = Feld("d2").x;
+            z.typ = ZugArtZauber;
+        },
+        // A copy that claims to lie in the hand: the pawn stood on e2 and e4 at once.
+        [](TZug& z, TFigur& f) {
+            f.inHand = true;
+            z.typ = ZugArtEinsetzen;
+        },
+        // An unset or unknown type passed the turn without a move.
+        [](TZug& z, TFigur&) { z.typ = ZugArtUnbestimmt; },
+        [](TZug& z, TFigur&) { z.typ = 4; },
     };
     for (auto aendern : aenderungen) {
         TTandemBrett spiel = vorher;
@@ -151,6 +167,60 @@ TEST(Ausfuehrung, UngueltigeAngabenAendernNichts) {
     EXPECT_FALSE(ZugAusfuehrenAmFeld(spiel, zug, AusfuehrenSpieler, figur));
     EXPECT_FALSE(ZugAusfuehrenWennErlaubt(spiel, zug));
     EXPECT_EQ(spiel, vorher);
+}
+
+// On a cylinder with own pieces capturable, a rook's lap round an empty row
+// ends on its own square. Executed, the rook took itself (flag 4) and a4
+// still named its emptied slot; the move is refused and nothing changes.
+TEST(Ausfuehrung, RundeAufsEigeneFeld) {
+    TSpielOptionen o;
+    o.Zylinder = true;
+    o.EigeneSchlagbar = true;
+    TTandemBrett spiel = Schachspiel(o);
+    Aufstellen(spiel, 0, {{0, "Ke1 Ra4"}, {1, "Ke8"}});
+    const TTandemBrett vorher = spiel;
+    for (const int32_t runde : {0, 8, -8}) {
+        TZug zug = Zug(spiel, 0, "a4", "a4");
+        zug.nach.x += runde;
+        TFigur figur;
+        EXPECT_FALSE(ZugAusfuehrenAmFeld(spiel, zug, AusfuehrenSpieler, figur)) << runde;
+        EXPECT_EQ(spiel, vorher) << runde;
+    }
+}
+
+// The king square after a king's move. In role play a hit that does not
+// destroy leaves the king where he stood; the original recorded the target.
+TEST(Ausfuehrung, KoenigsFeld) {
+    struct TFall {
+        const char* name;
+        bool rollenspiel;
+        const char* schwarz;
+        const char* nach;
+        TZugArt typ;
+        const char* feld;
+        const char* woertlich;
+    };
+    // clang-format off
+    const TFall faelle[] = {
+        {"Zug", false, "Kh8", "e2", ZugArtBrett, "e2", "e2"},
+        {"Rochade", false, "Kh8", "g1", ZugArtBrett, "g1", "g1"},
+        {"Schlag", false, "Kh8 Rd2", "d2", ZugArtBrett, "d2", "d2"},
+        {"RollenspielZerstoert", true, "Kh8 Pd2", "d2", ZugArtBrett, "d2", "d2"},
+        {"RollenspielTrifftNur", true, "Kh8 Rd2", "d2", ZugArtBrett, "e1", "d2"},
+        {"ZauberSetztBauern", true, "Kh8", "e2", ZugArtZauber, "e1", "e1"},
+    };
+    // clang-format on
+    for (const TFall& f : faelle) {
+        TSpielOptionen o;
+        o.Rollenspiel = f.rollenspiel;
+        o.Zauberschach = f.typ == ZugArtZauber;
+        TTandemBrett spiel = Schachspiel(o);
+        Aufstellen(spiel, 0, {{0, "Ke1 Rh1"}, {1, f.schwarz}});
+        TZug zug = Zug(spiel, 0, "e1", f.nach);
+        zug.typ = f.typ;
+        ASSERT_TRUE(Ziehen(spiel, zug)) << f.name;
+        EXPECT_EQ(SpielerVon(spiel, 0).koenigsFeld, Feld(f.feld)) << f.name;
+    }
 }
 
 TEST(Ausfuehrung, ComputerWandeltInDameUm) {

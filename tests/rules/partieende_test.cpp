@@ -50,6 +50,51 @@ TEST(PartieEnde, RemisAngebotenAbgelehntAngenommen) {
     EXPECT_FALSE(Ziehen(spiel, 0, "b8", "c6"));
 }
 
+// Draw actions on a two-seat board from given draw states (0 withdraw,
+// 1 offer, 2 decline, 3 accept): the states afterwards and whether the board
+// was drawn.
+TEST(PartieEnde, RemisAktionen) {
+    struct TFall {
+        std::array<uint8_t, 2> vorher;
+        int32_t spieler;
+        int32_t aktion;
+        std::array<uint8_t, 2> nachher;
+        bool remis;
+    };
+    // clang-format off
+    const TFall faelle[] = {
+        {{0, 0}, 0, 1, {1, 4}, false},  // offer
+        {{1, 4}, 1, 3, {1, 3}, true},   // accepted
+        {{3, 3}, 0, 3, {3, 3}, true},
+        {{0, 0}, 0, 3, {3, 0}, false},  // acceptance without an offer
+        {{0, 4}, 0, 3, {3, 4}, false},
+        {{1, 4}, 0, 0, {0, 0}, false},  // the offer withdrawn
+        {{1, 4}, 1, 0, {1, 0}, false},  // withdrawn by the other: only his own
+        {{1, 4}, 1, 2, {0, 0}, false},  // declined
+        {{1, 4}, 0, 4, {1, 4}, false},  // no such action
+        {{1, 4}, 0, -1, {1, 4}, false},
+    };
+    // clang-format on
+    for (const TFall& f : faelle) {
+        TTandemBrett spiel = Schachspiel();
+        for (size_t i = 0; i < 2; ++i) spiel.spieler[i].remisAngebot = f.vorher[i];
+        RemisAktion(spiel, f.spieler, f.aktion);
+        const std::array<uint8_t, 2> nachher{SpielerVon(spiel, 0).remisAngebot,
+                                             SpielerVon(spiel, 1).remisAngebot};
+        EXPECT_EQ(nachher, f.nachher) << f.spieler << " " << f.aktion;
+        for (int32_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(SpielerVon(spiel, i).zustand, f.remis ? ZustandRemis : ZustandSpielt);
+        }
+        EXPECT_EQ(spiel.bretter[0].beendet, f.remis);
+    }
+    // An unknown player changes nothing.
+    const TTandemBrett vorher = Schachspiel();
+    TTandemBrett spiel = vorher;
+    RemisAktion(spiel, 2, 1);
+    RemisAktion(spiel, -1, 3);
+    EXPECT_EQ(spiel, vorher);
+}
+
 // Fool's mate between teams 1 and 2 at 1000 each: +15 for the board, +15 for
 // the team.
 TEST(PartieEnde, NarrenmattTeamUndBrett) {
@@ -93,6 +138,55 @@ TEST(PartieEnde, TandemPartieEndeMitTeampunkten) {
     const double erwartet[4] = {970.0, 1030.0, 985.0, 1015.0};
     for (int32_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(SpielerVon(spiel, i).wertung, erwartet[i]) << i;
     EXPECT_EQ(SpielerVon(spiel, 2).wertungsAenderung, 0.0);
+}
+
+// A finished four-player board, seats 0..3 = players 0..3. Against n - 1
+// others the opponent's rating is their mean plus log10(n - 1) x 400, so at
+// equal ratings the expectation is 1/n (1/4: +22.5 for a lone winner, -7.5
+// for each loser). Team changes weigh the team's share of all team points
+// against the other teams' mean rating plus log10(T - 1) x 400.
+TEST(PartieEnde, WertungViererBrett) {
+    struct TFall {
+        std::vector<int> teams;
+        std::array<double, 4> wertung;
+        std::vector<double> punkte;
+        std::array<double, 4> brett;  // board changes
+        std::array<double, 4> team;   // team shares
+    };
+    // clang-format off
+    const TFall faelle[] = {
+        // Teams 1 and 2 (T = 2), team 1 wins: 30 x (1 - 1 / (1 + 10^(200/400))) for team 1.
+        {{1, 2, 1, 2}, {1000.0, 1100.0, 1200.0, 1300.0}, {0.5, 0.0, 0.5, 0.0},
+         {12.139269781852201, -5.552062071773915, 5.1441458331008185, -15.395010584845856},
+         {22.792407799438738, -22.792407799438735, 22.792407799438738, -22.792407799438735}},
+        // Three teams (T = 3), team 2 wins alone.
+        {{1, 2, 3, 3}, {1000.0, 1000.0, 1000.0, 1000.0}, {0.0, 1.0, 0.0, 0.0},
+         {-7.5, 22.5, -7.5, -7.5},
+         {-0.8204435228902269, 29.179556477109774, -29.81145579862184, -29.81145579862184}},
+        // No points on the board: neither the board nor the teams are rated.
+        {{1, 2, 1, 2}, {1000.0, 1100.0, 1200.0, 1300.0}, {0.0, 0.0, 0.0, 0.0},
+         {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}},
+    };
+    // clang-format on
+    for (const TFall& f : faelle) {
+        TSpielOptionen o;
+        o.Viererschach = true;
+        o.Breite = 12;
+        o.Laenge = 12;
+        TTandemBrett spiel = Spiel(o, Spieler(f.teams));
+        ASSERT_EQ(spiel.bretter[0].sitze, (TSpielerIndexListe{0, 1, 2, 3}));
+        for (size_t i = 0; i < 4; ++i) spiel.spieler[i].wertung = f.wertung[i];
+        spiel.bretter[0].beendet = true;
+        spiel.bretter[0].sitzPunkte = f.punkte;
+        TeamPunkteSummieren(spiel);
+        WertungBerechnen(spiel);
+        for (size_t i = 0; i < 4; ++i) {
+            const TSpieler& s = spiel.spieler[i];
+            EXPECT_NEAR(s.wertungsAenderung, f.brett[i], 1e-9) << i;
+            EXPECT_NEAR(s.teamAnteil, f.team[i], 1e-9) << i;
+            EXPECT_NEAR(s.wertung, f.wertung[i] + f.brett[i] + f.team[i], 1e-9) << i;
+        }
+    }
 }
 
 TEST(PartieEnde, ZaehlRoutinen) {

@@ -346,6 +346,27 @@ TEST(WirkungVarianten, RollenspielWerte) {
     EXPECT_FALSE(ZugMoeglichAmFeld(spiel, nochmal));
 }
 
+// Role play, explosions and tandem on one board: the knight takes the knight
+// and goes up with the pawn beside it; each piece goes into white's hand,
+// the pawn into the slot the knight left. The original raised the level of
+// whatever held the capturer's slot: the pawn in the hand reached level 2.
+TEST(WirkungVarianten, StufeNurFuerDenSchlaegerAufDemBrett) {
+    TTandemBrett spiel = Stellung(
+        [](TSpielOptionen& o) {
+            o.Rollenspiel = o.Explodieren = o.Tandem = o.ErhaeltSelbst = true;
+        },
+        "Ke1 Nb4", "Kh8 Nd5 Pc6", nullptr);
+    ASSERT_TRUE(Ziehen(spiel, 0, "b4", "d5"));
+    int32_t inHand = 0;
+    for (const TFigur& f : spiel.bretter[0].figuren) {
+        if (!f.existiert || !f.inHand) continue;
+        ++inHand;
+        EXPECT_EQ(f.besitzer, 0);
+        EXPECT_EQ(f.stufe, 1) << static_cast<int>(f.art);
+    }
+    EXPECT_EQ(inHand, 3);
+}
+
 // ---------------------------------------------------------------------------
 // Capture transformation: a queen on d1 takes a knight on d5 (check on), a
 // king on e1 takes a knight on f2 (without check, kings join the cycle).
@@ -479,6 +500,14 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Uebergabe, ::testing::Values(
 ));
 // clang-format on
 
+// The move's promotion kind and the piece it takes from a board.
+void UmwandlungVon(TZug& zug, int32_t art, int32_t brett, const std::string& feld) {
+    zug.umwandlungsArt = art;
+    zug.anderesBrett = static_cast<int8_t>(brett);
+    zug.anderesX = Feld(feld).x;
+    zug.anderesY = Feld(feld).y;
+}
+
 // Promotion forms on board 0: the white pawn b7 goes to b8 (or takes a rook
 // on a8); board 1 holds player 3's knight b1 and queen d1.
 struct TUmwandlung {
@@ -510,11 +539,7 @@ TEST_P(Umwandlung, Form) {
     const std::string ziel = f.schlag ? "a8" : "b8";
     TZug zug = Zug(spiel, 0, "b7", ziel);
     zug.umwandlungsArt = f.art;
-    if (f.anderes != nullptr) {
-        zug.anderesBrett = 1;
-        zug.anderesX = Feld(f.anderes).x;
-        zug.anderesY = Feld(f.anderes).y;
-    }
+    if (f.anderes != nullptr) UmwandlungVon(zug, f.art, 1, f.anderes);
     ASSERT_TRUE(Ziehen(spiel, zug));
     EXPECT_EQ(zug.flags, f.flags);
     EXPECT_EQ(Auf(spiel, ziel), f.ziel);
@@ -574,6 +599,33 @@ TEST(Umwandlung, ComputerOhneKandidaten) {
     EXPECT_EQ(spiel.bretter[0].amZug, 1);
 }
 
+// A promotion can take a piece from another board only. Executed without the
+// legality test (as a replay does), a capture on a8 that named a8 of the
+// pawn's own board left the rook both in white's hand and on a8 as white's,
+// and the pawn in black's hand; now the pawn takes the rook without promotion.
+TEST(Umwandlung, AnderesBrettIstDasEigene) {
+    TSpielOptionen o;
+    o.ErhaeltSelbst = true;  // tandem on one board
+    o.NeueFigur = 1;
+    o.BauerKommtDurch = 1;
+    TTandemBrett spiel = Schachspiel(o);
+    ASSERT_TRUE(spiel.optionen.Tandem);
+    Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh6 Ra8"}});
+    TZug zug = Zug(spiel, 0, "b7", "a8");
+    UmwandlungVon(zug, Turm, 0, "a8");
+    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug));
+    TFigur figur;
+    ASSERT_TRUE(ZugAusfuehrenAmFeld(spiel, zug, AusfuehrenComputer, figur));
+    EXPECT_EQ(zug.flags & FlagUmwandlung, 0);
+    EXPECT_EQ(Auf(spiel, "a8"), 'P');
+    EXPECT_EQ(HandBesitzer(spiel, 0, 0, Turm), 0);
+    EXPECT_EQ(HandBesitzer(spiel, 0, 1, Bauer), -1);
+    const std::vector<TStein> steine = Steine(spiel.bretter[0]);
+    EXPECT_EQ(
+        std::count_if(steine.begin(), steine.end(), [](const TStein& s) { return s.art == Turm; }),
+        1);
+}
+
 // A piece whose lifting would uncover a check on its owner may be taken only
 // while he is to move. The original never saw the uncovered check: always.
 TEST(Umwandlung, GefesselteFigurNurWennDerBesitzerAmZugIst) {
@@ -583,10 +635,7 @@ TEST(Umwandlung, GefesselteFigurNurWennDerBesitzerAmZugIst) {
     const int32_t springer = FigurIndexAufFeld(spiel, 1, Feld("e2"), false);
     const int32_t dame = FigurIndexAufFeld(spiel, 1, Feld("a1"), false);
     TZug zug = Zug(spiel, 0, "b7", "b8");
-    zug.umwandlungsArt = Springer;
-    zug.anderesBrett = 1;
-    zug.anderesX = Feld("e2").x;
-    zug.anderesY = Feld("e2").y;
+    UmwandlungVon(zug, Springer, 1, "e2");
     ASSERT_EQ(spiel.bretter[1].amZug, 3);
     EXPECT_TRUE(FigurVomAnderenBrett(spiel, 1, springer, 0));
     EXPECT_TRUE(ZugMoeglichAmFeld(spiel, zug));
