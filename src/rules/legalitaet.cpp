@@ -304,7 +304,9 @@ bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, ui
     // 8. By move type.
     switch (zug.typ) {
         case ZugArtBrett:
-            if (ziel == von) return false;
+            // Once round the cylinder ends on the own square too: no move, and
+            // the piece would take itself.
+            if (ziel == von || q == von) return false;
             if (opfer != nullptr && modus != ModusAngriff &&
                 !Schlagbar(spiel, figur, *opfer, modus)) {
                 return false;
