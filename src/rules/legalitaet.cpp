@@ -4,10 +4,8 @@
 #include <cstdlib>
 
 #include "rules/abfragen.h"
-#include "rules/ausfuehrung.h"
 #include "rules/felder.h"
 #include "rules/koordinaten.h"
-#include "rules/probe.h"
 #include "rules/rollenspiel.h"
 #include "rules/zielfelder.h"
 #include "rules/zugliste.h"
@@ -258,16 +256,6 @@ bool Zauber(const TTandemBrett& spiel, const TFigur& figur, TPunkt von, TPunkt z
     }
 }
 
-// Executes the move on a scratch copy in trial mode; the mover's checks there.
-int16_t SchachNachProbe(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, TPunkt q) {
-    TProbeSpiel probe(spiel);
-    TZug kopie = zug;
-    kopie.nach.x = q.x;
-    kopie.nach.y = q.y;
-    ZugAusfuehren(probe.spiel(), figur, kopie, AusfuehrenProbe);
-    return SchachAnzahl(probe.spiel(), figur.besitzer);
-}
-
 bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, uint8_t modus) {
     const TSpielOptionen& o = spiel.optionen;
     // 1. A running match, an existing board in use.
@@ -281,7 +269,7 @@ bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, ui
     TPunkt q = ziel;
     if (!PunktImBereich(*brett, ziel)) {
         if (!o.Zylinder) return false;
-        PunktUmwickeln(Groesse(*brett), q);
+        q = zugriff::UmZylinder(*brett, ziel);
         if (!PunktImBereich(*brett, q)) return false;
     } else if (o.Zylinder && zug.typ != ZugArtEinsetzen) {
         // The same square reached across the seam, in the caller's mode.
@@ -304,7 +292,9 @@ bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, ui
     // 8. By move type.
     switch (zug.typ) {
         case ZugArtBrett:
-            if (ziel == von) return false;
+            // Once round the cylinder ends on the own square too: no move, and
+            // the piece would take itself.
+            if (ziel == von || q == von) return false;
             if (opfer != nullptr && modus != ModusAngriff &&
                 !Schlagbar(spiel, figur, *opfer, modus)) {
                 return false;
@@ -329,9 +319,7 @@ bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, ui
     }
     // 9.-10.
     if (!PunktImBereich(*brett, q)) return false;
-    if (modus == ModusProbe || modus == ModusSpieler) {
-        return SchachNachProbe(spiel, figur, zug, q) == 0;
-    }
+    if (modus == ModusProbe || modus == ModusSpieler) return SchachNachZug(spiel, figur, zug) == 0;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "rules/gueltigkeit.h"
+#include "rules/koordinaten.h"
 #include "rules/spiel.h"
 
 namespace zorvan::zugriff {
@@ -38,6 +39,14 @@ inline int16_t SlotAuf(const TBrett& brett, TPunkt feld) {
 inline const TFigur* FigurAuf(const TBrett& brett, TPunkt feld) {
     const TFigur* f = Figur(brett, SlotAuf(brett, feld));
     return f != nullptr && f->existiert ? f : nullptr;
+}
+// The square with its column wrapped round a cylinder board. A column further
+// off than 2^30 names no square: it stays off the board, so the step to it and
+// the wrap never overflow.
+inline TPunkt UmZylinder(const TBrett& brett, TPunkt feld) {
+    constexpr int32_t weiteste = int32_t{1} << 30;
+    if (feld.x > -weiteste && feld.x < weiteste) PunktUmwickeln({brett.breite, brett.hoehe}, feld);
+    return feld;
 }
 // On the board: exists, not lifted, not in a hand.
 inline bool AufDemBrett(const TFigur& f) {

@@ -110,7 +110,7 @@ int16_t SchachNachZug(const TTandemBrett& spiel, const TFigur& figur, const TZug
     const TBrett* brett = zugriff::Brett(probe.spiel(), zug.von.brett);
     if (brett == nullptr) return 0;
     TPunkt ziel{kopie.nach.x, kopie.nach.y};
-    if (spiel.optionen.Zylinder) PunktUmwickeln({brett->breite, brett->hoehe}, ziel);
+    if (spiel.optionen.Zylinder) ziel = zugriff::UmZylinder(*brett, ziel);
     if (!FeldAufBrett(*brett, ziel)) return 0;
     kopie.nach.x = ziel.x;
     kopie.nach.y = ziel.y;

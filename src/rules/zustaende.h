@@ -15,7 +15,8 @@ namespace zorvan {
 int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler);
 // Checks against the piece's owner after the move, tried on a copy.
 int16_t SchachNachZug(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug);
-// Checks against the piece's owner on a copy in which the piece is marked lifted.
+// Checks against the piece's owner on a copy in which the piece is lifted off
+// its square.
 int16_t SchachOhneFigur(const TTandemBrett& spiel, const TFigur& figur);
 // State of the board's player to move after the move is executed (user mode)
 // on a copy.

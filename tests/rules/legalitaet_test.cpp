@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "regeltest.h"
@@ -187,6 +188,29 @@ TEST(Legalitaet, UngueltigeAngabenSindIllegal) {
     EXPECT_FALSE(ZugMoeglichAmFeld(spiel, leer));
     leer.von.brett = 7;
     EXPECT_FALSE(ZugMoeglichAmFeld(spiel, leer));
+}
+
+// On a cylinder a target column off the board is wrapped round; one beyond
+// 2^30 names no square (the original's arithmetic overflowed there, wrapping
+// the column or computing the step from it).
+TEST(Legalitaet, ZylinderZielspalteWeitAusserhalb) {
+    TSpielOptionen o;
+    o.Zylinder = true;
+    const TTandemBrett spiel = Schachspiel(o);
+    ASSERT_TRUE(spiel.optionen.Zylinder);
+    const TFigur springer = FigurAufFeld(spiel, 0, Feld("b1"), false);
+    TZug zug = Zug(spiel, 0, "b1", "c3");
+    ASSERT_TRUE(ZugPruefen(spiel, springer, zug, ModusSpieler));
+    for (const int32_t x : {std::numeric_limits<int32_t>::max(),
+                            std::numeric_limits<int32_t>::max() - 7,
+                            std::numeric_limits<int32_t>::min(), -(int32_t{1} << 30), -9}) {
+        zug.nach.x = x;
+        for (uint8_t modus = 0; modus <= 3; ++modus) {
+            EXPECT_FALSE(ZugPruefen(spiel, springer, zug, modus)) << x << " " << int(modus);
+        }
+        EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug)) << x;
+        EXPECT_EQ(SchachNachZug(spiel, springer, zug), 0) << x;
+    }
 }
 
 TEST(Legalitaet, SiebenReihenKeinDoppelschritt) {

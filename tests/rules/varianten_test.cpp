@@ -89,6 +89,7 @@ void ZauberRollen(TSpielOptionen& o) {
 }
 void Rollen(TSpielOptionen& o) { o.Rollenspiel = true; }
 void Zylinder(TSpielOptionen& o) { o.Zylinder = true; }
+void ZylinderEigene(TSpielOptionen& o) { o.Zylinder = o.EigeneSchlagbar = true; }
 void Explodieren(TSpielOptionen& o) { o.Explodieren = true; }
 
 void VersteinertA1(TTandemBrett& s) { An(s, "a1").zauberZustand = 1; }
@@ -127,6 +128,13 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, LegalitaetVarianten, ::testing::Values(
     TLegal{"ZylinderUeberDieNaht", Zylinder, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "h1", ZugArtBrett, "1111"},
     TLegal{"OhneZylinderVersperrt", Ohne, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "h1", ZugArtBrett, "0000"},
     TLegal{"ZylinderZielNebenDemBrett", Zylinder, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "a1", ZugArtBrett, "0000"},
+    // Once round an empty row ends on the rook's own square: no move (the
+    // original tried a1 to a1 across the seam, found the row free and let the
+    // rook take itself, leaving its emptied slot in the grid).
+    TLegal{"ZylinderEinmalRundAufsEigeneFeld", ZylinderEigene, "Kd3 Ra1", "Kd6", nullptr, "a1", "a1", ZugArtBrett,
+           "0000", "1111"},
+    TLegal{"ZylinderDameEinmalRund", ZylinderEigene, "Kd3 Qa1", "Kd6", nullptr, "a1", "a1", ZugArtBrett, "0000",
+           "1111"},
     // The tries across the seam run in the caller's mode: black's rook, not
     // to move, is seen in every mode but the user move (the original tried
     // in user mode only and saw nothing).
