@@ -89,6 +89,30 @@ TEST(StatischeBewertung, NoMoveAndPawnOnThePromotionLine) {
     EXPECT_EQ(StatischeBewertung(Ki(spiel), 0), s);
 }
 
+TEST(StatischeBewertung, OwnPawnsCloseTheLineAndThreeCostOnce) {
+    // One column, 1 x 6: a rook behind three own (moved) pawns, a black king on top.
+    TTandemBrett spiel = test::LeeresBrett(1, 6, {{0, 1}, {1, 2}});
+    Setze(spiel, Turm, 0, 0, 0);
+    Setze(spiel, Bauer, 0, 0, 1, 1);
+    Setze(spiel, Bauer, 0, 0, 2, 1);
+    Setze(spiel, Bauer, 0, 0, 3, 1);
+    Setze(spiel, Koenig, 1, 0, 5);
+    double s = 0.0;
+    s += 4.85;  // the rook, walled in by its own pawn
+    s += 1 * 0 * 0.015;
+    s += 1.0;  // pawns on (0,1) and (0,2): blocked by their own pawns
+    s += 1 * 0 * 0.01;
+    s += 1.0;
+    s += 1 * 0 * 0.01;
+    s += 1.0;           // pawn on (0,3): one step to (0,4), beside the black king
+    s += -1 * -0.014;   // (the double step onto the king is no capture)
+    s += 1 * 1 * 0.01;
+    s += -0.0;  // black king: (0,4) only
+    s += -1 * 1 * 0.0025;
+    s += 1 * -0.4;  // three pawns on the column: once; the rook gets no line bonus
+    EXPECT_EQ(StatischeBewertung(Ki(spiel), 0), s);
+}
+
 TEST(StatischeBewertung, OpposingTeamsSeeOppositeValues) {
     TTandemBrett spiel = test::ZweiSpieler();
     test::Aufstellen(spiel, {"r..qk..r", "ppp..ppp", "..n.bn..", "...pp...", "..B.P...", "..N..N..",
