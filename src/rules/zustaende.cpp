@@ -234,10 +234,12 @@ int32_t VorigerAktiverSpieler(const TTandemBrett& spiel, int32_t brett, int32_t 
     if (s == nullptr || s->farbe < 0) return -1;
     int32_t farbe = s->farbe;
     // One round of the four colours at most: then nobody on the board plays.
+    // A colour nobody sits at is passed over, as in the turn order, so a board
+    // with fewer seats than colours still finds the seated player before.
     for (int32_t schritt = 0; schritt < 4; ++schritt) {
         farbe = (farbe + 3) % 4;
         const int32_t q = SpielerMitFarbe(spiel, brett, farbe);
-        if (!SpielerIndexGueltig(spiel, q)) return -1;
+        if (!SpielerIndexGueltig(spiel, q)) continue;
         if (spiel.spieler[static_cast<size_t>(q)].zustand == ZustandSpielt) return q;
     }
     return -1;

@@ -187,6 +187,28 @@ TEST_F(Viererschach, VorigerAktiverSpieler) {
     EXPECT_EQ(VorigerAktiverSpieler(spiel, 0, 42), -1);
 }
 
+TEST(VorigerAktiverSpieler, UebergehtFarbenOhneSitz) {
+    // Three seats with colours 1, 0, 3: before colour 3 sits nobody of colour 2.
+    // Taken literally the search stopped there with -1, so "konvertieren" found
+    // no receiver; now it goes on to colour 1, as the turn order does.
+    TSpielOptionen o;
+    o.Viererschach = true;
+    o.Breite = 12;
+    o.Laenge = 12;
+    o.FarbenUmkehren = 1;
+    const TTandemBrett drei = Spiel(o, Spieler({0, 0, 0}));
+    ASSERT_EQ(SpielerMitFarbe(drei, 0, 2), -1);
+    const int32_t farbe0 = SpielerMitFarbe(drei, 0, 0);
+    const int32_t farbe1 = SpielerMitFarbe(drei, 0, 1);
+    const int32_t farbe3 = SpielerMitFarbe(drei, 0, 3);
+    ASSERT_GE(farbe0, 0);
+    ASSERT_GE(farbe1, 0);
+    ASSERT_GE(farbe3, 0);
+    EXPECT_EQ(VorigerAktiverSpieler(drei, 0, farbe3), farbe1);  // literal: -1
+    EXPECT_EQ(VorigerAktiverSpieler(drei, 0, farbe0), farbe3);
+    EXPECT_EQ(VorigerAktiverSpieler(drei, 0, farbe1), farbe0);
+}
+
 TEST_F(Viererschach, TeamzusammenhaltUndPunkte) {
     const int32_t a = mitFarbe[0];
     const int8_t team = SpielerVon(spiel, a).team;
