@@ -33,7 +33,8 @@ void KoordinatenUmrechnen(int32_t& x, int32_t& y, TPunkt groesse, bool zurueck, 
 
 void PunktUmwickeln(TPunkt groesse, TPunkt& punkt) {
     if (groesse.x <= 0) return;  // no board to wrap onto
-    punkt.x = (punkt.x + groesse.x) % groesse.x;
+    // In 64 bits: a column from outside near the int32 limits must not overflow.
+    punkt.x = static_cast<int32_t>((int64_t{punkt.x} + groesse.x) % groesse.x);
 }
 
 void FlaecheUmwickeln(TPunkt groesse, TFlaeche& flaeche) {

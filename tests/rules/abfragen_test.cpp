@@ -110,7 +110,13 @@ TEST(KoordinatenUmrechnen, ArmyOrientationsRoundTripOnAWideBoard) {
 TEST(PunktUmwickeln, ColumnsWrapRowsStay) {
     struct {
         TPunkt vor, nach;
-    } const tabelle[] = {{{-1, 3}, {7, 3}}, {{8, 3}, {0, 3}}, {{3, -2}, {3, -2}}};
+    } const tabelle[] = {{{-1, 3}, {7, 3}},
+                         {{8, 3}, {0, 3}},
+                         {{3, -2}, {3, -2}},
+                         // Columns near the int32 limits wrap without overflowing (the
+                         // sanitizer run aborts on the first one otherwise).
+                         {{INT32_MAX, 0}, {7, 0}},
+                         {{INT32_MIN, 0}, {0, 0}}};
     for (const auto& z : tabelle) {
         TPunkt p = z.vor;
         PunktUmwickeln({8, 8}, p);
