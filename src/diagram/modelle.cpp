@@ -45,6 +45,12 @@ double GammaAbleitung(double x) {
     return ElementarFunktionOrdnung(6, -1, x);
 }
 
+// ln t! by Stirling's formula with the 1/(12t) term, t > 0.
+double StirlingLogarithmus(double t) {
+    constexpr double lnWurzelZweiPi = 0.918938533204672741780329736406;  // ln sqrt(2 pi)
+    return t * std::log(t) - t + std::log(std::sqrt(t)) + lnWurzelZweiPi + (1.0 / 12.0) / t;
+}
+
 // j! / (j - k)!: the factor that the k-th derivative brings to x^j.
 double FallendeFakultaet(int j, int k) {
     double f = 1.0;
@@ -302,6 +308,13 @@ void Tangente(const TAnpassungsErgebnis& modell, TAnpassungsErgebnis& tangente, 
     tangente.Ordnung = 0;
 }
 
+double GammaLogarithmus(double x) {
+    const double t = x - 1.0;
+    if (std::nearbyint(t) == t && t >= 0.0)
+        return t > 170.0 ? std::lgamma(x) : std::log(Fakultaet(static_cast<int64_t>(t)));
+    return t > 0.0 ? StirlingLogarithmus(t) : -HUGE_VAL;
+}
+
 double ElementarFunktion(uint8_t art, double x) {
     return ElementarFunktionOrdnung(art, 0, x);
 }
@@ -327,10 +340,7 @@ double ElementarFunktionOrdnung(uint8_t art, int8_t ordnung, double x) {
     if (ordnung == 0 && std::nearbyint(t) == t && t >= 0.0)
         return t > 170.0 ? HUGE_VAL : Fakultaet(static_cast<int64_t>(t));
     if (!(t > 0.0)) return 0.0;
-    constexpr double lnWurzelZweiPi = 0.918938533204672741780329736406;  // ln sqrt(2 pi)
-    if (ordnung == 0)
-        return std::exp(t * std::log(t) - t + std::log(std::sqrt(t)) + lnWurzelZweiPi +
-                        (1.0 / 12.0) / t);
+    if (ordnung == 0) return std::exp(StirlingLogarithmus(t));
     if (ordnung == -1)
         return ElementarFunktionOrdnung(6, 0, x) * (std::log(t) - (1.0 / 12.0) / t / t + 0.5 / t);
     return 0.0;

@@ -57,6 +57,9 @@ double ElementarFunktion(uint8_t art, double x);
 // For Gamma (kind 6) order 0 is the value and -1 the derivative; other
 // orders give 0. Gamma uses Stirling's formula off the whole numbers.
 double ElementarFunktionOrdnung(uint8_t art, int8_t ordnung, double x);
+// ln of that Gamma (order 0), finite where the Gamma itself overflows;
+// -Inf where the Gamma is 0.
+double GammaLogarithmus(double x);
 
 void ErgebnisLeeren(TAnpassungsErgebnis& ergebnis);
 void KoeffizientenLeeren(TKoeffizienten& koeffizienten);

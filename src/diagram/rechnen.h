@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace zorvan::fitrechnung {
 
@@ -23,17 +22,6 @@ inline int64_t RundeBegrenzt(double v, int64_t lo, int64_t hi) {
     if (std::isnan(r) || r <= static_cast<double>(lo)) return lo;
     if (r >= static_cast<double>(hi)) return hi;
     return static_cast<int64_t>(r);
-}
-
-// x rounded to d decimal places (halves to even); nothing when the scaled
-// value does not fit 64 bits. d >= 10 leaves x as it is.
-inline std::optional<double> RundeAufStellenGeprueft(uint8_t d, double x) {
-    if (d >= 10) return x;
-    int64_t p = 1;
-    for (uint8_t i = 0; i < d; ++i) p *= 10;
-    const auto r = RundeGanz(static_cast<double>(p) * x);
-    if (!r) return std::nullopt;
-    return static_cast<double>(*r) / static_cast<double>(p);
 }
 
 }  // namespace zorvan::fitrechnung

@@ -49,7 +49,9 @@ void JederWert(std::span<double> a, F f) {
     for (double& v : a) v = Sicher([&] { return f(v); });
 }
 
+// A parameter that is no number asks for no step at all.
 int8_t OrdnungAus(double p) {
+    if (std::isnan(p)) return 0;
     return static_cast<int8_t>(RundeBegrenzt(p, -128, 127));
 }
 

@@ -89,9 +89,14 @@ double Binomialkoeffizient(double n, double k) {
     const auto kg = fitrechnung::RundeGanz(k);
     if (ng && kg && static_cast<double>(*ng) == n && static_cast<double>(*kg) == k)
         return BinomialGanz(*ng, *kg);
-    const double d = ElementarFunktion(6, k + 1.0) * ElementarFunktion(6, n - k + 1.0);
-    if (d == 0.0) return 0.0;
-    return ElementarFunktion(6, n + 1.0) / d;
+    const double gk = ElementarFunktion(6, k + 1.0), gnk = ElementarFunktion(6, n - k + 1.0);
+    if (gk == 0.0 || gnk == 0.0) return 0.0;
+    const double gn = ElementarFunktion(6, n + 1.0), d = gk * gnk;
+    if (std::isfinite(gn) && std::isfinite(d)) return gn / d;
+    // A Gamma beyond the range of a double: the same quotient through the
+    // logarithms.
+    return std::exp(GammaLogarithmus(n + 1.0) - GammaLogarithmus(k + 1.0) -
+                    GammaLogarithmus(n - k + 1.0));
 }
 
 int32_t Quersumme(int64_t v) {

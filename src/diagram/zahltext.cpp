@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "diagram/rechnen.h"
 
 namespace zorvan {
 namespace {
@@ -92,8 +91,8 @@ std::string ZahlKlartext(double x) {
 
 std::string ZahlText(uint8_t exponentgrenze, uint8_t nachkommastellen, bool voll, double x) {
     if (voll || !std::isfinite(x)) return ZahlKlartext(x);
-    const auto gerundet = fitrechnung::RundeAufStellenGeprueft(nachkommastellen, x);
-    std::string text = ZahlKlartext(gerundet.value_or(x));
+    // A scaled value beyond 64 bits leaves x unrounded.
+    std::string text = ZahlKlartext(RundeAufStellen(nachkommastellen, x));
     if (x == 0.0) return text;
     // Mantissa and exponent come from the decimal text, so 1e-11 stays
     // 1e-11 instead of drifting while it is scaled by ten.

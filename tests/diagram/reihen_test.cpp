@@ -42,6 +42,10 @@ TEST(ReiheBearbeiten, Table) {
         {"maximum", {1, 5, 3}, Op(13), {5, 5, 3}, 3},
         {"integrate over the indices", {1, 1, 1, 1}, Op(15, 1), {0, 1, 2, 3}, 4},
         {"differentiate over the indices", {0, 1, 4, 9}, Op(16, 1), {1, 1, 3, 5}, 4},
+        // An order that is no number changes nothing (it was taken as -128:
+        // 128 slopes in a row, or 128 integrations).
+        {"integrate, order NaN", {0, 1, 4, 9}, Op(15, std::nan("")), {0, 1, 4, 9}, 4},
+        {"differentiate, order NaN", {0, 1, 4, 9}, Op(16, std::nan("")), {0, 1, 4, 9}, 4},
         {"transform leaves the indices", {5, 6, 7}, Op(17), {0, 1, 2}, 3},
         {"decibel", {10, 100}, Op(18), {20, 40}, 2},
         {"delta", {1, 4, 9}, Op(20), {3, 5, 9}, 2},

@@ -85,6 +85,12 @@ TEST(Statistik, BinomialCoefficients) {
     // Real arguments through Stirling's Gamma: 7.875 exactly, 7.87389 with it.
     EXPECT_NEAR(Binomialkoeffizient(4.5, 2), 7.875, 2e-3);
     EXPECT_NEAR(Binomialkoeffizient(4.5, 2), 7.8738944919619955, 1e-9);
+    // Gammas beyond the range of a double (once NaN, inf / inf): the same
+    // Stirling quotient through logarithms, near 200.5 * 199.5 / 2 = 19999.875.
+    EXPECT_NEAR(Binomialkoeffizient(200.5, 2), 19999.875, 1.0);
+    EXPECT_NEAR(Binomialkoeffizient(300.5, 2.5), 468079.0, 500.0);
+    EXPECT_EQ(Binomialkoeffizient(2.5, 200.5), 0.0);  // Gamma(n - k + 1) = 0
+    EXPECT_EQ(Binomialkoeffizient(2.5, 200), 0.0);    // once inf * 0 = NaN
 }
 
 TEST(Statistik, DigitSumAndSignChange) {

@@ -69,6 +69,12 @@ TEST(ZahlText, Table) {
         {3, 2, false, 999.99, "999.99"},
         {3, 2, false, -1000.0, "-1e3"},
         {3, 2, false, 0.0011, "0"},  // just above 10^-e: fixed, rounded away
+        // The program's rounding, scaled in extended precision: the doubles
+        // 91.4814999... and 803.7725000...4 lie off the half; scaled in
+        // double both land on it and would round to even (91.482, 803.772).
+        {3, 3, false, 91.4815, "91.481"},
+        {3, 3, false, 803.7725, "803.773"},
+        {3, 2, false, -6.745, "-6.75"},
         // Exponentgrenze 0: every number but 0 takes the exponent.
         {0, 2, false, 5.0, "5e0"},
         {0, 2, false, 0.5, "5e-1"},
