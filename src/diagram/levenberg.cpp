@@ -118,13 +118,15 @@ double Partiell(uint8_t modell, const TWerte& k, int index, double x) {
             }
         case 11: {
             const double r = std::sqrt(std::fabs(c * x + b));
+            // The slopes of sqrt(|c x + b|) carry the sign of c x + b.
+            const double v = Vorzeichen(c * x + b);
             switch (index) {
                 case 0:
                     return r;
                 case 1:
-                    return Geteilt(a / 2.0, r);
+                    return v * Geteilt(a / 2.0, r);
                 case 2:
-                    return Geteilt(a / 2.0 * x, r);
+                    return v * Geteilt(a / 2.0 * x, r);
                 default:
                     return 1.0;
             }

@@ -138,7 +138,8 @@ double Wurzel(const TWerte& k, int ordnung, double x) {
     const double a = k[0], b = k[1], c = k[2], d = k[3];
     const double r = std::sqrt(std::fabs(c * x + b));
     if (ordnung == 0) return a * r + d;
-    return ordnung == -1 ? Geteilt(a * c / 2.0, r) : 0.0;
+    // The slope of sqrt(|u|) carries the sign of u.
+    return ordnung == -1 ? Vorzeichen(c * x + b) * Geteilt(a * c / 2.0, r) : 0.0;
 }
 
 double Poisson(const TWerte& k, int ordnung, double x) {

@@ -28,7 +28,7 @@ struct TBeispiel {
 };
 
 // Coefficients chosen so that every kind is smooth around x = 0.7.
-inline std::array<TBeispiel, 15> Beispiele() {
+inline std::array<TBeispiel, 16> Beispiele() {
     using std::cos, std::exp, std::log, std::pow, std::sin, std::sqrt;
     return {{
         {Modell(1, {2, 1}), [](double x) { return 1 + 2 * x; }},
@@ -46,6 +46,8 @@ inline std::array<TBeispiel, 15> Beispiele() {
         {Modell(10, {2, -0.3, 1, 0.5, -1}),
          [](double x) { return 2 * exp(-0.3 * x) + exp(0.5 * x) - 1; }},
         {Modell(11, {2, 1, 0.5, 0.2}), [](double x) { return 0.2 + 2 * sqrt(1 + 0.5 * x); }},
+        // Where c x + b < 0 the slopes change sign (taken literally they do not).
+        {Modell(11, {2, -1, 0.5, 0.2}), [](double x) { return 0.2 + 2 * sqrt(fabs(0.5 * x - 1)); }},
         {Modell(12, {2.5, 1.3, 0.1, 3}),
          [](double x) {
              return 0.1 + 3 * pow(2.5, 1.3 * x) * exp(-2.5) / StirlingGamma(1.3 * x + 1);
