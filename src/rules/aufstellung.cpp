@@ -6,6 +6,7 @@
 #include "rules/figuren.h"
 #include "rules/gueltigkeit.h"
 #include "rules/koordinaten.h"
+#include "rules/zugriff.h"
 #include "util/zufall.h"
 
 namespace zorvan {
@@ -34,10 +35,6 @@ namespace {
 TFigurArt ReihenArt(int32_t j) {
     return j < 8 ? GrundreihenArten[static_cast<size_t>(j)]
                  : ZusatzArten[static_cast<size_t>(j % 3)];
-}
-
-TPunkt Groesse(const TBrett& brett) {
-    return {brett.breite, brett.hoehe};
 }
 
 // Draws the positions 0..m-1 of a random line one by one from the match
@@ -90,13 +87,14 @@ void ZweiSpielerAufbauen(TTandemBrett& spiel, int32_t brett, int32_t spieler) {
         return;
     }
     const TPunkt richtung = s.richtung;
-    const int32_t m = GrundreihenLaenge(Groesse(b), richtung, o.StartVerbreitern, o.Aufstellung);
+    const int32_t m =
+        GrundreihenLaenge(zugriff::Groesse(b), richtung, o.StartVerbreitern, o.Aufstellung);
     const int32_t verschiebung = o.StartVerbreitern ? 0 : (w - m) / 2;
     ZufallsreiheZiehen(spiel, m, [&](int32_t j, int32_t pos) {
         setzen(ReihenArt(j), pos + verschiebung, hinten);
     });
     if (o.StartVerbreitern) {
-        const int32_t quer = ReihenLaenge(Groesse(b), richtung, 1);
+        const int32_t quer = ReihenLaenge(zugriff::Groesse(b), richtung, 1);
         for (int32_t x = 0; x < quer; ++x) setzen(Bauer, x, bauernReihe);
     } else {
         for (int32_t x = halb; x < halb + 8; ++x) setzen(Bauer, x, bauernReihe);
@@ -122,7 +120,7 @@ void GrundstellungAufbauen(TTandemBrett& spiel, int32_t brett, int32_t spieler, 
                            TPunkt richtung) {
     if (!BrettIndexGueltig(spiel, brett) || !SpielerIndexGueltig(spiel, spieler)) return;
     const TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
-    const TPunkt groesse = Groesse(b);
+    const TPunkt groesse = zugriff::Groesse(b);
     const TPunkt gedreht{-richtung.x, -richtung.y};
     const int32_t versatz = ArmeeVersatz(position, groesse, gedreht).x;
     const int32_t laenge = ReihenLaenge(groesse, richtung, 1);

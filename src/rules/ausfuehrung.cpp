@@ -50,12 +50,8 @@ TFigur OhneMitschrift(const TFigur& f) {
     return k;
 }
 
-TPunkt Groesse(const TBrett& brett) {
-    return {brett.breite, brett.hoehe};
-}
-
 TPunkt Umwickeln(const TTandemBrett& spiel, const TBrett& brett, TPunkt p) {
-    if (spiel.optionen.Zylinder) PunktUmwickeln(Groesse(brett), p);
+    if (spiel.optionen.Zylinder) PunktUmwickeln(zugriff::Groesse(brett), p);
     return p;
 }
 
@@ -168,7 +164,7 @@ void BauernRegeln(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
             f->zauberZustand = 0;
         }
     }
-    if (!weiter || !AufUmwandlungslinie(ziel, Groesse(brett), richtung)) return;
+    if (!weiter || !AufUmwandlungslinie(ziel, zugriff::Groesse(brett), richtung)) return;
     if (besitzer.computer) {
         if (o.NeueFigur == 0) {
             zug.umwandlungsArt = Dame;
@@ -350,23 +346,6 @@ void NachDemZug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPun
     }
 }
 
-// The piece stands where the move starts: on the source square for a board
-// move or a magic action, in its hand for a drop. Anything else would clear
-// or duplicate another piece's grid entry.
-bool QuellePasst(const TBrett& brett, const TFigur& figur, const TFigur& imSlot, const TZug& zug) {
-    if (zug.von.brett != figur.brett) return false;
-    switch (zug.typ) {
-        case ZugArtBrett:
-        case ZugArtZauber:
-            return !figur.inHand && zug.von.x == figur.x && zug.von.y == figur.y &&
-                   zugriff::SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
-        case ZugArtEinsetzen:
-            return figur.inHand && imSlot.inHand;
-        default:
-            return false;  // an unset type is no move
-    }
-}
-
 void UhrBonus(TTandemBrett& spiel, const TBrett& brett) {
     TSpieler* s = zugriff::Spieler(spiel, brett.amZug);
     if (s == nullptr) return;
@@ -383,10 +362,9 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     if (brett == nullptr || figur.brett != b || !SpielerIndexGueltig(spiel, figur.besitzer)) {
         return false;
     }
-    const TFigur* imSlot = zugriff::Figur(*brett, figur.slot);
-    if (imSlot == nullptr || !imSlot->existiert || !QuellePasst(*brett, figur, *imSlot, zug)) {
-        return false;
-    }
+    // Anything but the piece in its slot, on the move's source, would clear or
+    // duplicate another piece's grid entry.
+    if (zug.von.brett != b || !zugriff::FigurPasstZumZug(*brett, b, figur, zug)) return false;
     const TFigur p = OhneMitschrift(figur);
     const TPunkt von{zug.von.x, zug.von.y};
     // 1. The target wrapped onto a cylinder board.
@@ -631,7 +609,7 @@ void SichtbarkeitBerechnen(TTandemBrett& spiel, int32_t brett) {
         const TSpieler* besitzer = zugriff::Spieler(spiel, f.besitzer);
         if (besitzer == nullptr) continue;
         if (imGitter(f.besitzer, {f.x, f.y})) dunkel.an(f.besitzer, f.x, f.y) = 1;
-        ZielFelder(f, ziele, Groesse(*b), besitzer->richtung);
+        ZielFelder(f, ziele, zugriff::Groesse(*b), besitzer->richtung);
         for (TPunkt s : ziele) {
             s = Umwickeln(spiel, *b, s);
             if (!FeldAufBrett(*b, s) || !imGitter(f.besitzer, s) ||

@@ -45,10 +45,6 @@ double Winkel(TPunkt d, TPunkt richtung) {
                           {static_cast<double>(richtung.x), static_cast<double>(richtung.y)});
 }
 
-TPunkt Groesse(const TBrett& brett) {
-    return {brett.breite, brett.hoehe};
-}
-
 // The angle between a step and the pawn direction, computed only when a test
 // needs its value: the arc cosine is the costliest part of a legality test.
 class TWinkel {
@@ -93,26 +89,6 @@ bool Schlagbar(const TTandemBrett& spiel, const TFigur& figur, const TFigur& opf
     return true;
 }
 
-// The piece named by the move is the one in its slot, on the move's source.
-bool FigurPasstZumZug(const TBrett& brett, int32_t b, const TFigur& figur, const TZug& zug) {
-    if (!figur.existiert || figur.geschlagen || figur.brett != b || zug.nach.brett != b) {
-        return false;
-    }
-    const TFigur* imSlot = zugriff::Figur(brett, figur.slot);
-    if (imSlot == nullptr || !imSlot->existiert) return false;
-    switch (zug.typ) {
-        case ZugArtBrett:
-        case ZugArtZauber:
-            return !figur.inHand && !zug.von.inHand && zug.von.x == figur.x &&
-                   zug.von.y == figur.y &&
-                   zugriff::SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
-        case ZugArtEinsetzen:
-            return figur.inHand && zug.von.inHand && zug.von.x == figur.x && zug.von.y == figur.y;
-        default:
-            return false;  // an unset type is no move
-    }
-}
-
 bool Rochade(const TTandemBrett& spiel, const TBrett& brett, int32_t b, const TFigur& figur,
              TPunkt von, TPunkt d, TPunkt richtung, int32_t besitzer) {
     if (rochadeSperre > 0) return false;
@@ -141,7 +117,7 @@ bool Rochade(const TTandemBrett& spiel, const TBrett& brett, int32_t b, const TF
 bool ZwischenFrei(const TTandemBrett& spiel, const TBrett& brett, TPunkt von, TPunkt ziel) {
     const bool zylinder = spiel.optionen.Zylinder;
     return felder::Zwischen(von, ziel, [&](TPunkt p) {
-        if (zylinder) PunktUmwickeln(Groesse(brett), p);
+        if (zylinder) PunktUmwickeln(zugriff::Groesse(brett), p);
         return !FeldBesetzt(brett, p);
     });
 }
@@ -172,7 +148,7 @@ bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b
             }
             const TSpielOptionen& o = spiel.optionen;
             if (modus == ModusSpieler && o.Tandem && o.NeueFigur == 1 &&
-                AufUmwandlungslinie(q, Groesse(brett), richtung)) {
+                AufUmwandlungslinie(q, zugriff::Groesse(brett), richtung)) {
                 if (const TBrett* anderes = zugriff::Brett(spiel, zug.anderesBrett)) {
                     const int16_t slot = zugriff::SlotAuf(*anderes, {zug.anderesX, zug.anderesY});
                     if (slot >= 0 &&
@@ -263,7 +239,7 @@ bool Pruefen(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug, ui
     const int32_t b = zug.von.brett;
     const TBrett* brett = zugriff::Brett(spiel, b);
     if (brett == nullptr || !brett->benutzt) return false;
-    if (!FigurPasstZumZug(*brett, b, figur, zug)) return false;
+    if (!zugriff::FigurPasstZumZug(*brett, b, figur, zug)) return false;
     // 2. Off the board only across the seam of a cylinder.
     const TPunkt ziel{zug.nach.x, zug.nach.y};
     TPunkt q = ziel;
@@ -392,7 +368,7 @@ TPunkt EnPassantFeld(const TTandemBrett& spiel, const TBrett& brett, TPunkt von,
     // The forward step reflected at the capture step: the square beside the pawn.
     TPunkt feld;
     RichtungDrehen(von, {von.x + richtung.x, von.y + richtung.y}, ziel, feld);
-    if (spiel.optionen.Zylinder) PunktUmwickeln(Groesse(brett), feld);
+    if (spiel.optionen.Zylinder) PunktUmwickeln(zugriff::Groesse(brett), feld);
     return feld;
 }
 

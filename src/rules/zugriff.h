@@ -31,6 +31,9 @@ inline TFigur* Figur(TBrett& brett, int32_t slot) {
 inline const TFigur* Figur(const TBrett& brett, int32_t slot) {
     return FigurIndexGueltig(brett, slot) ? &brett.figuren[static_cast<size_t>(slot)] : nullptr;
 }
+inline TPunkt Groesse(const TBrett& brett) {
+    return {brett.breite, brett.hoehe};
+}
 // The slot on the square, -1 when it is empty or off the board.
 inline int16_t SlotAuf(const TBrett& brett, TPunkt feld) {
     return FeldAufBrett(brett, feld) ? brett.feldAn(feld.x, feld.y) : int16_t{-1};
@@ -48,6 +51,26 @@ inline TPunkt UmZylinder(const TBrett& brett, TPunkt feld) {
     if (feld.x > -weiteste && feld.x < weiteste) PunktUmwickeln({brett.breite, brett.hoehe}, feld);
     return feld;
 }
+// The piece named by the move is the one in its slot, on the move's source:
+// on its square for a board move or magic action, at its tray place for a drop.
+inline bool FigurPasstZumZug(const TBrett& brett, int32_t b, const TFigur& figur, const TZug& zug) {
+    if (!figur.existiert || figur.geschlagen || figur.brett != b || zug.nach.brett != b) {
+        return false;
+    }
+    const TFigur* imSlot = Figur(brett, figur.slot);
+    if (imSlot == nullptr || !imSlot->existiert) return false;
+    switch (zug.typ) {
+        case ZugArtBrett:
+        case ZugArtZauber:
+            return !figur.inHand && !zug.von.inHand && zug.von.x == figur.x &&
+                   zug.von.y == figur.y && SlotAuf(brett, {figur.x, figur.y}) == figur.slot;
+        case ZugArtEinsetzen:
+            return figur.inHand && zug.von.inHand && zug.von.x == figur.x && zug.von.y == figur.y;
+        default:
+            return false;  // an unset type is no move
+    }
+}
+
 // On the board: exists, not lifted, not in a hand.
 inline bool AufDemBrett(const TFigur& f) {
     return f.existiert && !f.geschlagen && !f.inHand;
