@@ -1,5 +1,4 @@
 #include "diagram/levenberg.h"
-#include "util/numerik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "diagram/rechnen.h"
 #include "diagram/reihen.h"
 #include "diagram/statistik.h"
+#include "util/numerik.h"
 
 namespace zorvan {
 namespace {

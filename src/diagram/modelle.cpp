@@ -1,5 +1,4 @@
 #include "diagram/modelle.h"
-#include "util/numerik.h"
 
 #include <cmath>
 #include <utility>
@@ -8,6 +7,7 @@
 #include "diagram/nullstellen.h"
 #include "diagram/rechnen.h"
 #include "diagram/statistik.h"
+#include "util/numerik.h"
 
 namespace zorvan {
 

@@ -1,5 +1,4 @@
 #include "diagram/reihen.h"
-#include "util/numerik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "diagram/modelle.h"
 #include "diagram/rechnen.h"
 #include "diagram/statistik.h"
+#include "util/numerik.h"
 
 namespace zorvan {
 

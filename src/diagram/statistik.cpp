@@ -1,13 +1,14 @@
 #include "diagram/statistik.h"
-#include "util/numerik.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <vector>
 
 #include "diagram/modelle.h"
 #include "diagram/rechnen.h"
+#include "util/numerik.h"
 
 namespace zorvan {
 
@@ -17,29 +18,11 @@ double MaxBetrag(std::span<const double> a) {
 }
 
 int32_t IndexMaxWert(std::span<const double> a) {
-    if (a.empty()) return -1;
-    double best = 0.0;
-    int32_t index = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] > best) {
-            best = a[i];
-            index = static_cast<int32_t>(i);
-        }
-    }
-    return index;
+    return IndexBesterWert(a, 0.0, std::greater<>{});
 }
 
 int32_t IndexMinWert(std::span<const double> a) {
-    if (a.empty()) return -1;
-    double best = MaxWert(a);
-    int32_t index = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] < best) {
-            best = a[i];
-            index = static_cast<int32_t>(i);
-        }
-    }
-    return index;
+    return IndexBesterWert(a, MaxWert(a), std::less<>{});
 }
 
 double Mittelwert(std::span<const double> a) {

@@ -1,11 +1,11 @@
 #include "diagram/zahltext.h"
-#include "util/numerik.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "util/numerik.h"
 
 namespace zorvan {
 namespace {

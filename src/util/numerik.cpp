@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace zorvan {
@@ -27,29 +28,11 @@ double MinWert(std::span<const double> a) {
 }
 
 int32_t IndexMaxIntWert(std::span<const int32_t> a) {
-    if (a.empty()) return -1;
-    int32_t index = 0;
-    int32_t best = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] > best) {
-            best = a[i];
-            index = static_cast<int32_t>(i);
-        }
-    }
-    return index;
+    return IndexBesterWert(a, 0, std::greater<>{});
 }
 
 int32_t IndexMinIntWert(std::span<const int32_t> a) {
-    if (a.empty()) return -1;
-    int32_t index = 0;
-    int32_t best = MaxIntWert(a);
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] < best) {
-            best = a[i];
-            index = static_cast<int32_t>(i);
-        }
-    }
-    return index;
+    return IndexBesterWert(a, MaxIntWert(a), std::less<>{});
 }
 
 double Summe(std::span<const double> a) {

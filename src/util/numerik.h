@@ -12,6 +12,23 @@
 
 namespace zorvan {
 
+// The index the walk ends on when it starts at index 0 with `start` as the
+// best value and takes every element that beats the best so far (strictly):
+// the first index of the extreme. -1 for an empty array.
+template <typename T, typename Besser>
+int32_t IndexBesterWert(std::span<const T> a, T start, Besser besser) {
+    if (a.empty()) return -1;
+    int32_t index = 0;
+    T best = start;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (besser(a[i], best)) {
+            best = a[i];
+            index = static_cast<int32_t>(i);
+        }
+    }
+    return index;
+}
+
 // max(0, every element): never below 0.
 int32_t MaxIntWert(std::span<const int32_t> a);
 // Running maximum (minimum) from element 0; 0.0 for an empty array.
