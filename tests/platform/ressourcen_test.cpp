@@ -38,7 +38,8 @@ TEST(Ressourcen, JedeFigurInJederGroesseInSpielerfarbeMitDurchsichtigenEcken) {
                 EXPECT_GE(AnzahlDeckend(bild, Spielerfarben[farbe]), groesse * groesse * 3 / 100);
                 // The player colour of no other player appears fully in the sprite.
                 for (int andere = 0; andere < 4; ++andere) {
-                    if (andere != farbe) EXPECT_EQ(AnzahlDeckend(bild, Spielerfarben[andere]), 0);
+                    if (andere == farbe) continue;
+                    EXPECT_EQ(AnzahlDeckend(bild, Spielerfarben[andere]), 0);
                 }
                 const int r = groesse - 1;
                 for (const QPoint ecke : {QPoint(0, 0), QPoint(r, 0), QPoint(0, r), QPoint(r, r)}) {
