@@ -61,6 +61,12 @@ QImage ListenBild(int index) {
     return Speicher().liste[index];
 }
 
+int BildIndexZuTeam(int team) {
+    constexpr int Bilder[] = {22, 0, 21, 3, 6};
+    if (team < 0 || team >= static_cast<int>(std::size(Bilder))) return -1;
+    return Bilder[team];
+}
+
 QString KlangPfad(int n) {
     if (n < 1 || n > KlangAnzahl) return {};
     RessourcenEinbinden();

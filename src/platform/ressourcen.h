@@ -24,6 +24,10 @@ QImage FigurenBild(int groesse, int index);
 // program does not draw.
 QImage ListenBild(int index);
 
+// Index in the main image list of the picture of team 0..4 (22, 0, 21, 3, 6);
+// -1 for any other team.
+int BildIndexZuTeam(int team);
+
 // Resource path of WAVE n (1..15), e.g. ":/klaenge/3.wav"; empty outside.
 QString KlangPfad(int n);
 

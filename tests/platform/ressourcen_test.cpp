@@ -57,18 +57,19 @@ TEST(Ressourcen, DieArtenSindVerschiedeneBilder) {
 }
 
 TEST(Ressourcen, TeambilderInDenTeamfarben) {
-    struct Fall {
-        int index;
-        QRgb farbe;
-    };
-    for (const Fall f : {Fall{22, 0xFFFFFF}, Fall{0, 0xFF0000}, Fall{21, 0xFFFF00}, Fall{3, 0x00FF00},
-                         Fall{6, 0x0000FF}}) {
-        const QImage bild = ListenBild(f.index);
-        ASSERT_FALSE(bild.isNull()) << f.index;
+    constexpr QRgb Teamfarben[] = {0xFFFFFF, 0xFF0000, 0xFFFF00, 0x00FF00, 0x0000FF};
+    for (int team = 0; team < 5; ++team) {
+        const QImage bild = ListenBild(BildIndexZuTeam(team));
+        ASSERT_FALSE(bild.isNull()) << team;
         EXPECT_EQ(bild.size(), QSize(16, 16));
-        EXPECT_GE(AnzahlDeckend(bild, f.farbe), 30) << f.index;
-        EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0) << f.index;
+        EXPECT_GE(AnzahlDeckend(bild, Teamfarben[team]), 30) << team;
+        EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0) << team;
     }
+}
+
+TEST(Ressourcen, BildIndexZuTeam) {
+    const std::pair<int, int> faelle[] = {{-1, -1}, {0, 22}, {1, 0}, {2, 21}, {3, 3}, {4, 6}, {5, -1}, {127, -1}};
+    for (const auto& [team, index] : faelle) EXPECT_EQ(BildIndexZuTeam(team), index) << team;
 }
 
 TEST(Ressourcen, BildlisteHatNurDieGezeichnetenBilder) {
