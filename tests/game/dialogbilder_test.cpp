@@ -1,0 +1,53 @@
+// Pictures of both dialogs as shown, written beside the test program (the build
+// folder) to be looked at; run under xvfb-run for a real display.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "game/figurenwahl.h"
+#include "game/statistikdialog.h"
+
+namespace zorvan {
+namespace {
+
+TSpieler Spieler(std::string name, int8_t team, double wertung, double aenderung, double anteil) {
+    TSpieler s;
+    s.name = std::move(name);
+    s.team = team;
+    s.wertung = wertung;
+    s.wertungsAenderung = aenderung;
+    s.teamAnteil = anteil;
+    return s;
+}
+
+TEST(DialogBilder, FigurenwahlFuerSchwarz) {
+    TAnwendungsKontext kontext;
+    kontext.Spiel.optionen.NeueFigur = 0;
+    TForm6 form(kontext);
+    QImage bild;
+    QTimer::singleShot(0, &form, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        bild = form.grab().toImage();
+        form.close();
+    });
+    EXPECT_EQ(form.Waehlen(1, 0), 4);
+    ASSERT_EQ(bild.size() / bild.devicePixelRatio(), QSize(324, 91));
+    EXPECT_TRUE(bild.save("figurenwahl_schwarz.png"));
+}
+
+TEST(DialogBilder, Statistik) {
+    TAnwendungsKontext kontext;
+    kontext.Spiel.spieler = {Spieler("Anna", 1, 970.0, -15.0, -15.0), Spieler("Anna1", 2, 1030.0, 15.0, 15.0),
+                             Spieler("Computer1", 3, 1234.5, 12.5, -3.5), Spieler("Bert", 4, 1000.0, 0.4, 0.4),
+                             Spieler("Zuschauer", 0, 1000.0, 0.0, 0.0)};
+    TForm8 form(kontext);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage bild = form.grab().toImage();
+    EXPECT_TRUE(bild.save("statistik.png"));
+}
+
+}  // namespace
+}  // namespace zorvan
