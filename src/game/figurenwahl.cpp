@@ -48,7 +48,8 @@ QImage TForm6::Bildinhalt(int i) const {
     QImage bild(BildGroesse, BildGroesse, QImage::Format_ARGB32);
     bild.fill(Qt::white);
     // An unknown colour leaves the square empty rather than showing another's pieces.
-    const QImage figur = farbe_ >= 0 && farbe_ < 4 ? FigurenBild(BildGroesse, farbe_ * 6 + i) : QImage();
+    const QImage figur =
+        farbe_ >= 0 && farbe_ < 4 ? FigurenBild(BildGroesse, farbe_ * 6 + i) : QImage();
     if (!figur.isNull()) {
         QPainter maler(&bild);
         maler.drawImage(0, 0, figur);

@@ -16,19 +16,19 @@ namespace zorvan {
 // A picture that reports a left click released over it.
 class TKlickBild : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void geklickt();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 };
 
 class TForm6 : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int BildGroesse = 64;
 
     explicit TForm6(TAnwendungsKontext& kontext, QWidget* parent = nullptr);
@@ -52,10 +52,10 @@ public:
     // What image i shows: the white square, the sprite and the frame.
     QImage Bildinhalt(int i) const;
 
-protected:
+  protected:
     void showEvent(QShowEvent* ereignis) override;
 
-private:
+  private:
     TAnwendungsKontext& kontext_;
     std::array<TKlickBild*, 4> bilder_{};
     int farbe_ = 0;

@@ -59,7 +59,9 @@ void TForm8::FormResize() {
     ListView1->resize(ListView1->width(), BitBtn1->y() - 2 * ListView1->y());
 }
 
-void TForm8::BitBtn1Click() { accept(); }
+void TForm8::BitBtn1Click() {
+    accept();
+}
 
 void TForm8::showEvent(QShowEvent* ereignis) {
     aktualisieren();

@@ -12,7 +12,7 @@ namespace zorvan {
 
 class TForm8 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm8(TAnwendungsKontext& kontext, QWidget* parent = nullptr);
 
     void aktualisieren();
@@ -22,11 +22,11 @@ public:
     QTreeWidget* ListView1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-protected:
+  protected:
     void showEvent(QShowEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
-private:
+  private:
     TAnwendungsKontext& kontext_;
 };
 

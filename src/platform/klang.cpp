@@ -18,7 +18,9 @@ void TQtKlangAusgabe::Abspielen(const QString& pfad) {
     effekt_->play();
 }
 
-void TQtKlangAusgabe::Anhalten() { effekt_->stop(); }
+void TQtKlangAusgabe::Anhalten() {
+    effekt_->stop();
+}
 
 TKlaenge::TKlaenge(std::unique_ptr<TKlangAusgabe> ausgabe) : ausgabe_(std::move(ausgabe)) {}
 

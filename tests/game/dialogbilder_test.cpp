@@ -8,19 +8,12 @@
 
 #include "game/figurenwahl.h"
 #include "game/statistikdialog.h"
+#include "spielerfall.h"
 
 namespace zorvan {
 namespace {
 
-TSpieler Spieler(std::string name, int8_t team, double wertung, double aenderung, double anteil) {
-    TSpieler s;
-    s.name = std::move(name);
-    s.team = team;
-    s.wertung = wertung;
-    s.wertungsAenderung = aenderung;
-    s.teamAnteil = anteil;
-    return s;
-}
+using test::StatistikSpieler;
 
 TEST(DialogBilder, FigurenwahlFuerSchwarz) {
     TAnwendungsKontext kontext;
@@ -39,9 +32,11 @@ TEST(DialogBilder, FigurenwahlFuerSchwarz) {
 
 TEST(DialogBilder, Statistik) {
     TAnwendungsKontext kontext;
-    kontext.Spiel.spieler = {Spieler("Anna", 1, 970.0, -15.0, -15.0), Spieler("Anna1", 2, 1030.0, 15.0, 15.0),
-                             Spieler("Computer1", 3, 1234.5, 12.5, -3.5), Spieler("Bert", 4, 1000.0, 0.4, 0.4),
-                             Spieler("Zuschauer", 0, 1000.0, 0.0, 0.0)};
+    kontext.Spiel.spieler = {StatistikSpieler("Anna", 1, 970.0, -15.0, -15.0),
+                             StatistikSpieler("Anna1", 2, 1030.0, 15.0, 15.0),
+                             StatistikSpieler("Computer1", 3, 1234.5, 12.5, -3.5),
+                             StatistikSpieler("Bert", 4, 1000.0, 0.4, 0.4),
+                             StatistikSpieler("Zuschauer", 0, 1000.0, 0.0, 0.0)};
     TForm8 form(kontext);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -45,7 +45,8 @@ TEST_F(Wahl, ZeigtDieFigurenDerFarbeDesUmwandelnden) {
         SCOPED_TRACE(farbe);
         Waehlen(farbe, 0, [this, springer] {
             for (int i = 1; i <= 4; ++i) {
-                const QImage gezeigt = form.Bild(i)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+                const QImage gezeigt =
+                    form.Bild(i)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
                 const QImage figur = FigurenBild(64, springer + i - 1);
                 ASSERT_EQ(gezeigt.size(), QSize(64, 64));
                 EXPECT_EQ(gezeigt.pixel(0, 0), qRgb(0, 0, 0));
@@ -56,7 +57,8 @@ TEST_F(Wahl, ZeigtDieFigurenDerFarbeDesUmwandelnden) {
                     for (int x = 1; x < 63; ++x) {
                         if (qAlpha(figur.pixel(x, y)) != 255) continue;
                         ++deckend;
-                        ASSERT_EQ(gezeigt.pixel(x, y), figur.pixel(x, y)) << i << " " << x << "," << y;
+                        ASSERT_EQ(gezeigt.pixel(x, y), figur.pixel(x, y))
+                            << i << " " << x << "," << y;
                     }
                 }
                 EXPECT_GT(deckend, 100) << i;
@@ -68,7 +70,8 @@ TEST_F(Wahl, ZeigtDieFigurenDerFarbeDesUmwandelnden) {
 
 TEST_F(Wahl, KlickAufBildWaehltSeineArt) {
     for (int i = 1; i <= 4; ++i) {
-        const int art = Waehlen(1, 2, [this, i] { QTest::mouseClick(form.Bild(i), Qt::LeftButton); });
+        const int art =
+            Waehlen(1, 2, [this, i] { QTest::mouseClick(form.Bild(i), Qt::LeftButton); });
         EXPECT_EQ(art, i);
         EXPECT_EQ(form.GewaehlteArt(), i);
         EXPECT_EQ(form.AndereBrett(), 2);
@@ -113,7 +116,8 @@ TEST_F(Wahl, JedesZeigenBeginntMitDerDame) {
 TEST_F(Wahl, UnbekannteFarbeZeigtLeereFelder) {
     for (const int farbe : {-1, 4, 200}) {
         Waehlen(farbe, 0, [this] {
-            const QImage gezeigt = form.Bild(4)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage gezeigt =
+                form.Bild(4)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
             EXPECT_EQ(gezeigt.pixel(32, 32), qRgb(255, 255, 255));
             EXPECT_EQ(gezeigt.pixel(0, 32), qRgb(0, 0, 0));
             form.close();

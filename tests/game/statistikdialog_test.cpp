@@ -7,19 +7,12 @@
 
 #include "game/statistikdialog.h"
 #include "platform/ressourcen.h"
+#include "spielerfall.h"
 
 namespace zorvan {
 namespace {
 
-TSpieler Spieler(std::string name, int8_t team, double wertung, double aenderung, double anteil) {
-    TSpieler s;
-    s.name = std::move(name);
-    s.team = team;
-    s.wertung = wertung;
-    s.wertungsAenderung = aenderung;
-    s.teamAnteil = anteil;
-    return s;
-}
+using test::StatistikSpieler;
 
 struct Statistik : testing::Test {
     TAnwendungsKontext kontext;
@@ -53,18 +46,20 @@ TEST_F(Statistik, ZeilenGerundetMitVorzeichen) {
         QStringList zeile;
     };
     const Fall faelle[] = {
-        {Spieler("Anna", 1, 1000.0, 12.5, -3.5), {"Anna", "1000", "+12", "-4", "+9"}},
-        {Spieler("Bert", 2, 1234.5, 0.4, 0.4), {"Bert", "1234", "+0", "+0", "+1"}},
-        {Spieler("Cleo", 3, 1235.5, -0.4, -0.4), {"Cleo", "1236", "+0", "+0", "-1"}},
-        {Spieler("Dora", 4, 970.0, -15.0, -15.0), {"Dora", "970", "-15", "-15", "-30"}},
-        {Spieler("Emil", 0, 999.49, 2.5, 0.0), {"Emil", "999", "+2", "+0", "+2"}},
-        {Spieler("Jörg", 1, -1.5, -2.5, 1.5), {QString::fromUtf8("Jörg"), "-2", "-2", "+2", "-1"}},
+        {StatistikSpieler("Anna", 1, 1000.0, 12.5, -3.5), {"Anna", "1000", "+12", "-4", "+9"}},
+        {StatistikSpieler("Bert", 2, 1234.5, 0.4, 0.4), {"Bert", "1234", "+0", "+0", "+1"}},
+        {StatistikSpieler("Cleo", 3, 1235.5, -0.4, -0.4), {"Cleo", "1236", "+0", "+0", "-1"}},
+        {StatistikSpieler("Dora", 4, 970.0, -15.0, -15.0), {"Dora", "970", "-15", "-15", "-30"}},
+        {StatistikSpieler("Emil", 0, 999.49, 2.5, 0.0), {"Emil", "999", "+2", "+0", "+2"}},
+        {StatistikSpieler("Jörg", 1, -1.5, -2.5, 1.5),
+         {QString::fromUtf8("Jörg"), "-2", "-2", "+2", "-1"}},
     };
     for (const Fall& f : faelle) kontext.Spiel.spieler.push_back(f.spieler);
     EXPECT_EQ(form.ListView1->topLevelItemCount(), 0);  // empty until shown
     form.show();
     ASSERT_EQ(form.ListView1->topLevelItemCount(), static_cast<int>(std::size(faelle)));
-    for (int r = 0; r < static_cast<int>(std::size(faelle)); ++r) EXPECT_EQ(Zeile(r), faelle[r].zeile) << r;
+    for (int r = 0; r < static_cast<int>(std::size(faelle)); ++r)
+        EXPECT_EQ(Zeile(r), faelle[r].zeile) << r;
     // Shown again, the list is built anew, not appended to.
     form.hide();
     kontext.Spiel.spieler.resize(2);
@@ -73,7 +68,8 @@ TEST_F(Statistik, ZeilenGerundetMitVorzeichen) {
 }
 
 TEST_F(Statistik, TeambildJeSpieler) {
-    for (const int8_t team : {-1, 0, 1, 2, 3, 4, 5}) kontext.Spiel.spieler.push_back(Spieler("S", team, 1000, 0, 0));
+    for (const int8_t team : {-1, 0, 1, 2, 3, 4, 5})
+        kontext.Spiel.spieler.push_back(StatistikSpieler("S", team, 1000, 0, 0));
     form.aktualisieren();
     for (int r = 0; r < form.ListView1->topLevelItemCount(); ++r) {
         const int team = kontext.Spiel.spieler[static_cast<size_t>(r)].team;
@@ -101,7 +97,8 @@ TEST_F(Statistik, GroesseAendern) {
         EXPECT_EQ(liste.topLeft(), QPoint(8, 8));
         EXPECT_EQ(liste.width(), g.width() - 16) << g.width();
         EXPECT_EQ(knopf.size(), QSize(75, 25));
-        EXPECT_EQ(knopf.topLeft(), QPoint(g.width() - 75 - 8, g.height() - 25 - 8)) << g.width() << "x" << g.height();
+        EXPECT_EQ(knopf.topLeft(), QPoint(g.width() - 75 - 8, g.height() - 25 - 8))
+            << g.width() << "x" << g.height();
         EXPECT_EQ(liste.height(), knopf.top() - 16);
     }
 }

@@ -18,15 +18,17 @@ struct Aufgezeichnet {
 
     Aufgezeichnet() : Aufgezeichnet(std::make_unique<TKlangAufzeichnung>()) {}
 
-private:
-    explicit Aufgezeichnet(std::unique_ptr<TKlangAufzeichnung> b) : band(b.get()), klaenge(std::move(b)) {}
+  private:
+    explicit Aufgezeichnet(std::unique_ptr<TKlangAufzeichnung> b)
+        : band(b.get()), klaenge(std::move(b)) {}
 };
 
 TEST(Klang, SpieltDieGewuenschtenWavesNacheinander) {
     Aufgezeichnet a;
     for (const int n : {3, 10, 1, 2, 15, 9}) a.klaenge.WaveSpielen(n);
-    const std::vector<QString> erwartet = {":/klaenge/3.wav", ":/klaenge/10.wav", ":/klaenge/1.wav",
-                                           ":/klaenge/2.wav", ":/klaenge/15.wav", ":/klaenge/9.wav"};
+    const std::vector<QString> erwartet = {":/klaenge/3.wav",  ":/klaenge/10.wav",
+                                           ":/klaenge/1.wav",  ":/klaenge/2.wav",
+                                           ":/klaenge/15.wav", ":/klaenge/9.wav"};
     EXPECT_EQ(a.band->gespielt, erwartet);
 }
 
