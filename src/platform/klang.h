@@ -3,6 +3,7 @@
 // Only one sound plays at a time; a new one cuts the one playing. The output
 // sits behind a small interface so tests can record what was asked for.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,11 @@ class TKlaenge {
 
     // Plays WAVE resource n (1..15); any other n plays nothing.
     void WaveSpielen(int n);
+    // One of the capture sounds 10..15 or move sounds 3..9, picked by the
+    // run-time random source (never a match's generator).
+    void ZugSpielen(bool schlag);
+    // The spoken check: 1 German, 2 English (language 1).
+    void SchachSpielen(uint8_t sprache);
 
   private:
     std::unique_ptr<TKlangAusgabe> ausgabe_;
