@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -102,6 +105,7 @@ struct TWaveKopf {
     int bits = 0;
     int rate = 0;
     double sekunden = 0;
+    int spitze = 0;  // largest sample magnitude of 16-bit data
 };
 
 TWaveKopf KopfLesen(const QString& pfad) {
@@ -124,6 +128,12 @@ TWaveKopf KopfLesen(const QString& pfad) {
             kopf.sekunden = static_cast<double>(laenge) / blockbytes / kopf.rate;
             kopf.ok = laenge > 0 &&
                       static_cast<quint64>(pos) + 8 + laenge <= static_cast<quint64>(d.size());
+            if (kopf.ok && kopf.bits == 16) {
+                for (quint32 i = 0; i + 1 < laenge; i += 2) {
+                    const int wert = qFromLittleEndian<qint16>(d.constData() + pos + 8 + i);
+                    kopf.spitze = std::max(kopf.spitze, std::abs(wert));
+                }
+            }
             return kopf;
         }
         pos += 8 + laenge + (laenge & 1);
@@ -143,6 +153,7 @@ TEST(Ressourcen, JederKlangIstEinKurzesMonoWave) {
         EXPECT_EQ(kopf.bits, 16);
         EXPECT_GT(kopf.sekunden, 0.02);
         EXPECT_LT(kopf.sekunden, 0.5);
+        EXPECT_GT(kopf.spitze, 8000);  // audible, not silence
         // Distinct sounds: no two neighbours are the same file.
         QFile datei(pfad);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
