@@ -1,5 +1,7 @@
 #include "game/figurbild.h"
 
+#include "platform/ressourcen.h"
+
 namespace zorvan {
 
 void FigurBildZeichnen(TCanvas& canvas, int32_t x, int32_t y, const QImage& sprite) {
@@ -31,10 +33,7 @@ void FigurBildZeichnen(TCanvas& canvas, int32_t x, int32_t y, const QImage& spri
 }
 
 QImage FigurSprite(int32_t groesse, int32_t index) {
-    // The generated sprites arrive with the resources.
-    (void)groesse;
-    (void)index;
-    return {};
+    return FigurenBild(groesse, index);
 }
 
 }  // namespace zorvan

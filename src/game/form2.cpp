@@ -13,7 +13,7 @@
 #include "game/brettflaeche.h"
 #include "game/farbtabellen.h"
 #include "game/sichtbarkeit.h"
-#include "lobby/teambild.h"
+#include "platform/ressourcen.h"
 #include "rules/abfragen.h"
 #include "rules/gueltigkeit.h"
 
@@ -94,7 +94,7 @@ void TForm2::Einrichten() {
     // The computer thread is made by the computer player's part of the window.
     allenButton_ = new QToolButton(panel1_);
     allenButton_->setToolTip("Mit allen sprechen");
-    allenButton_->setProperty("bildIndex", 12);
+    allenButton_->setIcon(QIcon(QPixmap::fromImage(ListenBild(12))));
     teamButton_ = new QToolButton(panel1_);
     teamButton_->setToolTip("Mit Teampartnern sprechen");
     allenButton_->hide();
@@ -383,6 +383,7 @@ void TForm2::Angleichen() {
     }
     zeitMenue_->menuAction()->setVisible(po.zeitanzeigeOben);
     teamChatBild_ = BildIndexZuTeam(kontext_.EigeneIdentitaet.team);
+    teamButton_->setIcon(QIcon(QPixmap::fromImage(ListenBild(teamChatBild_))));
 
     const int32_t cw = zentral_->width();
     const int32_t ch = zentral_->height();
