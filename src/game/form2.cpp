@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -145,6 +146,12 @@ void TForm2::Einrichten() {
 void TForm2::showEvent(QShowEvent* ereignis) {
     QMainWindow::showEvent(ereignis);
     if (!ereignis->spontaneous()) FormShow();
+}
+
+void TForm2::closeEvent(QCloseEvent* ereignis) {
+    // The rest of the closing sequence belongs to the game's end.
+    schliesst_ = true;
+    QMainWindow::closeEvent(ereignis);
 }
 
 bool TForm2::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -115,6 +115,7 @@ class TForm2 : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:

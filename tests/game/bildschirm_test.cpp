@@ -56,10 +56,7 @@ TEST(Bildschirm, DarkChess) {
 TEST(Bildschirm, FinishedBoard) {
     TFenster f;
     f.Zweierpartie(Schach(), 0);
-    f.Ziehen("f2", "f3");
-    f.Ziehen("e7", "e5");
-    f.Ziehen("g2", "g4");
-    f.Ziehen("d8", "h4");
+    f.NarrenMatt();
     TForm2& form = f.Zeigen();
     Foto(form, "brett_beendet");
 }

@@ -44,6 +44,24 @@ TEST(Fenster, RealWindowWithDefaultsLaysOutTwoTandemBoards) {
     EXPECT_FALSE(form.Ansicht(0).labels[2][0].sichtbar);
 }
 
+TEST(Fenster, ResizeRelayoutsUnlessClosing) {
+    TFenster f;
+    f.Starten(TSpielOptionen{}, {1, 2, 1, 2});
+    TForm2& form = f.Zeigen();
+    form.resize(1100, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.TabControl1()->width(), form.centralWidget()->width() - 209);
+    EXPECT_EQ(form.FeldGroesseABfragen(), 48);
+    EXPECT_EQ(form.Ansicht(0).brett.ort.Width(), 8 * 48);
+    // A relayout would now show one board per tab.
+    f.Optionen().bretterProReiter = 1;
+    form.close();
+    form.FormResize();
+    EXPECT_TRUE(form.Ansicht(1).brett.sichtbar) << "no relayout while closing";
+    form.FormShow();
+    EXPECT_FALSE(form.Ansicht(1).brett.sichtbar) << "showing clears the flag";
+}
+
 TEST(Fenster, TabsForFiveBoards) {
     struct Fall {
         uint8_t proReiter;

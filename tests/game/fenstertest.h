@@ -103,6 +103,14 @@ struct TFenster {
         ASSERT_TRUE(ZugAusfuehrenAmFeld(Spiel(), zug, AusfuehrenSpieler, bewegt));
     }
 
+    // Fool's mate: white is mated after two moves each.
+    void NarrenMatt() {
+        Ziehen("f2", "f3");
+        Ziehen("e7", "e5");
+        Ziehen("g2", "g4");
+        Ziehen("d8", "h4");
+    }
+
     TForm2& Zeigen(int breite = 814, int hoehe = 585) {
         form = std::make_unique<TForm2>(*kontext);
         form->resize(breite, hoehe);

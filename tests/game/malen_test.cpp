@@ -218,10 +218,7 @@ TEST(Malen, SpriteByOwnerAndPetrifiedPieces) {
 TEST(Malen, FinishedBoardOverlayAndTeamPoints) {
     TFenster f;
     f.Zweierpartie(Schach(), 0);
-    f.Ziehen("f2", "f3");
-    f.Ziehen("e7", "e5");
-    f.Ziehen("g2", "g4");
-    f.Ziehen("d8", "h4");
+    f.NarrenMatt();
     ASSERT_TRUE(f.Spiel().bretter[0].beendet);
     TForm2& form = f.Zeigen();
     const TBildFeld& u = form.Ansicht(0).ueberlagerung;
@@ -300,6 +297,50 @@ TEST(Malen, TrayClockNameTimeAndFace) {
     leer.Canvas().TextOut(2, 2, sp.name);
     leer.Canvas().TextOut(2, h + 3, "05:00");
     EXPECT_TRUE(GleicheBilder(leer, erwartet)) << "drawing the texts again changes nothing";
+}
+
+}  // namespace
+}  // namespace zorvan::test
+
+namespace zorvan::test {
+namespace {
+
+TEST(Malen, DarkChessHidesTheLastMoveItHides) {
+    TSpielOptionen o = Schach();
+    o.NurBetretbareSichtbar = true;
+    TFenster f;
+    f.Zweierpartie(o, 0);
+    f.Ziehen("e2", "e4");
+    f.Ziehen("e7", "e5");
+    f.Zeigen();
+    // White's pawn on e4 cannot enter e5: black's move there stays unmarked.
+    EXPECT_TRUE(Einfarbig(f.BrettZelle(f.Zelle("e5")), Rgb(20, 10, 0)));
+    // The editor follows the player to move (white), the same test for both.
+    f.kontext->Netzmodus = NetzEditor;
+    f.form->FelderMalen();
+    EXPECT_TRUE(Einfarbig(f.BrettZelle(f.Zelle("e5")), Rgb(20, 10, 0)));
+}
+
+TEST(Malen, SingleCellsMatchAFullRepaint) {
+    TFenster f;
+    f.Zweierpartie(Schach(), 0);
+    f.Optionen().letztenZugMarkieren = false;
+    f.Optionen().moeglicheZuegeAnzeigen = false;
+    TForm2& form = f.Zeigen();
+    f.Ziehen("g1", "f3");
+    for (const char* feld : {"g1", "f3"}) {
+        const TBildschirmKoordinaten z = f.Zelle(feld);
+        form.EinzelfeldMalen(z.ansicht, z.spalte, z.zeile, false);
+    }
+    const QImage zweiZellen = form.Ansicht(0).brett.bild.Image();
+    form.FelderMalen();
+    EXPECT_EQ(zweiZellen, form.Ansicht(0).brett.bild.Image());
+    // Cells outside the board or the view are ignored.
+    form.EinzelfeldMalen(0, 8, 0, false);
+    form.EinzelfeldMalen(0, -1, 0, false);
+    form.EinzelfeldMalen(3, 0, 0, false);
+    form.EinzelfeldMalen(0, 0, 8, true);
+    EXPECT_EQ(zweiZellen, form.Ansicht(0).brett.bild.Image());
 }
 
 }  // namespace
