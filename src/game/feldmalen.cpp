@@ -72,13 +72,9 @@ void TForm2::Bildmalen(TBitmap& bild, int32_t ansicht, bool ablage, int32_t slot
 
     if (ablage && slot >= 0 && BrettIndexGueltig(spiel, k.brett)) {
         const TBrett& b = spiel.bretter[static_cast<size_t>(k.brett)];
-        TFigurFilter filter;
-        filter.brettBenutzen = true;
+        TFigurFilter filter = ablagenFilter_;
         filter.brett = k.brett;
-        filter.feldBenutzen = true;
         filter.feld = {k.x, k.y};
-        filter.inHandBenutzen = true;
-        filter.inHand = 1;
         const int32_t anzahl = FigurIndexGueltig(b, slot) ? FigurenZaehlen(b, filter) : 0;
         if (anzahl > 1) {
             TCanvas& c = bild.Canvas();

@@ -101,6 +101,12 @@ void TForm2::Einrichten() {
     allenButton_->hide();
     teamButton_->hide();
 
+    FigurFilterInit(ablagenFilter_);
+    ablagenFilter_.brettBenutzen = true;
+    ablagenFilter_.feldBenutzen = true;
+    ablagenFilter_.inHandBenutzen = true;
+    ablagenFilter_.inHand = 1;
+
     // Eight clocks: each row holds image, label, label, image.
     for (int32_t i = 0; i < UhrAnzahl; ++i) {
         TUhr& u = uhren_[static_cast<size_t>(i)];

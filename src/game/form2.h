@@ -154,6 +154,7 @@ class TForm2 : public QMainWindow {
     bool inAngleichen_ = false;
     int32_t teamChatBild_ = -1;
     TBitmap zelle_;  // scratch cell, reused by every repaint
+    TFigurFilter ablagenFilter_;  // pieces in hand; board and place set per cell
 
     QWidget* zentral_ = nullptr;
     TBrettFlaeche* tabControl1_ = nullptr;

@@ -254,7 +254,7 @@ TEST(Malen, TrayClockNameTimeAndFace) {
     ASSERT_EQ(form.FeldGroesseABfragen(), 48);
     const int32_t farbe = form.Ansicht(0).farbseiten[0];
     const TSpieler& sp = f.Spiel().spieler[static_cast<size_t>(SpielerMitFarbe(f.Spiel(), 0, farbe))];
-    const TBitmap& ablage = form.Ansicht(0).ablagen[0].bild;
+    const TBitmap& ablage = form.Ansicht(0).ablagen[0].bild;  // redrawn in place
     constexpr int32_t x0 = 6 * 48;  // cells 6 and 7
     TBitmap uhr;
     uhr.Canvas().Brush = {SpielerFarbe(farbe), TBrushStyle::Solid};
@@ -287,16 +287,31 @@ TEST(Malen, TrayClockNameTimeAndFace) {
     EXPECT_GT(dunkle(2, 2 + h), 0) << sp.name;
     EXPECT_GT(dunkle(h + 3, 2 * h + 3), 0);
     EXPECT_EQ(dunkle(0, 2), 0);
-    // Both texts exactly: drawn the same way on the same cells.
-    TBitmap erwartet(96, 48);
-    erwartet.Canvas().CopyRect(Rect(0, 0, 96, 48), ablage, Bounds(x0, 0, 96, 48));
-    TBitmap leer(96, 48);
-    leer.Canvas().CopyRect(Rect(0, 0, 96, 48), erwartet, Rect(0, 0, 96, 48));
-    leer.Canvas().Font.Name = "Georgia";
-    leer.Canvas().Brush.Style = TBrushStyle::Clear;
-    leer.Canvas().TextOut(2, 2, sp.name);
-    leer.Canvas().TextOut(2, h + 3, "05:00");
-    EXPECT_TRUE(GleicheBilder(leer, erwartet)) << "drawing the texts again changes nothing";
+    // Both texts exactly: drawing them again on the same cells changes nothing.
+    const auto texteStimmen = [&](const std::string& zeit) {
+        TBitmap gemalt(96, 48);
+        gemalt.Canvas().CopyRect(Rect(0, 0, 96, 48), form.Ansicht(0).ablagen[0].bild,
+                                 Bounds(x0, 0, 96, 48));
+        TBitmap nochmal(96, 48);
+        nochmal.Canvas().CopyRect(Rect(0, 0, 96, 48), gemalt, Rect(0, 0, 96, 48));
+        nochmal.Canvas().Font.Name = "Georgia";
+        nochmal.Canvas().Brush.Style = TBrushStyle::Clear;
+        nochmal.Canvas().TextOut(2, 2, sp.name);
+        if (!zeit.empty()) nochmal.Canvas().TextOut(2, h + 3, zeit);
+        return GleicheBilder(nochmal, gemalt);
+    };
+    EXPECT_TRUE(texteStimmen("05:00"));
+    // A clock below zero shows 0.
+    f.Spiel().spieler[static_cast<size_t>(SpielerMitFarbe(f.Spiel(), 0, farbe))].uhr = -5;
+    form.FelderMalen();
+    EXPECT_TRUE(texteStimmen("00:00"));
+    // Without "Uhr am Brett" only the name is written, and no face drawn.
+    f.Optionen().uhrAmBrett = false;
+    form.FelderMalen();
+    EXPECT_TRUE(texteStimmen(""));
+    EXPECT_EQ(dunkle(h + 3, 2 * h + 3), 0);
+    EXPECT_EQ(form.Ansicht(0).ablagen[0].bild.Canvas().Pixel(x0 + 70 + 3, 22 + 12),
+              FeldFarbe(2, (1 + farbe + 7) % 2));
 }
 
 }  // namespace
