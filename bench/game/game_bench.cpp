@@ -49,9 +49,14 @@ struct TBank {
     }
 };
 
+void Pruefen(TBank& bank, benchmark::State& state) {
+    if (bank.form->FeldGroesseABfragen() != 48) state.SkipWithError("not 48 pixels");
+    if (bank.form->Auswahl().figur < 0) state.SkipWithError("no piece selected");
+}
+
 void ZweiTandemBretter(benchmark::State& state) {
     TBank bank(TSpielOptionen{}, 4, 1009, 640);
-    if (bank.form->FeldGroesseABfragen() != 48) state.SkipWithError("not 48 pixels");
+    Pruefen(bank, state);
     for (auto _ : state) bank.form->FelderMalen();
 }
 BENCHMARK(ZweiTandemBretter)->Unit(benchmark::kMillisecond);
@@ -63,7 +68,7 @@ void EinBrett16x16(benchmark::State& state) {
     o.Breite = 16;
     o.Laenge = 16;
     TBank bank(o, 2, 1009, 880);
-    if (bank.form->FeldGroesseABfragen() != 48) state.SkipWithError("not 48 pixels");
+    Pruefen(bank, state);
     for (auto _ : state) bank.form->FelderMalen();
 }
 BENCHMARK(EinBrett16x16)->Unit(benchmark::kMillisecond);

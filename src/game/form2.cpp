@@ -524,14 +524,4 @@ void TForm2::Zusammensetzen() {
     tabControl1_->Zusammensetzen();
 }
 
-// Hooks: the computer player, the charts, the menus, the action display and the
-// mouse input hang here.
-void TForm2::PruefeComputerThread(bool) {}
-void TForm2::Reset() {}
-void TForm2::Menueauswahlangleichen() {}
-void TForm2::AktionsAnzeigeAngleichen() {}
-void TForm2::MausRunter(int32_t, int32_t, int32_t, int32_t, Qt::MouseButton) {}
-void TForm2::MausHoch(int32_t, int32_t, int32_t, int32_t, Qt::MouseButton) {}
-void TForm2::MausUeber(int32_t, int32_t, int32_t, int32_t) {}
-
 }  // namespace zorvan
