@@ -29,7 +29,7 @@ format="-r 22050 -b 16 -c 1"
 # 1 and 2: the spoken check, German and English, silence trimmed at both ends.
 sprich() {
   espeak-ng -v "$1" -s 190 -w "$tmp/roh.wav" "$2"
-  sox "$tmp/roh.wav" $format "$klaenge/$3.wav" \
+  sox -R "$tmp/roh.wav" $format "$klaenge/$3.wav" \
     silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse trim 0 0.45 norm -1
 }
 sprich de "Schach" 1

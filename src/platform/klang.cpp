@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/ressourcen.h"
+#include "util/zufall.h"
 
 namespace zorvan {
 
@@ -18,7 +19,9 @@ void TQtKlangAusgabe::Abspielen(const QString& pfad) {
     effekt_->play();
 }
 
-void TQtKlangAusgabe::Anhalten() { effekt_->stop(); }
+void TQtKlangAusgabe::Anhalten() {
+    effekt_->stop();
+}
 
 TKlaenge::TKlaenge(std::unique_ptr<TKlangAusgabe> ausgabe) : ausgabe_(std::move(ausgabe)) {}
 
@@ -35,6 +38,15 @@ void TKlaenge::WaveSpielen(int n) {
     if (pfad.isEmpty()) return;
     if (!ausgabe_) ausgabe_ = std::make_unique<TQtKlangAusgabe>();
     ausgabe_->Abspielen(pfad);
+}
+
+void TKlaenge::ZugSpielen(bool schlag) {
+    if (!an_) return;
+    WaveSpielen(schlag ? 10 + LaufzeitZufall(6) : 3 + LaufzeitZufall(7));
+}
+
+void TKlaenge::SchachSpielen(uint8_t sprache) {
+    WaveSpielen(sprache == 1 ? 2 : 1);
 }
 
 }  // namespace zorvan

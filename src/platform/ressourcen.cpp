@@ -4,7 +4,9 @@
 #include <mutex>
 
 // Q_INIT_RESOURCE has to be used outside any namespace.
-static void ZorvanRessourcenEinbinden() { Q_INIT_RESOURCE(zorvan); }
+static void ZorvanRessourcenEinbinden() {
+    Q_INIT_RESOURCE(zorvan);
+}
 
 namespace zorvan {
 
@@ -29,10 +31,12 @@ struct TBildSpeicher {
         RessourcenEinbinden();
         for (std::size_t g = 0; g < std::size(FigurenGroessen); ++g) {
             for (int i = 0; i < FigurenProListe; ++i) {
-                figuren[g][i] = Laden(QStringLiteral(":/figuren/%1/%2.png").arg(FigurenGroessen[g]).arg(i));
+                figuren[g][i] =
+                    Laden(QStringLiteral(":/figuren/%1/%2.png").arg(FigurenGroessen[g]).arg(i));
             }
         }
-        for (const int i : ListenIndizes) liste[i] = Laden(QStringLiteral(":/bilder/%1.png").arg(i));
+        for (const int i : ListenIndizes)
+            liste[i] = Laden(QStringLiteral(":/bilder/%1.png").arg(i));
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSoundEffect>
@@ -18,15 +20,17 @@ struct Aufgezeichnet {
 
     Aufgezeichnet() : Aufgezeichnet(std::make_unique<TKlangAufzeichnung>()) {}
 
-private:
-    explicit Aufgezeichnet(std::unique_ptr<TKlangAufzeichnung> b) : band(b.get()), klaenge(std::move(b)) {}
+  private:
+    explicit Aufgezeichnet(std::unique_ptr<TKlangAufzeichnung> b)
+        : band(b.get()), klaenge(std::move(b)) {}
 };
 
 TEST(Klang, SpieltDieGewuenschtenWavesNacheinander) {
     Aufgezeichnet a;
     for (const int n : {3, 10, 1, 2, 15, 9}) a.klaenge.WaveSpielen(n);
-    const std::vector<QString> erwartet = {":/klaenge/3.wav", ":/klaenge/10.wav", ":/klaenge/1.wav",
-                                           ":/klaenge/2.wav", ":/klaenge/15.wav", ":/klaenge/9.wav"};
+    const std::vector<QString> erwartet = {":/klaenge/3.wav",  ":/klaenge/10.wav",
+                                           ":/klaenge/1.wav",  ":/klaenge/2.wav",
+                                           ":/klaenge/15.wav", ":/klaenge/9.wav"};
     EXPECT_EQ(a.band->gespielt, erwartet);
 }
 
@@ -48,6 +52,38 @@ TEST(Klang, AusgeschaltetStillUndAngehalten) {
     a.klaenge.Einschalten(true);
     a.klaenge.WaveSpielen(6);
     EXPECT_EQ(a.band->gespielt.back(), ":/klaenge/6.wav");
+}
+
+// Every draw lands in its range, and over many moves each sound of the range
+// comes up (7 move sounds, 6 capture sounds).
+TEST(Klang, ZugklaengeAusIhremBereich) {
+    struct Fall {
+        bool schlag;
+        int erster;
+        int letzter;
+    };
+    for (const Fall f : {Fall{false, 3, 9}, Fall{true, 10, 15}}) {
+        Aufgezeichnet a;
+        for (int i = 0; i < 600; ++i) a.klaenge.ZugSpielen(f.schlag);
+        std::set<int> gehoert;
+        for (const QString& pfad : a.band->gespielt) {
+            const int n = pfad.mid(10).chopped(4).toInt();
+            EXPECT_GE(n, f.erster) << pfad.toStdString();
+            EXPECT_LE(n, f.letzter) << pfad.toStdString();
+            gehoert.insert(n);
+        }
+        EXPECT_EQ(static_cast<int>(gehoert.size()), f.letzter - f.erster + 1);
+    }
+}
+
+TEST(Klang, SchachInDerSprache) {
+    Aufgezeichnet a;
+    a.klaenge.SchachSpielen(0);
+    a.klaenge.SchachSpielen(1);
+    a.klaenge.Einschalten(false);
+    a.klaenge.SchachSpielen(0);
+    a.klaenge.ZugSpielen(true);
+    EXPECT_EQ(a.band->gespielt, (std::vector<QString>{":/klaenge/1.wav", ":/klaenge/2.wav"}));
 }
 
 TEST(Klang, QtAusgabeLaedtEinenEingebettetenKlang) {

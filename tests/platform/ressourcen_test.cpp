@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -29,7 +32,8 @@ TEST(Ressourcen, JedeFigurInJederGroesseInSpielerfarbeMitDurchsichtigenEcken) {
     for (const int groesse : FigurenGroessen) {
         for (int farbe = 0; farbe < 4; ++farbe) {
             for (int kind = 0; kind < 6; ++kind) {
-                SCOPED_TRACE(testing::Message() << "Groesse " << groesse << " Farbe " << farbe << " Art " << kind);
+                SCOPED_TRACE(testing::Message()
+                             << "Groesse " << groesse << " Farbe " << farbe << " Art " << kind);
                 const QImage bild = FigurenBild(groesse, farbe * 6 + kind);
                 ASSERT_FALSE(bild.isNull());
                 EXPECT_EQ(bild.size(), QSize(groesse, groesse));
@@ -68,7 +72,8 @@ TEST(Ressourcen, TeambilderInDenTeamfarben) {
 }
 
 TEST(Ressourcen, BildIndexZuTeam) {
-    const std::pair<int, int> faelle[] = {{-1, -1}, {0, 22}, {1, 0}, {2, 21}, {3, 3}, {4, 6}, {5, -1}, {127, -1}};
+    const std::pair<int, int> faelle[] = {{-1, -1}, {0, 22}, {1, 0},  {2, 21},
+                                          {3, 3},   {4, 6},  {5, -1}, {127, -1}};
     for (const auto& [team, index] : faelle) EXPECT_EQ(BildIndexZuTeam(team), index) << team;
 }
 
@@ -78,7 +83,8 @@ TEST(Ressourcen, BildlisteHatNurDieGezeichnetenBilder) {
         ASSERT_FALSE(bild.isNull()) << i;
         EXPECT_EQ(bild.size(), QSize(16, 16));
     }
-    for (const int i : {-1, 1, 2, 4, 11, 16, 20, 23, 1000}) EXPECT_TRUE(ListenBild(i).isNull()) << i;
+    for (const int i : {-1, 1, 2, 4, 11, 16, 20, 23, 1000})
+        EXPECT_TRUE(ListenBild(i).isNull()) << i;
 }
 
 TEST(Ressourcen, NichtsAusserhalbDerFigurenlisten) {
@@ -86,7 +92,8 @@ TEST(Ressourcen, NichtsAusserhalbDerFigurenlisten) {
         int groesse;
         int index;
     };
-    for (const Fall f : {Fall{48, -1}, Fall{48, 24}, Fall{0, 0}, Fall{40, 3}, Fall{16, 0}, Fall{-32, 1}}) {
+    for (const Fall f :
+         {Fall{48, -1}, Fall{48, 24}, Fall{0, 0}, Fall{40, 3}, Fall{16, 0}, Fall{-32, 1}}) {
         EXPECT_TRUE(FigurenBild(f.groesse, f.index).isNull()) << f.groesse << " " << f.index;
     }
 }
@@ -98,6 +105,7 @@ struct TWaveKopf {
     int bits = 0;
     int rate = 0;
     double sekunden = 0;
+    int spitze = 0;  // largest sample magnitude of 16-bit data
 };
 
 TWaveKopf KopfLesen(const QString& pfad) {
@@ -118,7 +126,14 @@ TWaveKopf KopfLesen(const QString& pfad) {
             kopf.bits = qFromLittleEndian<quint16>(d.constData() + pos + 22);
         } else if (id == "data" && blockbytes > 0 && kopf.rate > 0) {
             kopf.sekunden = static_cast<double>(laenge) / blockbytes / kopf.rate;
-            kopf.ok = laenge > 0 && static_cast<quint64>(pos) + 8 + laenge <= static_cast<quint64>(d.size());
+            kopf.ok = laenge > 0 &&
+                      static_cast<quint64>(pos) + 8 + laenge <= static_cast<quint64>(d.size());
+            if (kopf.ok && kopf.bits == 16) {
+                for (quint32 i = 0; i + 1 < laenge; i += 2) {
+                    const int wert = qFromLittleEndian<qint16>(d.constData() + pos + 8 + i);
+                    kopf.spitze = std::max(kopf.spitze, std::abs(wert));
+                }
+            }
             return kopf;
         }
         pos += 8 + laenge + (laenge & 1);
@@ -138,6 +153,7 @@ TEST(Ressourcen, JederKlangIstEinKurzesMonoWave) {
         EXPECT_EQ(kopf.bits, 16);
         EXPECT_GT(kopf.sekunden, 0.02);
         EXPECT_LT(kopf.sekunden, 0.5);
+        EXPECT_GT(kopf.spitze, 8000);  // audible, not silence
         // Distinct sounds: no two neighbours are the same file.
         QFile datei(pfad);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
