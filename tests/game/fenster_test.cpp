@@ -126,6 +126,19 @@ TEST(Fenster, SpectatorSeesWhitesSideAndLabels) {
     EXPECT_EQ(FeldName({k.x, k.y}, 8), "a8");
 }
 
+TEST(Fenster, EditorShowsBoardsAsPlayerZeroSeesThem) {
+    for (int farbe = 0; farbe < 2; ++farbe) {
+        TFenster f;
+        f.Zweierpartie(Schach(), farbe);
+        f.kontext->Netzmodus = NetzEditor;
+        f.EigenerSpieler(255);
+        TForm2& form = f.Zeigen();
+        const TPunkt r = Bauernrichtung(f.Spiel().spieler[0].farbe);
+        EXPECT_EQ(form.Ansicht(0).dx, r.x);
+        EXPECT_EQ(form.Ansicht(0).dy, r.y);
+    }
+}
+
 TEST(Fenster, TraySidesMapBothWays) {
     TFenster f;
     f.Starten(TSpielOptionen{}, {1, 2, 1, 2});
