@@ -15,9 +15,11 @@ TComputerZieht::TComputerZieht(std::atomic<int32_t>& suchTiefe, TComputerUmgebun
       warteHaken_(std::move(warteHaken)),
       thread_([this] { Execute(); }) {
     // Only otherwise idle processor time; a refusal leaves the normal class.
-    sched_param parameter{};
-    parameter.sched_priority = 0;
-    pthread_setschedparam(thread_.native_handle(), SCHED_IDLE, &parameter);
+    if (umgebung_.leerlauf) {
+        sched_param parameter{};
+        parameter.sched_priority = 0;
+        pthread_setschedparam(thread_.native_handle(), SCHED_IDLE, &parameter);
+    }
 }
 
 TComputerZieht::~TComputerZieht() {

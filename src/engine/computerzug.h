@@ -28,6 +28,9 @@ using TKiSuchFunktion = std::function<double(const TTandemBrett&, TKiSuchParamet
 struct TComputerUmgebung {
     TKiUhr uhr;
     TKiSuchFunktion suche;
+    // The thread runs under the idle scheduling class; off only for measurements
+    // and runs that must not wait for idle processor time on a busy machine.
+    bool leerlauf = true;
 };
 
 // The hand-over record: a proposal of the computer thread for the window.

@@ -66,6 +66,12 @@ bool ComputerVorschlagAusfuehren(TComputerZieht& thread, TTandemBrett& spiel,
     return ausgefuehrt;
 }
 
+void ComputerUebergabeLeeren(TComputerZieht& thread, const TTandemBrett& spiel,
+                             uint8_t eigenerSpieler, uint64_t generation) {
+    thread.UebergabeLeeren();
+    ComputerKopieSenden(thread, spiel, eigenerSpieler, generation);
+}
+
 void ComputerThreadPruefen(TComputerZieht& thread, const TTandemBrett& spiel, uint8_t netzmodus,
                            bool host, bool fortsetzen) {
     if (netzmodus == ModusEditor) return;

@@ -33,6 +33,11 @@ bool ComputerVorschlagAusfuehren(TComputerZieht& thread, TTandemBrett& spiel,
 bool ComputerVorschlagAnwenden(TTandemBrett& spiel, const tmussmalen& vorschlag,
                                uint64_t generation, const TComputerNachZug& nachZug);
 
+// The window's reset of the hand-over: drops a waiting proposal and sends the
+// copy again, so the thread decides anew instead of waiting for it to be taken.
+void ComputerUebergabeLeeren(TComputerZieht& thread, const TTandemBrett& spiel,
+                             uint8_t eigenerSpieler, uint64_t generation);
+
 // Resumes or pauses the thread for the game window, by the network mode: a
 // local game resumes it when the match has computer players, the lobby only on
 // the host, a network game never (its seats are people), editor mode neither

@@ -46,8 +46,7 @@ TEST(ComputerDauerlauf, TwoHundredPliesOfATandemGameOfFourComputers) {
         spiel = Tandem();
         ++generation;
         ++neustarts;
-        thread.UebergabeLeeren();
-        senden();
+        ComputerUebergabeLeeren(thread, spiel, 255, generation);
     };
 
     senden();

@@ -49,6 +49,12 @@ TEST(ComputerThread, StartsPausedAtIdlePriorityAndWaitsForResume) {
     EXPECT_TRUE(f.thread.Beendet());
     f.thread.Fortsetzen();  // after the end nothing starts again
     EXPECT_TRUE(f.thread.Pausiert());
+
+    TComputerUmgebung normal;
+    normal.leerlauf = false;
+    std::atomic<int32_t> tiefe{0};
+    TComputerZieht messung(tiefe, normal);
+    EXPECT_FALSE(messung.MitLeerlaufPrioritaet());
 }
 
 TEST(ComputerThread, TwoComputerSeatsInARowHandOverOneMoveAtATime) {
@@ -197,9 +203,9 @@ TEST(ComputerThread, ANewGenerationDropsTheWaitingProposalAndResetDecidesAnew) {
     f.thread.Fortsetzen();
     ASSERT_TRUE(f.warten.Erwarten(W::UebergabeBelegt, 1));
     // The window's reset drops the proposal and sends the copy again.
-    f.thread.UebergabeLeeren();
-    f.Senden();
+    ComputerUebergabeLeeren(f.thread, f.spiel, f.eigener, f.generation);
     ASSERT_TRUE(f.warten.Erwarten(W::UebergabeBelegt, 2));
+    EXPECT_EQ(suche.suchen->load(), 4);
     // A restart: the proposal of the old game never reaches the new one.
     f.spiel = test::ComputerSpiel({1, 2}, {false, true});
     ++f.generation;
