@@ -81,6 +81,9 @@ bool TComputerZieht::VorschlagNehmen(tmussmalen& ziel) {
     if (!uebergabe_.bereit) return false;
     ziel = std::move(uebergabe_);
     uebergabe_ = tmussmalen{};
+    // No copy sent so far holds what the window makes of the proposal: the next
+    // decision waits for the copy sent after this.
+    erledigtSequenz_ = kopieSequenz_;
     signal_.notify_all();
     return true;
 }

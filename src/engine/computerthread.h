@@ -69,6 +69,7 @@ public:
     bool Beendet() const;
 
     // Moves a waiting proposal out and frees the record; false when none waits.
+    // The thread then waits for the next copy, which holds the executed move.
     bool VorschlagNehmen(tmussmalen& ziel);
     // Drops a waiting proposal (the window's reset); the window sends its copy
     // again so that the thread decides anew.

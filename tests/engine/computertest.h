@@ -43,6 +43,9 @@ struct TFlacheSuche {
 
     TComputerUmgebung Umgebung() const {
         TComputerUmgebung u;
+        // Normal class: on a busy machine an idle-class thread can wait seconds
+        // for a processor; the waits under test are the same in both.
+        u.leerlauf = false;
         u.uhr = [z = zeit] { return z->load(); };
         u.suche = [*this](const TTandemBrett& spiel, TKiSuchParameter& parameter,
                           TZugAuswahl& zuege, TKiSuchSteuerung* steuerung) {

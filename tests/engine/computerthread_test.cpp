@@ -40,7 +40,7 @@ struct TFenster {
 };
 
 TEST(ComputerThread, StartsPausedAtIdlePriorityAndWaitsForResume) {
-    TFenster f(test::ComputerSpiel({1, 2}, {true, true}), test::TFlacheSuche{}.Umgebung());
+    TFenster f(test::ComputerSpiel({1, 2}, {true, true}), TComputerUmgebung{});
     EXPECT_TRUE(f.thread.Pausiert());
     EXPECT_FALSE(f.thread.Beendet());
     EXPECT_TRUE(f.thread.MitLeerlaufPrioritaet());
@@ -66,7 +66,10 @@ TEST(ComputerThread, TwoComputerSeatsInARowHandOverOneMoveAtATime) {
     // The first proposal waits and no second decision has started.
     const int32_t suchenNachErstem = suche.suchen->load();
     EXPECT_EQ(suchenNachErstem, 2);  // depths 0 and 1
-    // Taken without a new copy: the thread waits for the copy that holds the move.
+    // A copy sent while the proposal waits does not hold its move either.
+    f.Senden();
+    // Taken without a new copy: the thread waits for the copy that holds the move
+    // instead of deciding again on a copy where the first seat is still to move.
     ASSERT_TRUE(f.Uebernehmen(false));
     ASSERT_EQ(f.gezogen.size(), 1u);
     EXPECT_EQ(f.gezogen[0].spieler, 0);
@@ -226,6 +229,7 @@ struct TTiefeSuche {
 
     TComputerUmgebung Umgebung() {
         TComputerUmgebung u;
+        u.leerlauf = false;  // as in the shallow search
         u.uhr = [] { return 0u; };  // time stands: the deepening goes on to depth 6
         u.suche = [this](const TTandemBrett& spiel, TKiSuchParameter& parameter,
                          TZugAuswahl& zuege, TKiSuchSteuerung* steuerung) {
