@@ -188,6 +188,33 @@ TEST(ComputerEntscheiden, OnlyABoardWhoseMoverIsAPlayingComputer) {
     }
 }
 
+TEST(ComputerEntscheiden, TheOwnPlayersAverageTimeSetsHowDeepTheDecisionGoes) {
+    struct Fall {
+        int32_t uhr, zuege;
+        int32_t tiefe;  // the last depth searched at 60 ms per search
+    };
+    const Fall faelle[] = {
+        {300, 0, 1},  // no own move yet: 100 ms, depth 1 ends at 120
+        {240, 6, 6},  // 500 ms: depth 6 ends at 420
+        {294, 6, 1},  // 50 ms: the 100 ms floor
+        {270, 6, 4},  // 250 ms: depth 4 ends at 300
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "clock " << f.uhr << " moves " << f.zuege);
+        TTandemBrett spiel = test::ComputerSpiel({1, 2}, {true, false});
+        spiel.optionen.Bedenkzeit = 300;
+        spiel.spieler[1].uhr = f.uhr;
+        spiel.spieler[1].zuegeGemacht = f.zuege;
+        test::TFlacheSuche suche;
+        suche.tiefe = 0;
+        std::atomic<int32_t> tiefe{-1};
+        tmussmalen vorschlag;
+        ASSERT_TRUE(ComputerEntscheiden(spiel, 1, 0, suche.Umgebung(), tiefe, nullptr, vorschlag));
+        EXPECT_EQ(tiefe.load(), f.tiefe);
+        EXPECT_EQ(suche.suchen->load(), f.tiefe + 1);
+    }
+}
+
 // The person (seat 0) has offered a draw to the computer (seat 1), who is to move.
 TTandemBrett RemisAngeboten(const std::vector<std::string>& bild) {
     TTandemBrett spiel = test::ZweiSpieler();
