@@ -18,7 +18,7 @@ namespace zorvan {
 namespace {
 
 QColor TeamQFarbe(int32_t team) {
-    const TRGB rgb = FarbeZuRGB(HexZuFarbe(TeamFarbe(team)));
+    const TRGB rgb = FarbeZuRGB(HexZuFarbe(TeamFarbText(team)));
     return QColor(rgb.rot, rgb.gruen, rgb.blau);
 }
 

@@ -203,7 +203,7 @@ void erstellespielerliste(const TLobbyListe& liste, TSpielerListe& spieler) {
     }
 }
 
-std::string_view TeamFarbe(int32_t team) {
+std::string_view TeamFarbText(int32_t team) {
     static constexpr std::array<std::string_view, 5> farben{"FFFFFF", "FF0000", "FFFF00", "00FF00",
                                                             "0000FF"};
     return team >= 0 && team < 5 ? farben[static_cast<size_t>(team)] : farben[0];

@@ -81,6 +81,6 @@ constexpr int32_t BildIndexZuTeam(int32_t team) {
 }
 
 // A team's colour as RRGGBB text; white for a number outside 0..4.
-std::string_view TeamFarbe(int32_t team);
+std::string_view TeamFarbText(int32_t team);
 
 }  // namespace zorvan
