@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
@@ -105,6 +106,30 @@ TEST(Programmstart, UnlesbareDateienGebenVorgaben) {
     ASSERT_TRUE(f.gestartet());
     EXPECT_EQ(k.ProgrammOptionen, TProgrammOptionen{});
     EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen), SpielOptionenSchreiben(SpielOptionenStandard()));
+}
+
+TEST(Programmstart, UngueltigeProfileBleibenErhalten) {
+    // A profile with a rating that is no number cannot be read; closing writes
+    // the empty list, but the old file's bytes stay beside it.
+    Datenordner ordner;
+    ASSERT_TRUE(QDir().mkpath(ordner.schach() + "/benutzer"));
+    TProfile profile{{"Anna", "ANNACODE0123456789abcdefghijklmn", 1, std::nan("")}};
+    std::string fehler;
+    ASSERT_TRUE(ProfileSchreiben(profile, ordner.benutzer("profile").toStdString(), fehler));
+    QFile alt(ordner.benutzer("profile"));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    const QByteArray bytes = alt.readAll();
+    alt.close();
+    {
+        TAnwendungsKontext k;
+        TForm1 f(k);
+        EXPECT_TRUE(k.Profilliste.empty());
+        f.close();
+    }
+    QFile beiseite(ordner.benutzer("profile.unlesbar"));
+    ASSERT_TRUE(beiseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(beiseite.readAll(), bytes);
+    EXPECT_EQ(QFileInfo(ordner.benutzer("profile")).size(), 0);
 }
 
 TEST(Programmstart, ZehnMalZehnAusEinstellungWirdAngezeigt) {
