@@ -92,6 +92,24 @@ void BM_SetZerlegenUndLesen(benchmark::State& state) {
 }
 BENCHMARK(BM_SetZerlegenUndLesen);
 
+// The worst a peer can do within the cap: a 60 KiB line sent one byte per
+// read must still cost time linear in its length.
+void BM_LangeZeileByteweise(benchmark::State& state) {
+    const std::string zeile = "SAY\r" + std::string(60 * 1024, 'x') + "\r-1\r0\r-1\r";
+    int64_t gelesen = 0;
+    const TBefehlsBehandlung behandlung = [&](TNachricht&, int32_t) {
+        ++gelesen;
+        return true;
+    };
+    for (auto _ : state) {
+        TEmpfangspuffer puffer;
+        for (char c : zeile) puffer.empfangen(std::string_view(&c, 1), 1, behandlung);
+    }
+    if (gelesen != state.iterations()) state.SkipWithError("lost");
+    state.SetBytesProcessed(static_cast<int64_t>(zeile.size()) * state.iterations());
+}
+BENCHMARK(BM_LangeZeileByteweise);
+
 void BM_MoveBauen(benchmark::State& state) {
     const TZug z = E2E4();
     for (auto _ : state) benchmark::DoNotOptimize(ZugCode(z));

@@ -72,8 +72,7 @@ TEmpfangsStatus TEmpfangspuffer::stueckweise(std::string_view daten, int32_t abs
     // Taken in pieces that fit the cap, so one huge read needs no more memory
     // than the cap either.
     do {
-        daten_.erase(0, anfang_);
-        anfang_ = 0;
+        vorneKuerzen();
         const size_t stueck = std::min(VerbindungsPufferGrenze - daten_.size(), daten.size());
         if (stueck == 0 && !daten.empty()) return TEmpfangsStatus::Schliessen;
         PlatzSchaffen(daten_, stueck);
@@ -84,30 +83,65 @@ TEmpfangsStatus TEmpfangspuffer::stueckweise(std::string_view daten, int32_t abs
     return TEmpfangsStatus::Offen;
 }
 
+// Drops the dispatched bytes; remembered positions move with the rest.
+void TEmpfangspuffer::vorneKuerzen() {
+    if (anfang_ == 0) return;
+    daten_.erase(0, anfang_);
+    if (teilweise_) teilPos_ -= anfang_;
+    if (ohneEndeVon_ != std::string::npos && ohneEndeVon_ >= anfang_) {
+        ohneEndeVon_ -= anfang_;
+        ohneEndeBis_ -= anfang_;
+    } else {
+        ohneEndeVon_ = std::string::npos;
+    }
+    anfang_ = 0;
+}
+
 // One line from `pos`: CR, LF and CR LF each end a line; text after the last
 // line end is no line yet.
-bool TEmpfangspuffer::naechsteZeile(size_t& pos, std::string_view& zeile) const {
-    const size_t ende = daten_.find_first_of("\r\n", pos);
-    if (ende == std::string::npos) return false;
+bool TEmpfangspuffer::naechsteZeile(size_t& pos, std::string_view& zeile) {
+    // The LF of a CR LF whose CR ended the line before in an earlier read.
+    if (pos > 0 && pos < daten_.size() && daten_[pos] == '\n' && daten_[pos - 1] == '\r') ++pos;
+    // A tail already searched is not searched again, so a long line arriving
+    // in small reads costs linear time.
+    const size_t von = pos == ohneEndeVon_ ? std::max(pos, ohneEndeBis_) : pos;
+    const size_t ende = daten_.find_first_of("\r\n", von);
+    if (ende == std::string::npos) {
+        ohneEndeVon_ = pos;
+        ohneEndeBis_ = daten_.size();
+        return false;
+    }
     zeile = std::string_view(daten_).substr(pos, ende - pos);
     pos = ende + 1;
     if (daten_[ende] == '\r' && pos < daten_.size() && daten_[pos] == '\n') ++pos;
     return true;
 }
 
-// Dispatches every whole message at the front; false when reading stops.
+// Dispatches every whole message at the front; false when reading stops. A
+// message whose lines have not all arrived is resumed where it stopped.
 bool TEmpfangspuffer::zerlegen(int32_t absender, const TBefehlsBehandlung& behandlung) {
     for (;;) {
         size_t pos = anfang_;
+        size_t gelesen = 0;
         std::string_view zeile;
-        if (!naechsteZeile(pos, zeile)) return true;
-        nachricht_.nummer = WortNummer(zeile);
-        const size_t anzahl = static_cast<size_t>(BefehlZeilen(nachricht_.nummer));
-        nachricht_.zeilen.resize(anzahl);
-        for (size_t i = 0; i < anzahl; ++i) {
-            if (!naechsteZeile(pos, zeile)) return true;  // the rest has not arrived
-            nachricht_.zeilen[i].assign(zeile);
+        if (teilweise_) {
+            pos = teilPos_;
+            gelesen = teilZeilen_;
+        } else {
+            if (!naechsteZeile(pos, zeile)) return true;
+            nachricht_.nummer = WortNummer(zeile);
+            nachricht_.zeilen.resize(static_cast<size_t>(BefehlZeilen(nachricht_.nummer)));
         }
+        for (; gelesen < nachricht_.zeilen.size(); ++gelesen) {
+            if (!naechsteZeile(pos, zeile)) {  // the rest has not arrived
+                teilweise_ = true;
+                teilPos_ = pos;
+                teilZeilen_ = gelesen;
+                return true;
+            }
+            nachricht_.zeilen[gelesen].assign(zeile);
+        }
+        teilweise_ = false;
         anfang_ = pos;
         if (!BefehlAusfuehren(nachricht_, absender, behandlung) || ueberlauf_) return false;
     }
@@ -117,6 +151,8 @@ void TEmpfangspuffer::leeren() {
     Freigeben(daten_);
     Freigeben(nachgereicht_);
     anfang_ = 0;
+    teilweise_ = false;
+    ohneEndeVon_ = std::string::npos;
     ueberlauf_ = false;
     if (!laeuft_) nachricht_ = TNachricht{};  // a handler may still hold it
 }

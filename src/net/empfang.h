@@ -53,10 +53,19 @@ class TEmpfangspuffer {
     TEmpfangsStatus stueckweise(std::string_view daten, int32_t absender,
                                 const TBefehlsBehandlung& behandlung);
     bool zerlegen(int32_t absender, const TBefehlsBehandlung& behandlung);
-    bool naechsteZeile(size_t& pos, std::string_view& zeile) const;
+    bool naechsteZeile(size_t& pos, std::string_view& zeile);
+    void vorneKuerzen();
 
     std::string daten_;
     size_t anfang_ = 0;  // bytes before it are dispatched
+    // A message begun at `anfang_` whose lines have not all arrived: the lines
+    // read so far are in `nachricht_`, the next one starts at `teilPos_`.
+    bool teilweise_ = false;
+    size_t teilZeilen_ = 0;
+    size_t teilPos_ = 0;
+    // Bytes ohneEndeVon_..ohneEndeBis_ hold no line end.
+    size_t ohneEndeVon_ = std::string::npos;
+    size_t ohneEndeBis_ = 0;
     std::string nachgereicht_;  // bytes that arrived while a message was handled
     bool laeuft_ = false;
     bool ueberlauf_ = false;

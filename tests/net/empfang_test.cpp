@@ -134,6 +134,11 @@ TEST(Empfang, EveryCutOfAStreamGivesEachMessageOnceInOrder) {
                 ASSERT_EQ(puffer.groesse(), 0u);
             }
         }
+        // One byte per read.
+        TEmpfangspuffer puffer;
+        TMitschreiber m;
+        for (char c : strom) puffer.empfangen(std::string_view(&c, 1), 2, m.behandlung());
+        EXPECT_EQ(m.liste, erwartet);
     }
 }
 
