@@ -121,7 +121,11 @@ TUrteil VonVerbindungPruefen(const TServerLage& lage, TVerbindungsZustand& z, TN
 }
 
 TAntwort PwBeantworten(const TServerLage& lage, TVerbindungsZustand& z, const TAnmeldung& a) {
-    if (lage.passwortNoetig && !z.eigenerClient && a.passwort != lage.passwort) {
+    // Compared as it travels: a sign without a Windows-1252 code reaches the
+    // server as "?" from the client too.
+    const std::string erwartet = LeitungsText(lage.passwort);
+    if (lage.passwortNoetig && !z.eigenerClient &&
+        a.passwort != ProgrammText(erwartet, erwartet.size())) {
         return {OutBauen(OutPasswortFalsch), true};
     }
     if (a.version != Protokollversion) return {OutBauen(OutVersion), true};

@@ -157,6 +157,15 @@ TEST(Annahme, PasswordVersionAndNameDecideTheLogin) {
         {"name of 255 bytes", false, "PW\rGkfliqtw\r3\r\r" + lang.substr(1) + "\r",
          {"AUTH\r1\r", false}},
     };
+    // A password with a sign Windows-1252 lacks arrives as the client's
+    // builder wrote it.
+    {
+        THost host;
+        host.lage.passwort = "Schach\u2654";
+        TVerbindungsZustand z = Verbunden(2);
+        EXPECT_EQ(PwBeantworten(host.lage, z, PwLesen(Zerlegt(PwBauen("Schach\u2654", "B")))),
+                  (TAntwort{"AUTH\r1\r", false}));
+    }
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         THost host;
