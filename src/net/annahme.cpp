@@ -51,7 +51,7 @@ TUrteil SpielNachrichtPruefen(const TServerLage& lage, TVerbindungsZustand& z, T
 }
 
 TUrteil RdyPruefen(const TServerLage& lage, TVerbindungsZustand& z, TNachricht& n) {
-    if (lage.netzmodus != NetzLobby || !z.nameGesehen) return TUrteil::Verwerfen;
+    if (lage.netzmodus != NetzLobby || !z.angemeldet || !z.nameGesehen) return TUrteil::Verwerfen;
     if (z.codeFest) {
         n.zeileSetzen(5, LeitungsText(z.code));
     } else {
@@ -104,8 +104,9 @@ TUrteil VonVerbindungPruefen(const TServerLage& lage, TVerbindungsZustand& z, TN
         case BefehlRDY:
             return RdyPruefen(lage, z, n);
         case BefehlLEAV:
-            return z.angemeldet && z.codeFest && LeavLesen(n) == z.code ? TUrteil::Annehmen
-                                                                       : TUrteil::Verwerfen;
+            if (!z.angemeldet || !z.codeFest || LeavLesen(n) != z.code) return TUrteil::Verwerfen;
+            z.angemeldet = false;  // it is leaving: nothing more from it, no broadcasts to it
+            return TUrteil::Annehmen;
         case BefehlSAY:
             if (!z.angemeldet || ZahlLesen(n.zeile(2), SagerClient) != SagerClient) {
                 return TUrteil::Verwerfen;

@@ -72,7 +72,7 @@ TAntwort Begruessung(const TServerLage& lage, const TVerbindungsZustand& zustand
 
 // Judges a message from a connection; keeps the connection's state and
 // rewrites lines the relay needs (SAY and ACT sender, RDY team, list order and
-// code).
+// code). After its LEAV a connection counts as logged out.
 TUrteil VonVerbindungPruefen(const TServerLage& lage, TVerbindungsZustand& zustand,
                              TNachricht& nachricht);
 

@@ -74,8 +74,7 @@ class TEmpfangspuffer {
 
 // `EmpfangVerarbeiten`: the bytes read from one socket, appended to its buffer.
 inline TEmpfangsStatus EmpfangVerarbeiten(TEmpfangspuffer& puffer, std::string_view daten,
-                                          int32_t absender,
-                                          const TBefehlsBehandlung& behandlung) {
+                                          int32_t absender, const TBefehlsBehandlung& behandlung) {
     return puffer.empfangen(daten, absender, behandlung);
 }
 

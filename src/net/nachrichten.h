@@ -52,10 +52,10 @@ std::string ActBauen(int32_t sender, int32_t spieler, int32_t art, int32_t argum
 int32_t CodeLesen(const TNachricht& nachricht);
 
 struct TAnmeldung {
-    std::string passwort;    // UTF-8
+    std::string passwort;  // UTF-8
     int32_t version = 1;
-    std::string name;        // UTF-8
-    size_t nameBytes = 0;    // length of the name on the wire
+    std::string name;      // UTF-8
+    size_t nameBytes = 0;  // length of the name on the wire
 
     friend bool operator==(const TAnmeldung&, const TAnmeldung&) = default;
 };

@@ -80,9 +80,8 @@ class TSetLeser : public TZeilenLeser {
         const std::string_view text = naechste();
         // Lines read as 32-bit signed integers; the generator words, sent
         // unsigned, as 32-bit unsigned ones too.
-        constexpr int64_t oben = std::is_same_v<T, uint32_t>
-                                     ? std::numeric_limits<uint32_t>::max()
-                                     : std::numeric_limits<int32_t>::max();
+        constexpr int64_t oben = std::is_same_v<T, uint32_t> ? std::numeric_limits<uint32_t>::max()
+                                                             : std::numeric_limits<int32_t>::max();
         const auto gelesen = GanzzahlLesen(text, std::numeric_limits<int32_t>::min(), oben);
         ablegen(feld, wert, gelesen ? *gelesen : standard, text);
     }

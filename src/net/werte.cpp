@@ -49,8 +49,7 @@ double WertungLesen(std::string_view zeile, double standard) {
     for (size_t i = 0; i < zeile.size(); ++i) text[i] = zeile[i] == ',' ? '.' : zeile[i];
     double wert = 0.0;
     const char* ende = text + zeile.size();
-    const auto [zeiger, fehler] =
-        std::from_chars(text, ende, wert, std::chars_format::general);
+    const auto [zeiger, fehler] = std::from_chars(text, ende, wert, std::chars_format::general);
     if (fehler != std::errc{} || zeiger != ende || !std::isfinite(wert)) return standard;
     return wert;
 }

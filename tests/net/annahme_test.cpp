@@ -154,7 +154,9 @@ TEST(Annahme, PasswordVersionAndNameDecideTheLogin) {
         {"name differing in case", false, "PW\rGkfliqtw\r3\r\ranna\r", {"AUTH\r1\r", false}},
         {"empty name", false, "PW\rGkfliqtw\r3\r\r\r", {"OUT\r5\r", true}},
         {"name of 256 bytes", false, "PW\rGkfliqtw\r3\r\r" + lang + "\r", {"OUT\r5\r", true}},
-        {"name of 255 bytes", false, "PW\rGkfliqtw\r3\r\r" + lang.substr(1) + "\r",
+        {"name of 255 bytes",
+         false,
+         "PW\rGkfliqtw\r3\r\r" + lang.substr(1) + "\r",
          {"AUTH\r1\r", false}},
     };
     // A password with a sign Windows-1252 lacks arrives as the client's
@@ -204,9 +206,7 @@ TEST(Annahme, WhoMaySendWhat) {
         std::string weiter;  // the relayed text of an accepted message ("" = as received)
         bool spielBeginnt = false;
     };
-    auto fest = [](std::string text) {
-        return [text](const TTandemBrett&) { return text; };
-    };
+    auto fest = [](std::string text) { return [text](const TTandemBrett&) { return text; }; };
     auto zug = [](int32_t spieler, std::function<void(TZug&)> aendern = {}) {
         return [=](const TTandemBrett& spiel) {
             TZug z = ZugVon(spiel, spieler);
@@ -265,8 +265,8 @@ TEST(Annahme, WhoMaySendWhat) {
          "SAY\rx\r1\r1\r2\r"},
         // MOVE and ACT: in the game, for a seat of the sender's own code.
         {"MOVE in the lobby", anna, NetzLobby, zug(1), V, ""},
-        {"MOVE before the host's client took GO", anna, NetzLobby, zug(1),
-         TUrteil::Zurueckhalten, "", true},
+        {"MOVE before the host's client took GO", anna, NetzLobby, zug(1), TUrteil::Zurueckhalten,
+         "", true},
         {"MOVE before login", neu, NetzSpiel, zug(1), V, ""},
         {"MOVE for another seat", anna, NetzSpiel, zug(0), V, ""},
         {"MOVE for a seat beyond the match", anna, NetzSpiel,
@@ -341,6 +341,13 @@ TEST(Annahme, AcceptedMessagesMoveTheConnectionOn) {
 
     TNachricht leav = Zerlegt("LEAV\r" + CodeNeu + "\r");
     EXPECT_EQ(VonVerbindungPruefen(host.lage, z, leav), TUrteil::Annehmen);
+    EXPECT_FALSE(EmpfaengtRundruf(z));
+    // Gone from the lobby, it can neither chat nor come back under its entry.
+    for (const std::string& text : {Rdy("1", CodeNeu, "-1"), std::string("SAY\rx\r-1\r0\r-1\r"),
+                                    std::string("NAME\r-1\rBert\r"), "LEAV\r" + CodeNeu + "\r"}) {
+        TNachricht n = Zerlegt(text);
+        EXPECT_EQ(VonVerbindungPruefen(host.lage, z, n), TUrteil::Verwerfen) << text;
+    }
 }
 
 TEST(Annahme, ClientDropsWhatTheServerCannotHaveMeant) {
@@ -368,12 +375,11 @@ TEST(Annahme, ClientDropsWhatTheServerCannotHaveMeant) {
         {"MOVE without a match", zugText(1, 1), false, V},
         {"MOVE from an empty square", "MOVE\r0\r1\r1\r0\r4\r4\r0\r0\r4\r5\r0\r-1\r-1\r-1\r-1\r",
          true, V},
-        {"MOVE from board 5", "MOVE\r0\r1\r1\r5\r0\r0\r0\r5\r0\r1\r0\r-1\r-1\r-1\r-1\r", true,
+        {"MOVE from board 5", "MOVE\r0\r1\r1\r5\r0\r0\r0\r5\r0\r1\r0\r-1\r-1\r-1\r-1\r", true, V},
+        {"MOVE from board 256", "MOVE\r0\r1\r1\r256\r0\r0\r0\r0\r0\r1\r0\r-1\r-1\r-1\r-1\r", true,
          V},
-        {"MOVE from board 256", "MOVE\r0\r1\r1\r256\r0\r0\r0\r0\r0\r1\r0\r-1\r-1\r-1\r-1\r",
+        {"MOVE from an empty tray place", "MOVE\r0\r1\r2\r0\r1\r0\r1\r0\r4\r4\r0\r-1\r-1\r-1\r-1\r",
          true, V},
-        {"MOVE from an empty tray place",
-         "MOVE\r0\r1\r2\r0\r1\r0\r1\r0\r4\r4\r0\r-1\r-1\r-1\r-1\r", true, V},
         {"SAY", "SAY\rx\r1\r0\r-1\r", false, A},
         {"GO", "GO\r", false, A},
     };

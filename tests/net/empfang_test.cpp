@@ -34,8 +34,8 @@ struct TMitschreiber {
 };
 
 const std::vector<std::string> SayZeilen{"Hallo", "-1", "0", "-1"};
-const std::vector<std::string> ZugZeilen{"0", "0", "1", "0", "3", "1", "0",
-                                         "0", "3", "3", "0", "-1", "-1", "-1", "-1"};
+const std::vector<std::string> ZugZeilen{"0", "0", "1", "0",  "3",  "1",  "0", "0",
+                                         "3", "3", "0", "-1", "-1", "-1", "-1"};
 // Memory a buffer may hold: the cap, plus what its empty texts keep inline.
 const size_t Obergrenze = VerbindungsPufferGrenze + 2 * std::string().capacity();
 
@@ -52,9 +52,11 @@ TEST(Empfang, FramingEdgeCases) {
     const TEmpfangen say{BefehlSAY, SayZeilen, 4};
     const TEmpfangen zug{BefehlMOVE, ZugZeilen, 4};
     const std::vector<Fall> faelle = {
-        {"SAY missing its last line waits for it",
-         {"SAY\rHallo\r-1\r0\r", "-1\r"}, 0, {say}},
-        {"SAY whose last line lacks its CR waits for it", {"SAY\rHallo\r-1\r0\r-1", "\r"}, 0, {say}},
+        {"SAY missing its last line waits for it", {"SAY\rHallo\r-1\r0\r", "-1\r"}, 0, {say}},
+        {"SAY whose last line lacks its CR waits for it",
+         {"SAY\rHallo\r-1\r0\r-1", "\r"},
+         0,
+         {say}},
         {"keyword cut by the transport", {"MO", Zug.substr(2)}, 0, {zug}},
         {"keyword in lower case", {"move" + Zug.substr(4)}, 1, {zug}},
         {"keyword in mixed case", {"sAy\rHallo\r-1\r0\r-1\r"}, 1, {say}},
@@ -110,11 +112,10 @@ TEST(Empfang, UnterminatedTailWaitsForTheNextRead) {
 // positions, with CR and with CR LF line ends: every message is handed over
 // once, whole and in order, wherever the cuts fall.
 TEST(Empfang, EveryCutOfAStreamGivesEachMessageOnceInOrder) {
-    const std::vector<std::string> rdyZeilen{"1", "-1", "2", "1234.5",
-                                             "AbCdEfGhIjKlMnOpQrStUvWxYz012345", "0", "", "-1"};
-    const std::vector<TEmpfangen> erwartet{{BefehlSAY, SayZeilen, 2},
-                                           {BefehlRDY, rdyZeilen, 2},
-                                           {BefehlMOVE, ZugZeilen, 2}};
+    const std::vector<std::string> rdyZeilen{
+        "1", "-1", "2", "1234.5", "AbCdEfGhIjKlMnOpQrStUvWxYz012345", "0", "", "-1"};
+    const std::vector<TEmpfangen> erwartet{
+        {BefehlSAY, SayZeilen, 2}, {BefehlRDY, rdyZeilen, 2}, {BefehlMOVE, ZugZeilen, 2}};
     for (const std::string ende : {"\r", "\r\n"}) {
         std::string strom;
         for (const TEmpfangen& e : erwartet) {
@@ -129,8 +130,8 @@ TEST(Empfang, EveryCutOfAStreamGivesEachMessageOnceInOrder) {
                 puffer.empfangen(std::string_view(strom).substr(0, a), 2, m.behandlung());
                 puffer.empfangen(std::string_view(strom).substr(a, b - a), 2, m.behandlung());
                 puffer.empfangen(std::string_view(strom).substr(b), 2, m.behandlung());
-                ASSERT_EQ(m.liste, erwartet) << "cuts at " << a << " and " << b
-                                             << (ende.size() == 2 ? " (CR LF)" : " (CR)");
+                ASSERT_EQ(m.liste, erwartet)
+                    << "cuts at " << a << " and " << b << (ende.size() == 2 ? " (CR LF)" : " (CR)");
                 ASSERT_EQ(puffer.groesse(), 0u);
             }
         }
@@ -159,8 +160,8 @@ TEST(Empfang, OneMebibyteLineClosesTheConnectionWithBoundedMemory) {
         TEmpfangsStatus status = TEmpfangsStatus::Offen;
         size_t gelesen = 0;
         while (status == TEmpfangsStatus::Offen && gelesen < zeile.size()) {
-            status = puffer.empfangen(std::string_view(zeile).substr(gelesen, 4096), 1,
-                                      m.behandlung());
+            status =
+                puffer.empfangen(std::string_view(zeile).substr(gelesen, 4096), 1, m.behandlung());
             gelesen += 4096;
             EXPECT_LE(puffer.kapazitaet(), Obergrenze);
         }
@@ -207,11 +208,11 @@ TEST(Empfang, ReadFromInsideTheHandlerRunsAfterTheCurrentRead) {
 TEST(Empfang, HandlerThatClosesDropsTheRest) {
     TEmpfangspuffer puffer;
     int anzahl = 0;
-    const auto status = puffer.empfangen("OUT\r5\r" + Say + "SAY\rhalb", -1,
-                                         [&](TNachricht&, int32_t) {
-                                             ++anzahl;
-                                             return false;
-                                         });
+    const auto status =
+        puffer.empfangen("OUT\r5\r" + Say + "SAY\rhalb", -1, [&](TNachricht&, int32_t) {
+            ++anzahl;
+            return false;
+        });
     EXPECT_EQ(status, TEmpfangsStatus::Schliessen);
     EXPECT_EQ(anzahl, 1);
     EXPECT_EQ(puffer.groesse(), 0u);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "net/zugnachricht.h"
 #include "nachrichttest.h"
+#include "net/zugnachricht.h"
 #include "rules/spiel.h"
 
 namespace zorvan {
@@ -54,8 +54,7 @@ TEST(Nachrichten, BuildersWriteTheseBytes) {
         {PwBauen("Gkfliqtw", "Anna"), "PW\rGkfliqtw\r3\r\rAnna\r"},
         {NameBauen(-1, "Jürgen"), "NAME\r-1\rJ\xFCrgen\r"},
         {NameBauen(4, ""), "NAME\r4\r\r"},
-        {RdyBauen(eintrag),
-         std::string("RDY\r1\r2\r3\r1234.5\r") + Code + "\r0\r\r2000\r"},
+        {RdyBauen(eintrag), std::string("RDY\r1\r2\r3\r1234.5\r") + Code + "\r0\r\r2000\r"},
         {SayBauen("Hallo", SagerClient, 0, -1), "SAY\rHallo\r-1\r0\r-1\r"},
         {SayBauen("5...", SagerSystem, 0, -1), "SAY\r5...\r-3\r0\r-1\r"},
         {LeavBauen(Code), std::string("LEAV\r") + Code + "\r"},
@@ -168,7 +167,7 @@ TEST(Nachrichten, MoveFieldsOutOfTheirWidthRefuseTheMove) {
         const char* text;
     };
     const Fall faelle[] = {
-        {1, "128"}, {1, "-129"}, {3, "256"}, {3, "-1"},    {4, "256"},
+        {1, "128"}, {1, "-129"},  {3, "256"},  {3, "-1"},   {4, "256"},
         {8, "128"}, {13, "-200"}, {4, "-129"}, {13, "300"},
     };
     const TZug e2e4 = Zug(Bauer, 0, {0, 3, 1, false}, {0, 3, 3, false});

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "lobby/kontext.h"
-#include "net/spieleinstellung.h"
 #include "nachrichttest.h"
+#include "net/spieleinstellung.h"
 
 namespace zorvan {
 namespace {
