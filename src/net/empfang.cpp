@@ -47,7 +47,7 @@ bool BefehlAusfuehren(TNachricht& nachricht, int32_t absender,
 TEmpfangsStatus TEmpfangspuffer::empfangen(std::string_view daten, int32_t absender,
                                            const TBefehlsBehandlung& behandlung) {
     if (laeuft_) {
-        if (ueberlauf_ || !SendenPasst(groesse(), daten.size())) {
+        if (ueberlauf_ || !PasstUnterGrenze(groesse(), daten.size())) {
             ueberlauf_ = true;
             return TEmpfangsStatus::Schliessen;
         }
@@ -158,7 +158,7 @@ void TEmpfangspuffer::leeren() {
 }
 
 bool TSendepuffer::anhaengen(std::string_view text) {
-    if (!SendenPasst(groesse(), text.size())) {
+    if (!PasstUnterGrenze(groesse(), text.size())) {
         leeren();
         return false;
     }

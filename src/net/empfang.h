@@ -83,10 +83,15 @@ inline TEmpfangsStatus EmpfangVerarbeiten(TEmpfangspuffer& puffer, std::string_v
 bool BefehlAusfuehren(TNachricht& nachricht, int32_t absender,
                       const TBefehlsBehandlung& behandlung);
 
+// Whether `neu` more bytes fit beside `belegt` bytes under the cap.
+constexpr bool PasstUnterGrenze(size_t belegt, size_t neu) {
+    return belegt <= VerbindungsPufferGrenze && neu <= VerbindungsPufferGrenze - belegt;
+}
+
 // Whether `neu` more bytes may be queued on a connection that still has
-// `unterwegs` bytes unsent.
+// `unterwegs` bytes unsent (a socket's own count of unsent bytes).
 constexpr bool SendenPasst(size_t unterwegs, size_t neu) {
-    return unterwegs <= VerbindungsPufferGrenze && neu <= VerbindungsPufferGrenze - unterwegs;
+    return PasstUnterGrenze(unterwegs, neu);
 }
 
 // Bytes waiting for a slow peer, for a socket layer without its own queue.
