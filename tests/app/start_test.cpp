@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -107,6 +109,30 @@ TEST(Programmstart, UnlesbareDateienGebenVorgaben) {
     EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen), SpielOptionenSchreiben(SpielOptionenStandard()));
 }
 
+TEST(Programmstart, UngueltigeProfileBleibenErhalten) {
+    // A profile with a rating that is no number cannot be read; closing writes
+    // the empty list, but the old file's bytes stay beside it.
+    Datenordner ordner;
+    ASSERT_TRUE(QDir().mkpath(ordner.schach() + "/benutzer"));
+    TProfile profile{{"Anna", "ANNACODE0123456789abcdefghijklmn", 1, std::nan("")}};
+    std::string fehler;
+    ASSERT_TRUE(ProfileSchreiben(profile, ordner.benutzer("profile").toStdString(), fehler));
+    QFile alt(ordner.benutzer("profile"));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    const QByteArray bytes = alt.readAll();
+    alt.close();
+    {
+        TAnwendungsKontext k;
+        TForm1 f(k);
+        EXPECT_TRUE(k.Profilliste.empty());
+        f.close();
+    }
+    QFile beiseite(ordner.benutzer("profile.unlesbar"));
+    ASSERT_TRUE(beiseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(beiseite.readAll(), bytes);
+    EXPECT_EQ(QFileInfo(ordner.benutzer("profile")).size(), 0);
+}
+
 TEST(Programmstart, ZehnMalZehnAusEinstellungWirdAngezeigt) {
     Datenordner ordner;
     ASSERT_TRUE(QDir().mkpath(ordner.schach() + "/benutzer"));
@@ -151,6 +177,36 @@ TEST(Programmstart, FensterInDerFestenReihenfolge) {
         EXPECT_GE(stelle, letzte);
         letzte = stelle;
     }
+}
+
+TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck) {
+    Datenordner ordner;
+    TProgramm programm;
+    ASSERT_TRUE(FensterErzeugen(programm));
+    QWidget* spielfenster = programm.Fenster("TForm2");
+    ASSERT_NE(spielfenster, nullptr);
+    TForm1& f = *programm.form1;
+    TAnwendungsKontext& k = programm.kontext;
+    test::AnnaEintragen(k);
+    f.SpinEdit5->setValue(0);
+    k.SpielOptionen.ComputerAnzahl = 0;
+    f.show();
+    test::Dialoge d;
+    d.Eingabe("2");
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(d.alleBeantwortet());
+    EXPECT_TRUE(spielfenster->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(k.Spiel.spieler.size(), 2u);
+    EXPECT_EQ(k.EigeneIdentitaet.spielerIndex == KeinSpieler, false);
+
+    const TZufallsGenerator vorher = k.SpielOptionen.Zufall;
+    k.Netzmodus = NetzSpiel;
+    spielfenster->close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(k.Netzmodus, NetzLokal);
+    EXPECT_NE(k.SpielOptionen.Zufall, vorher) << "a new match seed";
+    EXPECT_EQ(f.Memo1->toPlainText(), "Klicke hier, um deine IP anzuzeigen.");
 }
 
 TEST(Datenordner, VorgabeUndUnterordner) {
