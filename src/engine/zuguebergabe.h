@@ -3,6 +3,13 @@
 // calls: taking a proposal of the computer thread over onto the live match
 // (the 10 ms hand-over timer) and resuming or pausing the thread with the
 // window.
+//
+// The window owns one `TComputerZieht` and a game generation that it raises on
+// every new game, restart and load. After every change of the live match it
+// calls `ComputerKopieSenden`; its 10 ms timer calls
+// `ComputerVorschlagAusfuehren` with `nachzugoberflaecheneu`(piece, move, 1) as
+// `nachZug`; its reset calls `ComputerUebergabeLeeren`; showing and closing the
+// window call `ComputerThreadPruefen`.
 
 #include <cstdint>
 #include <functional>
