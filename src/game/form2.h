@@ -30,6 +30,7 @@ namespace zorvan {
 class TBrettFlaeche;
 class TComputerZieht;
 class TForm8;
+struct TComputerUmgebung;
 
 // A cell in board terms: real board, square (or colour and cell of a tray).
 struct TInterneKoordinaten {
@@ -128,6 +129,9 @@ class TForm2 : public QMainWindow {
     void Befreien();
     void SpielAbschliessen();
     void PruefeComputerThread(bool an);
+    // Makes the computer thread anew (paused) with this environment, e.g. out
+    // of the idle class for runs on a busy machine.
+    void ComputerNeuAnlegen(const TComputerUmgebung& umgebung);
     void Beenden1Click();
     void Schlieen1Click();
 

@@ -45,6 +45,12 @@ void TForm2::ComputerEinrichten() {
     timer2_->start();
 }
 
+void TForm2::ComputerNeuAnlegen(const TComputerUmgebung& umgebung) {
+    computer_.reset();
+    computer_ = std::make_unique<TComputerZieht>(kontext_.EigeneIdentitaet.suchTiefe, umgebung);
+    KopieAnComputer();
+}
+
 void TForm2::KopieAnComputer() {
     ComputerKopieSenden(*computer_, kontext_.Spiel, kontext_.EigeneIdentitaet.spielerIndex,
                         generation_);
