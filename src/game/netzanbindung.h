@@ -1,10 +1,9 @@
 #pragma once
 // The game window's link to the network: it sends a move, an action or a chat
 // line and asks whether its client link is up and whether it hosts the game.
-// The protocol unit puts the message codec and the sockets behind it; tests use
-// the recording stand-in. Plain C++, no Qt.
+// The protocol unit puts the message codec (`ZugCode` for a move) and the
+// sockets behind it; tests use the recording stand-in. Plain C++, no Qt.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,13 +24,6 @@ class TNetzAnbindung {
     // This instance's server socket is open: it hosts the game.
     virtual bool ServerOffen() const = 0;
 };
-
-inline constexpr size_t ZugFeldAnzahl = 15;
-
-// The move's fields in wire order: kind, player, type, source (board, x, y, in
-// hand), target (board, x, y, in hand), promotion kind, other board and square.
-// Index, colour and flags do not travel; the receiver's rules fill them.
-std::array<int32_t, ZugFeldAnzahl> ZugFelder(const TZug& zug);
 
 // Keeps everything sent; the link state is set by the test.
 class TNetzAufzeichnung final : public TNetzAnbindung {

@@ -4,24 +4,28 @@
 #include <QTimer>
 
 #include "mausfenster.h"
+#include "net/zugnachricht.h"
 #include "platform/ressourcen.h"
 
 namespace zorvan::test {
 namespace {
 
-// The move as a receiver rebuilds it from the 15 MOVE fields.
-TZug VomDraht(const std::array<int32_t, ZugFeldAnzahl>& w) {
+// The move as a receiver reads it from the MOVE message's lines.
+TZug VomDraht(const std::string& text) {
+    TNachricht nachricht;
+    size_t anfang = 0;
+    for (size_t ende = text.find('\r'); ende != std::string::npos; ende = text.find('\r', anfang)) {
+        const std::string zeile = text.substr(anfang, ende - anfang);
+        if (anfang == 0) {
+            nachricht.nummer = BefehlSuchen(zeile);
+        } else {
+            nachricht.zeilen.push_back(zeile);
+        }
+        anfang = ende + 1;
+    }
     TZug zug;
-    ZugInit(zug);
-    zug.art = static_cast<int8_t>(w[0]);
-    zug.spieler = w[1];
-    zug.typ = static_cast<TZugArt>(w[2]);
-    zug.von = {static_cast<int8_t>(w[3]), w[4], w[5], w[6] > 0};
-    zug.nach = {static_cast<int8_t>(w[7]), w[8], w[9], w[10] > 0};
-    zug.umwandlungsArt = w[11];
-    zug.anderesBrett = static_cast<int8_t>(w[12]);
-    zug.anderesX = w[13];
-    zug.anderesY = w[14];
+    std::string fehler;
+    EXPECT_TRUE(ZugLesen(nachricht, zug, fehler)) << fehler;
     return zug;
 }
 
@@ -55,13 +59,11 @@ TEST_P(Routing, ByNetworkMode) {
     EXPECT_EQ(netz.zuege.size(), r.gesendet);
     EXPECT_EQ(f.Spiel() == vorher, !r.ausgefuehrt);
     if (r.gesendet == 1) {
-        const int32_t anna = f.Index("Anna");
-        const std::array<int32_t, ZugFeldAnzahl> felder = ZugFelder(netz.zuege[0]);
-        const std::array<int32_t, ZugFeldAnzahl> erwartet = {0, anna, 1, 0, 3, 1, 0, 0,
-                                                             3, 3,    0, -1, -1, -1, -1};
-        EXPECT_EQ(felder, erwartet);
+        const std::string anna = std::to_string(f.Index("Anna"));
+        const std::string text = ZugCode(netz.zuege[0]);
+        EXPECT_EQ(text, "MOVE\r0\r" + anna + "\r1\r0\r3\r1\r0\r0\r3\r3\r0\r-1\r-1\r-1\r-1\r");
         // The move counts once the relay brings it back.
-        TZug zurueck = VomDraht(felder);
+        TZug zurueck = VomDraht(text);
         const TFigur stein = FigurAufFeld(f.Spiel(), 0, f.Feld("e2"), false);
         EXPECT_TRUE(form.ZugEmpfangsverarbeitung(stein, zurueck, true));
         EXPECT_EQ(FigurAufFeld(f.Spiel(), 0, f.Feld("e4"), false).art, Bauer);
@@ -91,7 +93,7 @@ TEST(Zugweg, NetworkGameNeedsOwnBoardAndTurn) {
     // Anna1 is a local seat by name, but in a network game only the own seat moves.
     f.MausZug("e2", "e4");
     ASSERT_EQ(netz.zuege.size(), 1u);
-    TZug zurueck = VomDraht(ZugFelder(netz.zuege[0]));
+    TZug zurueck = VomDraht(ZugCode(netz.zuege[0]));
     EXPECT_TRUE(form.ZugEmpfangsverarbeitung(FigurAufFeld(f.Spiel(), 0, f.Feld("e2"), false),
                                              zurueck, true));
     f.MausZug("e7", "e5");
@@ -102,6 +104,24 @@ TEST(Zugweg, NetworkGameNeedsOwnBoardAndTurn) {
     EXPECT_TRUE(form.ZugEmpfangsverarbeitung(FigurAufFeld(f.Spiel(), 0, f.Feld("e7"), false),
                                              schwarz, true));
     EXPECT_EQ(f.Notation(), "1. e2-e4 e7-e5 ");
+}
+
+TEST(Zugweg, NetworkGameSendsComputerMovesOnlyFromTheHost) {
+    TMausFenster f;
+    f.Anna();
+    f.Spiel().spieler[static_cast<size_t>(f.Index("Anna1"))].computer = true;
+    ASSERT_TRUE(Ziehen(f.Spiel(), 0, "e2", "e4"));
+    TForm2& form = f.ZeigenMitKlang();
+    TNetzAufzeichnung netz;
+    form.NetzAnbindungSetzen(&netz);
+    f.kontext->Netzmodus = NetzSpiel;
+    const TFigur figur = FigurAufFeld(f.Spiel(), 0, f.Feld("e7"), false);
+    for (const bool host : {false, true}) {
+        netz.serverOffen = host;
+        TZug zug = Zug(f.Spiel(), 0, "e7", "e5");
+        EXPECT_EQ(form.ZugVerarbeitung(figur, zug), host);
+        EXPECT_EQ(netz.zuege.size(), host ? 1u : 0u);
+    }
 }
 
 // "M" a move sound 3..9, "C" a capture sound 10..15, "1"/"2" the spoken check.
