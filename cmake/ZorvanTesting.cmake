@@ -1,7 +1,8 @@
 # zorvan_add_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...])
 # One GoogleTest executable; each test case becomes a ctest test.
-# QT: runs with the offscreen platform so no display is needed, and links a main
-# that creates the QApplication that fonts, painting and widgets need.
+# QT: runs with the offscreen platform (unless QT_QPA_PLATFORM names another) so
+# no display is needed, and links a main that creates the QApplication that
+# fonts, painting and widgets need.
 # LABELS: ctest labels of every case ("thread" marks what the tsan preset runs).
 # NO_PRETTY_VALUES: a parameterised case is named by its suffix or index, not
 # by a byte dump of its parameter, which holds addresses and padding and so
@@ -16,8 +17,9 @@ function(zorvan_add_test name)
       add_library(zorvan_qt_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/qt_test_main.cpp)
       target_link_libraries(zorvan_qt_test_main PUBLIC GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
     endif()
+    # The test main picks the offscreen platform when none is set. The platform
+    # is not put into ENVIRONMENT: a second entry there would swallow LABELS.
     target_link_libraries(${name} PRIVATE zorvan_qt_test_main)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()

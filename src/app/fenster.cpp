@@ -30,10 +30,6 @@ TFensterMacher FensterMacher(std::string_view name) {
             // Closing the game window sets the mode and gives the main window back.
             spielfenster->netzModusSetzen = [form1](uint8_t modus) { form1->NetzModusSetzen(modus); };
             spielfenster->hauptfensterZeigen = [form1] { form1->show(); };
-            spielfenster->clientVerbunden = [form1] {
-                return form1->clientVerbunden && form1->clientVerbunden();
-            };
-            spielfenster->serverOffen = [form1] { return form1->serverOffen && form1->serverOffen(); };
             spielfenster->optionenZeigen = [form1] {
                 if (form1->optionenZeigen) form1->optionenZeigen();
             };
