@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -166,6 +168,32 @@ bool ZugangPruefen(const TFTPZugang& zugang, std::string& fehler) {
     return true;
 }
 
+// A downloaded file is a copy fetched anew by every refresh, so it is written
+// without waiting for the disk: into a temporary name in the same folder, then
+// renamed over the old copy (which replaces a link instead of writing through it).
+bool KopieSchreiben(const std::string& datei, std::string_view daten, std::string& fehler) {
+    const std::string teil = datei + ".teil";
+    {
+        std::ofstream aus(teil, std::ios::binary | std::ios::trunc);
+        aus.write(daten.data(), static_cast<std::streamsize>(daten.size()));
+        aus.close();
+        if (!aus) {
+            fehler = "\"" + datei + "\" nicht geschrieben";
+            std::error_code ec;
+            std::filesystem::remove(teil, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(teil, datei, ec);
+    if (ec) {
+        fehler = "\"" + datei + "\" nicht geschrieben: " + ec.message();
+        std::filesystem::remove(teil, ec);
+        return false;
+    }
+    return true;
+}
+
 bool Fehler(const char* text, std::string& fehler) {
     fehler = text;
     return false;
@@ -232,6 +260,8 @@ int32_t AlleDateienRunterladen(const std::string& serverOrdner, const std::strin
     }
 
     curl_easy_setopt(curl.h(), CURLOPT_DIRLISTONLY, 0L);
+    std::error_code ec;
+    std::filesystem::create_directories(lokalerOrdner, ec);
     const Uhr::time_point frist = Uhr::now() + std::chrono::milliseconds(grenzen.gesamtMs);
     curl.frist(frist);
     const auto vorbei = [&] {
@@ -251,8 +281,7 @@ int32_t AlleDateienRunterladen(const std::string& serverOrdner, const std::strin
                                      : f;
             continue;
         }
-        const auto* b = reinterpret_cast<const uint8_t*>(datei.daten.data());
-        if (!BildDateiSchreiben(lokalerOrdner + "/" + name, std::span(b, datei.daten.size()), f)) {
+        if (!KopieSchreiben(lokalerOrdner + "/" + name, datei.daten, f)) {
             fehler = f;
             continue;
         }

@@ -33,7 +33,7 @@ struct TTransferGrenzen {
     size_t seiteMax = 256 * 1024;  // bytes of a page that are read and searched
     size_t listeMax = 64 * 1024;   // bytes of a name listing that are read
     size_t namenMax = 500;         // announcement names fetched by one download
-    size_t dateiMax = 796;         // bytes of one announcement; larger files are skipped
+    size_t dateiMax = 796;         // bytes of one announcement file, fetched or stored
     // Set from another thread, ends the running transfer soon.
     const std::atomic<bool>* abbrechen = nullptr;
     // Sees every address handed to libcurl (for tests).
@@ -42,15 +42,15 @@ struct TTransferGrenzen {
 
 // Stores the local file as serverOrdner/serverName, replacing a file of that
 // name; a missing server folder is made. False with a text in `fehler` when
-// the local file cannot be read or the transfer fails.
+// the local file cannot be read, is larger than dateiMax, or the transfer fails.
 bool DateiHochladen(const std::string& serverOrdner, const std::string& lokaleDatei,
                     const std::string& serverName, const TFTPZugang& zugang,
                     const TTransferGrenzen& grenzen, std::string& fehler);
 
 // Lists serverOrdner and fetches every file named like an announcement (at
-// most namenMax) into lokalerOrdner/name, overwriting. `namen` becomes the
-// names fetched whole; a file larger than dateiMax or failing otherwise is
-// skipped and not written. Returns the number of files attempted; `fehler`
+// most namenMax) into lokalerOrdner/name, overwriting; the folder is made when
+// missing. `namen` becomes the names fetched whole; a file larger than
+// dateiMax or failing otherwise is skipped and not written. Returns the number of files attempted; `fehler`
 // holds the last failure (empty when none).
 int32_t AlleDateienRunterladen(const std::string& serverOrdner, const std::string& lokalerOrdner,
                                std::vector<std::string>& namen, const TFTPZugang& zugang,

@@ -81,6 +81,7 @@ TInternetTransfers::~TInternetTransfers() {
     warteschlange_.clear();
     Beenden(eigenerThread_);
     Beenden(ladeThread_);
+    Beenden(adressThread_);
 }
 
 void TInternetTransfers::zugangSetzen(const TFTPZugang& zugang, const TIPSeiten& seiten) {
@@ -152,6 +153,20 @@ bool TInternetTransfers::SpieleRunterladen() {
         emit RunterladenFertig(namen, Q(ergebnis->fehler));
     });
     ladeThread_->start();
+    return true;
+}
+
+bool TInternetTransfers::AdresseNachschlagen() {
+    if (adressThread_ != nullptr) return false;
+    auto ergebnis = std::make_shared<TAuftragsErgebnis>();
+    adressThread_ = QThread::create([seiten = seiten_, g = grenzen(), ergebnis] {
+        ergebnis->ok = HoleOeffentlicheIP(seiten, g, ergebnis->adresse);
+    });
+    connect(adressThread_, &QThread::finished, this, [this, ergebnis] {
+        Abraeumen(adressThread_);
+        emit AdresseNachgeschlagen(ergebnis->ok, Q(ergebnis->adresse));
+    });
+    adressThread_->start();
     return true;
 }
 

@@ -86,6 +86,8 @@ class TInternetTransfers : public QObject {
     bool EinSpielHochladen(const THochladeSpiel& spiel, uint8_t sprache);
     bool EinSpielLoeschen(const std::string& code);
     bool SpieleRunterladen();
+    // The public address for the lobby memo; false while a lookup runs.
+    bool AdresseNachschlagen();
 
     bool runterladenLaeuft() const { return ladeThread_ != nullptr; }
     bool eigeneLaufen() const { return eigenerThread_ != nullptr || !warteschlange_.empty(); }
@@ -96,6 +98,8 @@ class TInternetTransfers : public QObject {
     void HochladenFertig(bool ok, const QString& adresse, const QString& fehler);
     void LoeschenFertig(bool ok, const QString& fehler);
     void RunterladenFertig(const QStringList& namen, const QString& fehler);
+    // The address, or the lookup's error text.
+    void AdresseNachgeschlagen(bool gefunden, const QString& text);
 
   private:
     using TEigenerAuftrag = std::variant<TEinSpielHochladen, TEinSpielLoeschen>;
@@ -115,6 +119,7 @@ class TInternetTransfers : public QObject {
     size_t laufendeArt_ = 0;  // variant index of the running own transfer
     QThread* eigenerThread_ = nullptr;
     QThread* ladeThread_ = nullptr;
+    QThread* adressThread_ = nullptr;
     std::vector<std::string> internetdateien_;
 };
 

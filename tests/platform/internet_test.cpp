@@ -165,8 +165,7 @@ TEST_F(Ftp, DownloadFetchesEveryAnnouncementInOneSession) {
     const std::string a(32, 'a'), b(32, 'B');
     SchachDatei(a, Bytes(796, 7));
     SchachDatei(b, Bytes(100, 8));  // short: fetched, the reader refuses it later
-    const std::string internet = ordner.datei("internet");
-    std::filesystem::create_directory(internet);
+    const std::string internet = ordner.datei("internet");  // made by the download
     std::vector<std::string> namen{"alt"};
     EXPECT_EQ(AlleDateienRunterladen("schach", internet, namen, test::Zugang(), test::Grenzen(), fehler), 2);
     EXPECT_EQ(fehler, "");

@@ -268,5 +268,21 @@ TEST_F(Auftraege, ClosingWhileATransferRunsCallsItOff) {
     EXPECT_LT(t.elapsed(), 30000);
 }
 
+TEST_F(Auftraege, AddressLookupForTheLobbyMemoReportsBack) {
+    TInstanz gast;
+    QSignalSpy adresse{&gast.transfers, &TInternetTransfers::AdresseNachgeschlagen};
+    ASSERT_TRUE(gast.transfers.AdresseNachschlagen());
+    EXPECT_FALSE(gast.transfers.AdresseNachschlagen());
+    ASSERT_TRUE(TInstanz::warten(adresse, 1));
+    EXPECT_TRUE(adresse.at(0).at(0).toBool());
+    EXPECT_EQ(adresse.at(0).at(1).toString(), "203.0.113.7");
+
+    gast.transfers.zugangSetzen(test::Zugang(), {});
+    ASSERT_TRUE(gast.transfers.AdresseNachschlagen());
+    ASSERT_TRUE(TInstanz::warten(adresse, 2));
+    EXPECT_FALSE(adresse.at(1).at(0).toBool());
+    EXPECT_EQ(adresse.at(1).at(1).toString(), "Unknown error");
+}
+
 }  // namespace
 }  // namespace zorvan
