@@ -87,6 +87,14 @@ int main(int argc, char** argv) {
     const size_t kappe = TTransferGrenzen{}.namenMax;
     Fuellen("eins", 1);
     Fuellen("viele", kappe);
+    // One refresh first, so the server's start-up is not timed.
+    {
+        std::vector<std::string> namen;
+        std::string fehler;
+        AlleDateienRunterladen("eins", (Ordner / "aufwaermen").string(), namen,
+                               TFTPZugang{"127.0.0.1:" + std::to_string(FtpPort), "zorvan", Kennwort},
+                               TTransferGrenzen{}, fehler);
+    }
     benchmark::RegisterBenchmark("Aktualisieren/1", Aktualisieren, std::string("eins"))
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -1,7 +1,8 @@
 #include "platform/internetauftraege.h"
 
-#include <QThread>
+#include <QTimer>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -13,20 +14,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Waits for the thread and frees it.
-void Beenden(QThread*& thread) {
-    if (thread == nullptr) return;
-    thread->wait();
-    delete thread;
-    thread = nullptr;
-}
-
-// The same from a slot of the thread's own finished signal: freed later.
-void Abraeumen(QThread*& thread) {
-    thread->wait();
-    thread->deleteLater();
-    thread = nullptr;
-}
+// How often the GUI thread looks for finished transfers while any runs.
+constexpr int AbholenMs = 10;
 
 }  // namespace
 
@@ -47,6 +36,8 @@ TAuftragsErgebnis TEinSpielHochladen::Execute() const {
         e.fehler = "Ungültiger Code \"" + h.code + "\"";
         return e;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(temporaerOrdner, ec);
     const std::string datei = temporaerOrdner + "/" + h.code;
     if (!HochladeSpielSchreiben(h, datei, e.fehler)) return e;
     e.ok = DateiHochladen(std::string(AnkuendigungsOrdner), datei, h.code, zugang, grenzen, e.fehler);
@@ -74,14 +65,44 @@ TInternetTransfers::TInternetTransfers(std::string temporaerOrdner, std::string 
                                        QObject* eltern)
     : QObject(eltern),
       temporaerOrdner_(std::move(temporaerOrdner)),
-      internetOrdner_(std::move(internetOrdner)) {}
+      internetOrdner_(std::move(internetOrdner)),
+      abholer_(new QTimer(this)) {
+    abholer_->setInterval(AbholenMs);
+    connect(abholer_, &QTimer::timeout, this, &TInternetTransfers::abholen);
+}
 
 TInternetTransfers::~TInternetTransfers() {
     abbrechen_.store(true);
     warteschlange_.clear();
-    Beenden(eigenerThread_);
-    Beenden(ladeThread_);
-    Beenden(adressThread_);
+    eigener_.arbeit.reset();
+    laden_.arbeit.reset();
+    adresse_.arbeit.reset();
+}
+
+TInternetTransfers::TArbeit::TArbeit(std::function<void()> tun)
+    : thread_([this, tun = std::move(tun)] {
+          tun();
+          fertig_.store(true, std::memory_order_release);
+      }) {}
+
+TInternetTransfers::TArbeit::~TArbeit() { thread_.join(); }
+
+void TInternetTransfers::starten(TLauf& lauf, std::function<void()> tun,
+                                 std::function<void()> abschluss) {
+    lauf.abschluss = std::move(abschluss);
+    lauf.arbeit = std::make_unique<TArbeit>(std::move(tun));
+    abholer_->start();
+}
+
+void TInternetTransfers::abholen() {
+    for (TLauf* lauf : {&eigener_, &laden_, &adresse_}) {
+        if (lauf->arbeit == nullptr || !lauf->arbeit->fertig()) continue;
+        lauf->arbeit.reset();
+        // Moved out first: the step may start the next transfer of this kind.
+        const std::function<void()> abschluss = std::move(lauf->abschluss);
+        abschluss();
+    }
+    if (!eigener_.arbeit && !laden_.arbeit && !adresse_.arbeit) abholer_->stop();
 }
 
 void TInternetTransfers::zugangSetzen(const TFTPZugang& zugang, const TIPSeiten& seiten) {
@@ -108,7 +129,7 @@ bool TInternetTransfers::EinSpielLoeschen(const std::string& code) {
 bool TInternetTransfers::einreihen(TEigenerAuftrag auftrag) {
     const bool gleichWieLetzter =
         !warteschlange_.empty() ? warteschlange_.back().index() == auftrag.index()
-                                : eigenerThread_ != nullptr && laufendeArt_ == auftrag.index();
+                                : eigener_.arbeit != nullptr && laufendeArt_ == auftrag.index();
     if (gleichWieLetzter) return false;
     warteschlange_.push_back(std::move(auftrag));
     naechsterEigener();
@@ -116,57 +137,55 @@ bool TInternetTransfers::einreihen(TEigenerAuftrag auftrag) {
 }
 
 void TInternetTransfers::naechsterEigener() {
-    if (eigenerThread_ != nullptr || warteschlange_.empty()) return;
+    if (eigener_.arbeit != nullptr || warteschlange_.empty()) return;
     auto auftrag = std::make_shared<const TEigenerAuftrag>(std::move(warteschlange_.front()));
     warteschlange_.pop_front();
     laufendeArt_ = auftrag->index();
     auto ergebnis = std::make_shared<TAuftragsErgebnis>();
-    eigenerThread_ = QThread::create([auftrag, ergebnis] {
-        *ergebnis = std::visit([](const auto& a) { return a.Execute(); }, *auftrag);
-    });
-    connect(eigenerThread_, &QThread::finished, this, [this, auftrag, ergebnis] {
-        Abraeumen(eigenerThread_);
-        // The next one starts before the signal, so a handler that triggers
-        // again queues behind it.
-        naechsterEigener();
-        if (std::holds_alternative<TEinSpielHochladen>(*auftrag)) {
-            emit HochladenFertig(ergebnis->ok, Q(ergebnis->adresse), Q(ergebnis->fehler));
-        } else {
-            emit LoeschenFertig(ergebnis->ok, Q(ergebnis->fehler));
-        }
-    });
-    eigenerThread_->start();
+    starten(
+        eigener_,
+        [auftrag, ergebnis] {
+            *ergebnis = std::visit([](const auto& a) { return a.Execute(); }, *auftrag);
+        },
+        [this, auftrag, ergebnis] {
+            // The next one starts before the signal, so a handler that
+            // triggers again queues behind it.
+            naechsterEigener();
+            if (std::holds_alternative<TEinSpielHochladen>(*auftrag)) {
+                emit HochladenFertig(ergebnis->ok, Q(ergebnis->adresse), Q(ergebnis->fehler));
+            } else {
+                emit LoeschenFertig(ergebnis->ok, Q(ergebnis->fehler));
+            }
+        });
 }
 
 bool TInternetTransfers::SpieleRunterladen() {
-    if (ladeThread_ != nullptr) return false;
+    if (laden_.arbeit != nullptr) return false;
     // A failed download then lists nothing old.
     internetdateien_.clear();
-    const TSpieleRunterladen auftrag{zugang_, internetOrdner_, grenzen()};
+    auto auftrag = std::make_shared<const TSpieleRunterladen>(
+        TSpieleRunterladen{zugang_, internetOrdner_, grenzen()});
     auto ergebnis = std::make_shared<TSpieleRunterladen::TErgebnis>();
-    ladeThread_ = QThread::create([auftrag, ergebnis] { *ergebnis = auftrag.Execute(); });
-    connect(ladeThread_, &QThread::finished, this, [this, ergebnis] {
-        Abraeumen(ladeThread_);
-        internetdateien_ = std::move(ergebnis->namen);
-        QStringList namen;
-        for (const std::string& n : internetdateien_) namen.push_back(Q(n));
-        emit RunterladenFertig(namen, Q(ergebnis->fehler));
-    });
-    ladeThread_->start();
+    starten(
+        laden_, [auftrag, ergebnis] { *ergebnis = auftrag->Execute(); },
+        [this, ergebnis] {
+            internetdateien_ = std::move(ergebnis->namen);
+            QStringList namen;
+            for (const std::string& n : internetdateien_) namen.push_back(Q(n));
+            emit RunterladenFertig(namen, Q(ergebnis->fehler));
+        });
     return true;
 }
 
 bool TInternetTransfers::AdresseNachschlagen() {
-    if (adressThread_ != nullptr) return false;
+    if (adresse_.arbeit != nullptr) return false;
     auto ergebnis = std::make_shared<TAuftragsErgebnis>();
-    adressThread_ = QThread::create([seiten = seiten_, g = grenzen(), ergebnis] {
-        ergebnis->ok = HoleOeffentlicheIP(seiten, g, ergebnis->adresse);
-    });
-    connect(adressThread_, &QThread::finished, this, [this, ergebnis] {
-        Abraeumen(adressThread_);
-        emit AdresseNachgeschlagen(ergebnis->ok, Q(ergebnis->adresse));
-    });
-    adressThread_->start();
+    starten(
+        adresse_,
+        [seiten = seiten_, g = grenzen(), ergebnis] {
+            ergebnis->ok = HoleOeffentlicheIP(seiten, g, ergebnis->adresse);
+        },
+        [this, ergebnis] { emit AdresseNachgeschlagen(ergebnis->ok, Q(ergebnis->adresse)); });
     return true;
 }
 

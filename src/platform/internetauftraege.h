@@ -1,7 +1,8 @@
 #pragma once
 // The three transfers of the open-games list as jobs for worker threads, and
 // the object on the GUI thread that starts them and hands their results back
-// through queued signals. The GUI thread never waits on a transfer.
+// as signals on the GUI thread. The GUI thread never waits on a transfer: a
+// short timer, running only while a transfer does, picks up finished ones.
 //
 // Uploads and deletions of the own announcement run one after another in the
 // order of their triggers, so leaving right after hosting cannot leave a stale
@@ -13,7 +14,10 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -21,7 +25,7 @@
 #include "platform/internet.h"
 #include "rules/satzdateien.h"
 
-class QThread;
+class QTimer;
 
 namespace zorvan {
 
@@ -89,8 +93,8 @@ class TInternetTransfers : public QObject {
     // The public address for the lobby memo; false while a lookup runs.
     bool AdresseNachschlagen();
 
-    bool runterladenLaeuft() const { return ladeThread_ != nullptr; }
-    bool eigeneLaufen() const { return eigenerThread_ != nullptr || !warteschlange_.empty(); }
+    bool runterladenLaeuft() const { return laden_.arbeit != nullptr; }
+    bool eigeneLaufen() const { return eigener_.arbeit != nullptr || !warteschlange_.empty(); }
     // Names fetched by the last download that has ended; emptied when one starts.
     const std::vector<std::string>& Internetdateien() const { return internetdateien_; }
 
@@ -104,6 +108,26 @@ class TInternetTransfers : public QObject {
   private:
     using TEigenerAuftrag = std::variant<TEinSpielHochladen, TEinSpielLoeschen>;
 
+    // One worker thread; `fertig` turns true (release) as its last step.
+    class TArbeit {
+      public:
+        explicit TArbeit(std::function<void()> tun);
+        ~TArbeit();  // joins
+        bool fertig() const { return fertig_.load(std::memory_order_acquire); }
+
+      private:
+        std::atomic<bool> fertig_{false};
+        std::thread thread_;
+    };
+
+    // A running transfer and what the GUI thread does once it has ended.
+    struct TLauf {
+        std::unique_ptr<TArbeit> arbeit;
+        std::function<void()> abschluss;
+    };
+
+    void starten(TLauf& lauf, std::function<void()> tun, std::function<void()> abschluss);
+    void abholen();
     bool einreihen(TEigenerAuftrag auftrag);
     void naechsterEigener();
     TTransferGrenzen grenzen() const;
@@ -117,9 +141,10 @@ class TInternetTransfers : public QObject {
 
     std::deque<TEigenerAuftrag> warteschlange_;
     size_t laufendeArt_ = 0;  // variant index of the running own transfer
-    QThread* eigenerThread_ = nullptr;
-    QThread* ladeThread_ = nullptr;
-    QThread* adressThread_ = nullptr;
+    TLauf eigener_;
+    TLauf laden_;
+    TLauf adresse_;
+    QTimer* abholer_ = nullptr;
     std::vector<std::string> internetdateien_;
 };
 
