@@ -180,6 +180,17 @@ TEST_F(Ftp, DownloadFetchesEveryAnnouncementInOneSession) {
     EXPECT_EQ(befehle.back(), "QUIT");
 }
 
+TEST_F(Ftp, AMissingServerFolderEndsTheDownloadQuietly) {
+    std::vector<std::string> namen{"alt"};
+    EXPECT_EQ(AlleDateienRunterladen("schach", ordner.datei("internet"), namen, test::Zugang(),
+                                     test::Grenzen(), fehler),
+              0);
+    EXPECT_TRUE(namen.empty());
+    EXPECT_FALSE(fehler.empty());
+    EXPECT_EQ(test::Anzahl(Befehle(), "RETR"), 0u);
+    EXPECT_EQ(test::Anzahl(Befehle(), "QUIT"), 1u);
+}
+
 TEST_F(Ftp, CraftedListingWritesNothingOutsideTheDownloadFolder) {
     const std::string a(32, 'a'), b(32, 'b'), gross(32, 'g');
     SchachDatei(a, Bytes(796, 1));
