@@ -5,6 +5,9 @@
 # that creates the QApplication that fonts, painting and widgets need.
 # LABELS: ctest labels of every case ("thread" marks what the tsan preset runs).
 # PROPERTIES: further ctest properties of every case (fixtures, resource locks).
+# NO_PRETTY_VALUES: a parameterised case is named by its suffix or index, not
+# by a byte dump of its parameter, which holds addresses and padding and so
+# changed with every build.
 function(zorvan_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -29,6 +32,7 @@ function(zorvan_add_test name)
   list(APPEND props ${ARG_PROPERTIES})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ${props}
     TEST_PREFIX "${name}.")
 endfunction()
