@@ -239,6 +239,33 @@ TEST_F(Ftp, CraftedListingWritesNothingOutsideTheDownloadFolder) {
     EXPECT_EQ(namen, (std::vector<std::string>{a}));
 }
 
+TEST_F(Ftp, LimitsBoundTheNamesTheListingAndTheTime) {
+    const std::string a(32, 'a'), b(32, 'b'), c(32, 'c');
+    for (const std::string& n : {a, b, c}) SchachDatei(n, Bytes(796, 1));
+    const std::atomic<bool> abgebrochen{true};
+    const struct {
+        const char* was;
+        void (*setzen)(TTransferGrenzen&, const std::atomic<bool>*);
+        std::vector<std::string> namen;
+    } faelle[] = {
+        {"two names", [](TTransferGrenzen& g, const std::atomic<bool>*) { g.namenMax = 2; }, {a, b}},
+        // Each line is 34 bytes: a cut listing keeps its whole lines only.
+        {"listing cut in line 2", [](TTransferGrenzen& g, const std::atomic<bool>*) { g.listeMax = 40; }, {a}},
+        {"listing cut in line 1", [](TTransferGrenzen& g, const std::atomic<bool>*) { g.listeMax = 20; }, {}},
+        {"time up", [](TTransferGrenzen& g, const std::atomic<bool>*) { g.gesamtMs = -1; }, {}},
+        {"called off", [](TTransferGrenzen& g, const std::atomic<bool>* ab) { g.abbrechen = ab; }, {}},
+    };
+    for (const auto& f : faelle) {
+        TTransferGrenzen g = test::Grenzen();
+        f.setzen(g, &abgebrochen);
+        std::vector<std::string> namen{"alt"};
+        const int32_t versucht =
+            AlleDateienRunterladen("schach", ordner.datei("internet"), namen, test::Zugang(), g, fehler);
+        EXPECT_EQ(namen, f.namen) << f.was;
+        EXPECT_EQ(versucht, static_cast<int32_t>(f.namen.size())) << f.was;
+    }
+}
+
 TEST_F(Ftp, DeleteRemovesTheFileAndRefusesLineBreaks) {
     SchachDatei(Code, Bytes(796, 1));
     ASSERT_TRUE(DateiLoeschen("schach/" + Code, test::Zugang(), test::Grenzen(), fehler)) << fehler;
