@@ -81,7 +81,12 @@ TInternetTransfers::~TInternetTransfers() {
 
 TInternetTransfers::TArbeit::TArbeit(std::function<void()> tun)
     : thread_([this, tun = std::move(tun)] {
-          tun();
+          // Any error ends the transfer with its failure result; an exception
+          // leaving the thread would end the program.
+          try {
+              tun();
+          } catch (...) {
+          }
           fertig_.store(true, std::memory_order_release);
       }) {}
 
