@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -106,6 +107,8 @@ void TForm1::Aufbauen() {
     statusBar()->addWidget(statusPanel_, 1);
     statusBar()->setSizeGripEnabled(false);
     resize(720, 540);
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());  // centred on the screen
     HinweiseVerbinden();
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <cmath>
@@ -45,6 +46,7 @@ TEST(Programmstart, ErsterStartImLeerenOrdnerUndZweiterStart) {
         EXPECT_EQ(f.Edit2->maxLength(), 256);
         EXPECT_FALSE(f.Edit2->isEnabled());
         EXPECT_EQ(f.windowTitle(), "Zorvan");
+        EXPECT_EQ(f.geometry().center(), f.screen()->availableGeometry().center());
         EXPECT_TRUE(f.statusText().contains("Zorvan"));
         f.show();
         EXPECT_EQ(f.sichtbareSeite(), f.GroupBox1);
