@@ -76,6 +76,8 @@ void TForm2::Einrichten() {
         }
     };
     tabControl1_->mausHoch = [this](const TTreffer& t, Qt::MouseButton taste) {
+        // A drag ends with any release, wherever it falls.
+        ziehBild_->hide();
         if (t.ansicht < 0) return;
         if (t.ablage < 0) {
             MausHochAUfFeld(t.ansicht, t.x, t.y, taste);
