@@ -1,6 +1,7 @@
 #include "rules/zustaende.h"
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "rules/abfragen.h"
@@ -62,6 +63,31 @@ bool ZauberDrohung(const TTandemBrett& spiel, int32_t b, const TFigur& f, const 
     return droht;
 }
 
+// Whether a piece of the kind could step by d at all, before blocking, reach
+// and the other rules: every attack the legality test allows passes this.
+// Pawns step at most two squares each way; kings one, or two along a line
+// when castling.
+bool KannFeldErreichen(TFigurArt art, TPunkt d) {
+    const int32_t ax = std::abs(d.x);
+    const int32_t ay = std::abs(d.y);
+    switch (art) {
+        case Bauer:
+            return ax <= 2 && ay <= 2;
+        case Springer:
+            return ax + ay == 3 && ax >= 1 && ax <= 2;
+        case Laeufer:
+            return ax == ay;
+        case Turm:
+            return ax == 0 || ay == 0;
+        case Dame:
+            return ax == ay || ax == 0 || ay == 0;
+        case Koenig:
+            return (ax <= 1 && ay <= 1) || (ax == 0 && ay == 2) || (ax == 2 && ay == 0);
+        default:
+            return false;
+    }
+}
+
 void ZustandDirektSetzen(TTandemBrett& spiel, int32_t brett, TSpielerZustand von,
                          TSpielerZustand auf) {
     for (TSpieler& s : spiel.spieler) {
@@ -84,11 +110,15 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
     if (koenige == 0) return 1;
     const TFigur& koenig = brett->figuren[static_cast<size_t>(koenigSlot)];
     const TPunkt k{koenig.x, koenig.y};
+    // Only explosions and magic threaten from elsewhere; a cylinder wraps the steps.
+    const bool nurSchritte = !o.Explodieren && !o.Zauberschach && !o.Zylinder;
     int16_t anzahl = 0;
     for (int32_t i = 0; FigurIndexGueltig(*brett, i); ++i) {
         const TFigur& f = brett->figuren[static_cast<size_t>(i)];
-        if (!zugriff::AufDemBrett(f) || FigurImTeam(spiel, f, spieler)) continue;
-        if (FigurKannZiehen(spiel, s->brett, f, ModusSchlag, ZugArtBrett, k)) {
+        if (!zugriff::AufDemBrett(f)) continue;
+        const bool erreichbar = o.Zylinder || KannFeldErreichen(f.art, {k.x - f.x, k.y - f.y});
+        if ((nurSchritte && !erreichbar) || FigurImTeam(spiel, f, spieler)) continue;
+        if (erreichbar && FigurKannZiehen(spiel, s->brett, f, ModusSchlag, ZugArtBrett, k)) {
             if (o.Rollenspiel) {
                 const int32_t modus = f.art == Bauer && o.Zauberschach ? 3 : 1;
                 if (Schaden(f, koenig, modus) < koenig.lebenspunkte) continue;
