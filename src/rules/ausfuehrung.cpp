@@ -30,23 +30,7 @@ constexpr int32_t KeinKandidat = 32767;
 // trials copy the mover for every move they try.
 TFigur OhneMitschrift(const TFigur& f) {
     TFigur k;
-    k.existiert = f.existiert;
-    k.slot = f.slot;
-    k.art = f.art;
-    k.farbe = f.farbe;
-    k.brett = f.brett;
-    k.besitzer = f.besitzer;
-    k.x = f.x;
-    k.y = f.y;
-    k.geschlagen = f.geschlagen;
-    k.inHand = f.inHand;
-    k.angriff = f.angriff;
-    k.verteidigung = f.verteidigung;
-    k.lebenspunkte = f.lebenspunkte;
-    k.maxLebenspunkte = f.maxLebenspunkte;
-    k.stufe = f.stufe;
-    k.bauernUebrig = f.bauernUebrig;
-    k.zauberZustand = f.zauberZustand;
+    FigurOhneMitschriftKopieren(k, f);
     return k;
 }
 

@@ -99,4 +99,24 @@ void FigurVomBrettNehmen(TTandemBrett& spiel, int32_t brett, int32_t slot) {
     if (FeldAufBrett(b, feld) && b.feldAn(feld.x, feld.y) == slot) b.feldAn(feld.x, feld.y) = -1;
 }
 
+void FigurOhneMitschriftKopieren(TFigur& ziel, const TFigur& quelle) {
+    ziel.existiert = quelle.existiert;
+    ziel.slot = quelle.slot;
+    ziel.art = quelle.art;
+    ziel.farbe = quelle.farbe;
+    ziel.brett = quelle.brett;
+    ziel.besitzer = quelle.besitzer;
+    ziel.x = quelle.x;
+    ziel.y = quelle.y;
+    ziel.geschlagen = quelle.geschlagen;
+    ziel.inHand = quelle.inHand;
+    ziel.angriff = quelle.angriff;
+    ziel.verteidigung = quelle.verteidigung;
+    ziel.lebenspunkte = quelle.lebenspunkte;
+    ziel.maxLebenspunkte = quelle.maxLebenspunkte;
+    ziel.stufe = quelle.stufe;
+    ziel.bauernUebrig = quelle.bauernUebrig;
+    ziel.zauberZustand = quelle.zauberZustand;
+}
+
 }  // namespace zorvan

@@ -25,5 +25,7 @@ void FigurBesitzerDaten(const TTandemBrett& spiel, TFigur& figur, int32_t spiele
 // The slot's piece stops existing; its square is cleared when the grid there
 // names this slot (a piece in hand has a tray place, not a square).
 void FigurVomBrettNehmen(TTandemBrett& spiel, int32_t brett, int32_t slot);
+// Every field of the piece but its move list, which stays as it was.
+void FigurOhneMitschriftKopieren(TFigur& ziel, const TFigur& quelle);
 
 }  // namespace zorvan

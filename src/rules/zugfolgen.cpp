@@ -6,6 +6,7 @@
 #include "rules/abfragen.h"
 #include "rules/ausfuehrung.h"
 #include "rules/legalitaet.h"
+#include "rules/probe.h"
 #include "rules/zielfelder.h"
 #include "rules/zugliste.h"
 #include "rules/zugriff.h"
@@ -46,6 +47,7 @@ uint64_t Zaehlen(const TTandemBrett& spiel, int32_t tiefe,
 void LegaleZuegeAufzaehlen(const TTandemBrett& spiel,
                            const std::function<void(const TFigur&, const TZug&)>& f) {
     TFlaeche ziele;
+    const TProbeVorlage vorlage(spiel);
     for (int32_t b = 0; BrettIndexGueltig(spiel, b); ++b) {
         const TBrett& brett = spiel.bretter[static_cast<size_t>(b)];
         const TSpieler* amZug = zugriff::Spieler(spiel, brett.amZug);

@@ -2,6 +2,7 @@
 // move: a move that corrupts the grid or the pieces shows up here even where
 // no scripted game goes. Seeded, so a failure repeats.
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <sstream>
@@ -240,7 +241,55 @@ void UrteileHashen(THash& h, const TTandemBrett& spiel) {
 
 // Random games under random variant options, everything the rules produce
 // hashed per game: the legal moves in order, every verdict sampled, the whole
-// match after each move. Faster rules must give these values exactly.
+// match after each move. With `schlicht` the options that make a move reach
+// beyond its board (wrap, explosion, transformation, role play, magic, dark
+// visibility) stay off. Faster rules must give these values exactly.
+std::vector<uint64_t> Fingerabdruecke(uint32_t saat, size_t partien, bool schlicht) {
+    constexpr int halbzuege = 60;
+    std::mt19937 r(saat);
+    std::vector<uint64_t> ergebnis;
+    for (size_t partie = 0; partie < partien; ++partie) {
+        TAufbau aufbau = ZufallsAufbau(r);
+        if (schlicht) {
+            TSpielOptionen& o = aufbau.optionen;
+            o.Zylinder = o.Explodieren = o.Rollenspiel = o.Zauberschach = false;
+            o.NurBetretbareSichtbar = false;
+            o.Verwandlung = 0;
+        }
+        TTandemBrett spiel = test::Spiel(aufbau.optionen, test::Spieler(aufbau.teams));
+        THash h;
+        Hashen(h, spiel);
+        std::vector<std::pair<TFigur, TZug>> zuege;
+        for (int zug = 0; zug < halbzuege && spiel.phase != PhaseBeendet; ++zug) {
+            zuege.clear();
+            LegaleZuegeAufzaehlen(
+                spiel, [&](const TFigur& f, const TZug& z) { zuege.emplace_back(f, z); });
+            h(zuege.size());
+            for (const auto& [f, z] : zuege) {
+                h(f.slot);
+                Hashen(h, z);
+            }
+            if (zug % 15 == 7) UrteileHashen(h, spiel);
+            if (zuege.empty()) break;
+            auto [figur, gewaehlt] = zuege[r() % zuege.size()];
+            h(ZugAusfuehren(spiel, figur, gewaehlt, AusfuehrenSpieler));
+            Hashen(h, gewaehlt);
+            Hashen(h, spiel);
+        }
+        ergebnis.push_back(h.wert());
+    }
+    return ergebnis;
+}
+
+// Unoptimised builds are slow: they play the first few games only.
+size_t Partien(size_t alle) {
+#ifdef NDEBUG
+    return alle;
+#else
+    return std::min<size_t>(alle, 6);
+#endif
+}
+
 TEST(Zufallspartien, EveryVariantKeepsItsMovesAndVerdicts) {
     static constexpr uint64_t erwartet[] = {
         0x2753c3b7d92e3529ull, 0x80270edf22cfdc84ull, 0x7e7bb980cf4bcd0bull,
@@ -271,39 +320,37 @@ TEST(Zufallspartien, EveryVariantKeepsItsMovesAndVerdicts) {
         0x2022b4735377ff22ull, 0xddf8489b2603ad23ull, 0xd751b5c15daae5c8ull,
         0xaf576264caee91d8ull, 0x76faa95e3b920ad0ull,
     };
-#ifdef NDEBUG
-    constexpr size_t partien = std::size(erwartet);
-#else
-    constexpr size_t partien = 6;  // unoptimised builds are slow
-#endif
-    constexpr int halbzuege = 60;
-    std::mt19937 r(7061);
-    std::vector<uint64_t> ergebnis;
-    for (size_t partie = 0; partie < partien; ++partie) {
-        const TAufbau aufbau = ZufallsAufbau(r);
-        TTandemBrett spiel = test::Spiel(aufbau.optionen, test::Spieler(aufbau.teams));
-        THash h;
-        Hashen(h, spiel);
-        std::vector<std::pair<TFigur, TZug>> zuege;
-        for (int zug = 0; zug < halbzuege && spiel.phase != PhaseBeendet; ++zug) {
-            zuege.clear();
-            LegaleZuegeAufzaehlen(
-                spiel, [&](const TFigur& f, const TZug& z) { zuege.emplace_back(f, z); });
-            h(zuege.size());
-            for (const auto& [f, z] : zuege) {
-                h(f.slot);
-                Hashen(h, z);
-            }
-            if (zug % 15 == 7) UrteileHashen(h, spiel);
-            if (zuege.empty()) break;
-            auto [figur, gewaehlt] = zuege[r() % zuege.size()];
-            h(ZugAusfuehren(spiel, figur, gewaehlt, AusfuehrenSpieler));
-            Hashen(h, gewaehlt);
-            Hashen(h, spiel);
-        }
-        ergebnis.push_back(h.wert());
+    const std::vector<uint64_t> ergebnis = Fingerabdruecke(7061, Partien(std::size(erwartet)), false);
+    for (size_t i = 0; i < ergebnis.size(); ++i) {
+        EXPECT_EQ(ergebnis[i], erwartet[i]) << "game " << i << ": " << std::hex << ergebnis[i];
     }
-    for (size_t i = 0; i < partien; ++i) {
+}
+
+TEST(Zufallspartien, PlainVariantsKeepTheirMovesAndVerdicts) {
+    static constexpr uint64_t erwartet[] = {
+        0x29f91fc7f2462785ull, 0x204e1b2e9930f486ull, 0x684a47c5fa562404ull,
+        0x5f724e4fae590da7ull, 0xac7c4c5adb6f7b01ull, 0xe3fdebd1d9edc055ull,
+        0x80b679c8146168b0ull, 0x539166836990ee04ull, 0x6292ffdf77a56a8eull,
+        0xd2614af683a9703eull, 0x1c251634b3c02e0aull, 0x25d6b3da8cff6874ull,
+        0xcec215acfa7c24ceull, 0xde55244ec4a1777full, 0xe632fa49a70cfbf2ull,
+        0x3ccabb3026411988ull, 0xc39039e5c687038dull, 0xab11d3377b5e5e90ull,
+        0x259b3b344a17683eull, 0x2c727638b6998301ull, 0x6025c1deebe0d2faull,
+        0xaf698a0e32f4adc3ull, 0x7fba10a128453142ull, 0xffe8dcd1ac56ea20ull,
+        0x50ffae4c2986a859ull, 0xf0ac6c0bb6367973ull, 0xc405118e3f9bda70ull,
+        0x5b60b56c48ea6d8eull, 0xe664fd9712171f52ull, 0x75d9abb4bb1d16e7ull,
+        0xb4619e29dd826992ull, 0x8d3f02b185d27697ull, 0xcf303f6cdac2f6fdull,
+        0xdc8446fca55f1dcull, 0x621dd66e8172b4feull, 0xca09874e1c6175ecull,
+        0xd822af00f620a620ull, 0xc647993fd563db95ull, 0x8d452968927b27dcull,
+        0xc27d0ee94a482c9ull, 0x9acaa08cbe17de72ull, 0xa4e7063580530a57ull,
+        0x21a0ad3c12d6aa8cull, 0x80e0c2bfcf9509c2ull, 0x855fffac1915fe89ull,
+        0x445786f15f485eacull, 0xeb82e964f1d550b1ull, 0x5f2d620d9c584abfull,
+        0x7045e823e67368b8ull, 0x863104117ae8732ull, 0x4001c81ab7448f57ull,
+        0xaffbce52f5eeed16ull, 0x6fbd70c205115870ull, 0x934c5fac47d62be7ull,
+        0x49be8fbe265e1097ull, 0x50e036ce6d83a53aull, 0x9d25426fb7173ac7ull,
+        0xc7865aafeeab36c7ull, 0x6079d55893b8f903ull, 0xc913261483055370ull,
+    };
+    const std::vector<uint64_t> ergebnis = Fingerabdruecke(1207, Partien(std::size(erwartet)), true);
+    for (size_t i = 0; i < ergebnis.size(); ++i) {
         EXPECT_EQ(ergebnis[i], erwartet[i]) << "game " << i << ": " << std::hex << ergebnis[i];
     }
 }
