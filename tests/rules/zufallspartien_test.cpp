@@ -290,6 +290,14 @@ size_t Partien(size_t alle) {
 #endif
 }
 
+template <size_t N>
+void Vergleichen(uint32_t saat, const uint64_t (&erwartet)[N], bool schlicht) {
+    const std::vector<uint64_t> ergebnis = Fingerabdruecke(saat, Partien(N), schlicht);
+    for (size_t i = 0; i < ergebnis.size(); ++i) {
+        EXPECT_EQ(ergebnis[i], erwartet[i]) << "game " << i << ": " << std::hex << ergebnis[i];
+    }
+}
+
 TEST(Zufallspartien, EveryVariantKeepsItsMovesAndVerdicts) {
     static constexpr uint64_t erwartet[] = {
         0x2753c3b7d92e3529ull, 0x80270edf22cfdc84ull, 0x7e7bb980cf4bcd0bull,
@@ -320,10 +328,7 @@ TEST(Zufallspartien, EveryVariantKeepsItsMovesAndVerdicts) {
         0x2022b4735377ff22ull, 0xddf8489b2603ad23ull, 0xd751b5c15daae5c8ull,
         0xaf576264caee91d8ull, 0x76faa95e3b920ad0ull,
     };
-    const std::vector<uint64_t> ergebnis = Fingerabdruecke(7061, Partien(std::size(erwartet)), false);
-    for (size_t i = 0; i < ergebnis.size(); ++i) {
-        EXPECT_EQ(ergebnis[i], erwartet[i]) << "game " << i << ": " << std::hex << ergebnis[i];
-    }
+    Vergleichen(7061, erwartet, false);
 }
 
 TEST(Zufallspartien, PlainVariantsKeepTheirMovesAndVerdicts) {
@@ -349,10 +354,7 @@ TEST(Zufallspartien, PlainVariantsKeepTheirMovesAndVerdicts) {
         0x49be8fbe265e1097ull, 0x50e036ce6d83a53aull, 0x9d25426fb7173ac7ull,
         0xc7865aafeeab36c7ull, 0x6079d55893b8f903ull, 0xc913261483055370ull,
     };
-    const std::vector<uint64_t> ergebnis = Fingerabdruecke(1207, Partien(std::size(erwartet)), true);
-    for (size_t i = 0; i < ergebnis.size(); ++i) {
-        EXPECT_EQ(ergebnis[i], erwartet[i]) << "game " << i << ": " << std::hex << ergebnis[i];
-    }
+    Vergleichen(1207, erwartet, true);
 }
 
 }  // namespace
