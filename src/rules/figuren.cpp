@@ -71,6 +71,10 @@ void FigurBesitzerDaten(const TTandemBrett& spiel, TFigur& figur, int32_t spiele
 }
 
 int16_t FigurInHandLegen(TTandemBrett& spiel, TFigur figur, int32_t spieler) {
+    return FigurInHandLegenAufKopie(spiel, figur, spieler);
+}
+
+int16_t FigurInHandLegenAufKopie(TTandemBrett& spiel, TFigur& figur, int32_t spieler) {
     if (!SpielerIndexGueltig(spiel, spieler)) return -1;
     FigurBesitzerDaten(spiel, figur, spieler);
     const TPunkt platz = HandPosition(figur.farbe, figur.art);

@@ -20,6 +20,9 @@ int16_t FigurErzeugenAufFeld(TTandemBrett& spiel, TFigurArt art, int32_t brett, 
 int16_t FigurHinzufuegen(TTandemBrett& spiel, const TFigur& figur, bool pruefen);
 int16_t FigurInHandErzeugen(TTandemBrett& spiel, TFigurArt art, int32_t spieler);
 int16_t FigurInHandLegen(TTandemBrett& spiel, TFigur figur, int32_t spieler);
+// The same on a copy the caller lends (owner data and tray place are written
+// into it), so that its move list is not copied once more.
+int16_t FigurInHandLegenAufKopie(TTandemBrett& spiel, TFigur& figur, int32_t spieler);
 // Owner, colour and board := the player's; nothing for an invalid player.
 void FigurBesitzerDaten(const TTandemBrett& spiel, TFigur& figur, int32_t spieler);
 // The slot's piece stops existing; its square is cleared when the grid there
