@@ -24,28 +24,45 @@ double WinkelBerechnen(TPunkt richtung, TPunkt delta) {
 
 // Pawns and kings only ever ask for unit directions against steps of at most
 // two squares: those angles are computed once, by the same routine, and looked
-// up (the arc cosine dominated the whole evaluation).
-double Winkel(TPunkt richtung, TPunkt delta) {
-    constexpr int32_t R = 1;  // direction components -1..1
-    constexpr int32_t D = 2;  // step components -2..2
-    constexpr int32_t RB = 2 * R + 1;
-    constexpr int32_t DB = 2 * D + 1;
-    static const std::array<double, RB* RB* DB* DB> tabelle = [] {
-        std::array<double, RB * RB * DB * DB> t{};
-        for (int32_t i = 0; i < RB * RB * DB * DB; ++i) {
-            const TPunkt r{i / (RB * DB * DB) - R, i / (DB * DB) % RB - R};
-            const TPunkt d{i / DB % DB - D, i % DB - D};
-            t[static_cast<size_t>(i)] = WinkelBerechnen(r, d);
-        }
-        return t;
-    }();
-    if (std::abs(richtung.x) > R || std::abs(richtung.y) > R || std::abs(delta.x) > D ||
-        std::abs(delta.y) > D) {
-        return WinkelBerechnen(richtung, delta);
+// up (the arc cosine dominated the whole evaluation), together with the
+// outcome of each test made of them.
+constexpr int32_t WR = 1;  // direction components -1..1
+constexpr int32_t WD = 2;  // step components -2..2
+constexpr int32_t WRB = 2 * WR + 1;
+constexpr int32_t WDB = 2 * WD + 1;
+
+struct TWinkelEintrag {
+    bool schlag = false;  // at most BauerSchlagWinkel
+    bool gerade = false;  // rounds to 0
+    bool quer = false;    // |angle| == 90
+};
+
+TWinkelEintrag WinkelEintrag(double winkel) {
+    return {winkel <= BauerSchlagWinkel, std::nearbyint(winkel) == 0.0,
+            std::fabs(winkel) == 90.0};
+}
+
+// Filled while the program starts, before anything can search: looking it
+// up needs no check that it is ready.
+const std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> WinkelTabelle = [] {
+    std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> t{};
+    for (int32_t i = 0; i < WRB * WRB * WDB * WDB; ++i) {
+        const TPunkt r{i / (WRB * WDB * WDB) - WR, i / (WDB * WDB) % WRB - WR};
+        const TPunkt d{i / WDB % WDB - WD, i % WDB - WD};
+        t[static_cast<size_t>(i)] = WinkelEintrag(WinkelBerechnen(r, d));
+    }
+    return t;
+}();
+
+// The table entry, or one computed on the spot outside the table's range.
+TWinkelEintrag Winkel(TPunkt richtung, TPunkt delta) {
+    if (std::abs(richtung.x) > WR || std::abs(richtung.y) > WR || std::abs(delta.x) > WD ||
+        std::abs(delta.y) > WD) {
+        return WinkelEintrag(WinkelBerechnen(richtung, delta));
     }
     const int32_t i =
-        (((richtung.x + R) * RB + richtung.y + R) * DB + delta.x + D) * DB + delta.y + D;
-    return tabelle[static_cast<size_t>(i)];
+        (((richtung.x + WR) * WRB + richtung.y + WR) * WDB + delta.x + WD) * WDB + delta.y + WD;
+    return WinkelTabelle[static_cast<size_t>(i)];
 }
 
 // The length tests compare the square root of a whole number n = dx^2 + dy^2
@@ -60,17 +77,17 @@ bool HoechstensEinSchritt(TPunkt delta) {
 }
 
 bool BauerGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
-    const double winkel = Winkel(SitzRichtung(brett, f), delta);
+    const TWinkelEintrag winkel = Winkel(SitzRichtung(brett, f), delta);
     if (FeldAktivBesetzt(brett, {zug.nachX, zug.nachY})) {
         return std::abs(delta.x) == std::abs(delta.y) && HoechstensEinSchritt(delta) &&
-               winkel <= BauerSchlagWinkel;
+               winkel.schlag;
     }
-    return std::nearbyint(winkel) == 0.0 && Quadrat(delta) <= (f.zuege == 0 ? 4 : 1);
+    return winkel.gerade && Quadrat(delta) <= (f.zuege == 0 ? 4 : 1);
 }
 
 bool RochadeGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
-    if (std::fabs(Winkel(SitzRichtung(brett, f), delta)) != 90.0) return false;
     if (f.zuege > 0 || Quadrat(delta) != 4) return false;
+    if (!Winkel(SitzRichtung(brett, f), delta).quer) return false;
     // Reused, with room for the longest ray (256 squares, the start and the
     // stop square): the castling test runs inside every evaluation.
     thread_local TFlaeche strahl = [] {
