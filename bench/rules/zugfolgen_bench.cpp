@@ -1,5 +1,6 @@
-// Counting move sequences from the standard start through the rules alone:
-// every trial move of the legality test runs here, so this measures the hot path.
+// Counting move sequences through the rules alone, from the standard start, a
+// tandem middle game and a 12x12 four-player start: every trial move of the
+// legality test runs here, so this measures the hot path.
 
 #include <benchmark/benchmark.h>
 

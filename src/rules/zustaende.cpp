@@ -89,13 +89,13 @@ bool KannFeldErreichen(TFigurArt art, TPunkt d) {
     }
 }
 
-// A trial board move whose effects stay on its board's grid, the pieces that
-// stand or stood there, the move lists and the clocks: no wrap, explosion,
-// transformation, role play, magic, visibility or promotion, and in tandem no
-// capture (a captured piece changes hands).
+// A trial board move or drop whose effects stay on its board's grid, the
+// pieces that stand or stood there, the move lists and the clocks: no wrap,
+// explosion, transformation, role play, magic, visibility or promotion, and
+// in tandem no capture (a captured piece changes hands).
 bool NurAufDemBrett(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
     const TSpielOptionen& o = spiel.optionen;
-    if (zug.typ != ZugArtBrett || o.Zylinder || o.Explodieren || o.Verwandlung != 0 ||
+    if ((zug.typ != ZugArtBrett && zug.typ != ZugArtEinsetzen) || o.Zylinder || o.Explodieren || o.Verwandlung != 0 ||
         o.Rollenspiel || o.Zauberschach || o.NurBetretbareSichtbar) {
         return false;
     }
@@ -103,7 +103,7 @@ bool NurAufDemBrett(const TTandemBrett& spiel, const TFigur& figur, const TZug& 
     const TSpieler* besitzer = zugriff::Spieler(spiel, figur.besitzer);
     if (brett == nullptr || besitzer == nullptr) return false;
     const TPunkt ziel{zug.nach.x, zug.nach.y};
-    if (figur.art == Bauer) {
+    if (figur.art == Bauer && zug.typ == ZugArtBrett) {
         if (AufUmwandlungslinie(ziel, zugriff::Groesse(*brett), besitzer->richtung)) return false;
         if (o.Tandem && zug.nach.x != zug.von.x && zug.nach.y != zug.von.y) return false;
     }
