@@ -202,7 +202,7 @@ void TForm3::Aufbauen() {
     knoepfe->addWidget(BitBtn1);
     knoepfe->addWidget(BitBtn2);
     spalte->addLayout(knoepfe);
-    resize(500, 400);
+    resize(580, 420);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);

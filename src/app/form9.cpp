@@ -21,7 +21,7 @@ TForm9::TForm9(const TAnwendungsKontext& kontext, QWidget* parent)
     setFont(QFont("Georgia", 10));
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
-    ListBox1->setFixedWidth(210);
+    ListBox1->setFixedWidth(250);
     Memo1 = new QPlainTextEdit("Memo1", this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
@@ -40,7 +40,7 @@ TForm9::TForm9(const TAnwendungsKontext& kontext, QWidget* parent)
     unten->addWidget(Label1, 1);
     unten->addWidget(BitBtn1);
     spalte->addLayout(unten);
-    resize(640, 360);
+    resize(700, 380);
     // Fixed border: the user does not resize it.
     setFixedSize(size());
 

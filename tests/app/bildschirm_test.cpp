@@ -49,6 +49,14 @@ TEST(Bildschirm, DialogsInBothLanguages) {
         Foto(f10, "sprache" + endung);
         f10.hide();
 
+        // The main window's captions as the language window left them.
+        TForm1& f1 = t.form1();
+        f1.show();
+        Foto(f1, "hauptfenster_start" + endung);
+        f1.SeiteZeigen(f1.GroupBox7);
+        Foto(f1, "hauptfenster_optionen" + endung);
+        f1.hide();
+
         auto& f4 = t.Form<TForm4>("TForm4");
         f4.show();
         Foto(f4, "ueber" + endung);
