@@ -34,25 +34,30 @@ W* Neu(QWidget* eltern, const char* name, A&&... argumente) {
     return w;
 }
 
+// A control with a caption given as UTF-8 text.
+template <typename W>
+W* MitText(QWidget* eltern, const char* name, const char* text) {
+    return Neu<W>(eltern, name, QString::fromUtf8(text));
+}
+
 QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text) {
-    return Neu<QLabel>(eltern, name, QString::fromUtf8(text));
+    return MitText<QLabel>(eltern, name, text);
 }
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {
-    auto* k = Neu<QPushButton>(eltern, name, QString::fromUtf8(text));
-    k->setFlat(false);
+    auto* k = MitText<QPushButton>(eltern, name, text);
     k->setMinimumHeight(28);
     return k;
 }
 
 QCheckBox* Haken(QWidget* eltern, const char* name, const char* text, bool an = false) {
-    auto* h = Neu<QCheckBox>(eltern, name, QString::fromUtf8(text));
+    auto* h = MitText<QCheckBox>(eltern, name, text);
     h->setChecked(an);
     return h;
 }
 
 QGroupBox* Seite(QWidget* eltern, const char* name, const char* titel) {
-    return Neu<QGroupBox>(eltern, name, QString::fromUtf8(titel));
+    return MitText<QGroupBox>(eltern, name, titel);
 }
 
 QLineEdit* Zeitfeld(QWidget* eltern, const char* name, const char* text) {
@@ -100,7 +105,7 @@ void TForm1::Aufbauen() {
     statusBar()->setObjectName("StatusBar1");
     statusBar()->addWidget(statusPanel_, 1);
     statusBar()->setSizeGripEnabled(false);
-    resize(640, 520);
+    resize(720, 540);
     HinweiseVerbinden();
 }
 
@@ -301,6 +306,7 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         PageControl1->addTab(seite, QString::fromUtf8(titel));
         auto* raster = new QGridLayout(seite);
         raster->setAlignment(Qt::AlignTop);
+        raster->setColumnStretch(8, 1);  // controls keep their natural width
         return std::pair{seite, raster};
     };
 
@@ -392,6 +398,8 @@ QWidget* TForm1::OptionenseiteAufbauen() {
     {  // Bedenkzeit
         auto [s, r] = reiter("TabSheet6", "Bedenkzeit");
         Edit5 = Zeitfeld(s, "Edit5", "0");
+        // 99:99:99 typed is 100 hours shown again: the hours take a third digit.
+        Edit5->setMaxLength(3);
         Edit6 = Zeitfeld(s, "Edit6", "5");
         Edit7 = Zeitfeld(s, "Edit7", "0");
         Edit8 = Zeitfeld(s, "Edit8", "0");
@@ -405,7 +413,6 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         r->addWidget(Beschriftung(s, "Label11", "Zeitbonus pro Zug"), 1, 0);
         r->addWidget(Edit8, 1, 1);
         r->addWidget(Beschriftung(s, "Label12", "s"), 1, 2);
-        r->setColumnStretch(7, 1);
     }
     {  // Variationen
         auto [s, r] = reiter("TabSheet7", "Variationen");

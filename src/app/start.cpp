@@ -1,5 +1,8 @@
 #include "app/start.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "app/datenordner.h"
 #include "lobby/einzelspiel.h"
 #include "rules/satzdateien.h"
@@ -10,6 +13,15 @@ namespace {
 
 std::string Datei(const TAnwendungsKontext& kontext, const char* name) {
     return BenutzerDatei(QString::fromStdString(kontext.Datenordner), name).toStdString();
+}
+
+// A file that exists but cannot be read is kept as "<name>.unlesbar", so that
+// writing the defaults at close does not destroy what it held.
+void Beiseitelegen(const std::string& datei) {
+    const QString name = QString::fromStdString(datei);
+    if (!QFileInfo(name).isFile()) return;
+    QFile::remove(name + ".unlesbar");
+    QFile::rename(name, name + ".unlesbar");
 }
 
 void FehlerAnhaengen(QString& fehler, const std::string& datei) {
@@ -23,12 +35,21 @@ bool DatenVorbereiten(TAnwendungsKontext& kontext, QString& fehler) {
     NeueSpielSaat(kontext.SpielOptionen);
     if (!DatenordnerAnlegen(QString::fromStdString(kontext.Datenordner), fehler)) return false;
     std::string lesefehler;
-    if (!OptionDateiLesen(kontext.ProgrammOptionen, Datei(kontext, "option"), lesefehler))
+    const std::string option = Datei(kontext, "option");
+    if (!OptionDateiLesen(kontext.ProgrammOptionen, option, lesefehler)) {
         kontext.ProgrammOptionen = TProgrammOptionen{};
-    if (!EinstellungDateiLesen(kontext.SpielOptionen, Datei(kontext, "einstellung"), lesefehler))
+        Beiseitelegen(option);
+    }
+    const std::string einstellung = Datei(kontext, "einstellung");
+    if (!EinstellungDateiLesen(kontext.SpielOptionen, einstellung, lesefehler)) {
         kontext.SpielOptionen = SpielOptionenStandard();
-    if (!ProfileLesen(kontext.Profilliste, Datei(kontext, "profile"), lesefehler))
+        Beiseitelegen(einstellung);
+    }
+    const std::string profile = Datei(kontext, "profile");
+    if (!ProfileLesen(kontext.Profilliste, profile, lesefehler)) {
         kontext.Profilliste.clear();
+        Beiseitelegen(profile);
+    }
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace zorvan {
 
 // Seeds a new match, creates the data folders under `kontext.Datenordner` and
 // reads "option", "einstellung" and "profile" (defaults, or an empty list,
-// when a file cannot be read). False with a text when a folder cannot be made.
+// when a file cannot be read; a file that exists but holds no valid record is
+// kept as "<name>.unlesbar"). False with a text when a folder cannot be made.
 bool DatenVorbereiten(TAnwendungsKontext& kontext, QString& fehler);
 
 // Reads "benutzer.ini" into the context (`ProfilIndex`, `StandardCode`,

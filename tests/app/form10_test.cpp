@@ -12,21 +12,26 @@
 namespace zorvan::test {
 namespace {
 
-void Klicken(QWidget* modal, const char* knopf) {
-    auto* k = modal->findChild<QToolButton*>(knopf);
-    ASSERT_NE(k, nullptr) << knopf;
-    QTest::mouseClick(k, Qt::LeftButton);
+// The answer that clicks one of the chooser's buttons.
+std::function<void(QWidget*)> Klicken(const char* knopf) {
+    return [knopf](QWidget* modal) {
+        auto* k = modal->findChild<QToolButton*>(knopf);
+        ASSERT_NE(k, nullptr) << knopf;
+        QTest::mouseClick(k, Qt::LeftButton);
+    };
 }
 
 TEST(Sprachwahl, FirstStartEnglishSwitchesCaptionsAtOnceAndIsNotAskedAgain) {
     QString gezeigt;
-    TModalAntwort antwort([&](QWidget* modal) {
+    Dialoge dialoge;
+    dialoge.Antwort([&](QWidget* modal) {
         gezeigt = modal->objectName();
-        Klicken(modal, "SpeedButton2");
+        Klicken("SpeedButton2")(modal);
     });
     TTestProgramm t({.sprache = 0, .ersterStart = true});
-    ASSERT_TRUE(antwort.gesehen);
+    ASSERT_TRUE(dialoge.alleBeantwortet());
     EXPECT_EQ(gezeigt, "Form10");
+    EXPECT_EQ(dialoge.gesehen().front().titel, "Schach");
     EXPECT_EQ(t.kontext().ProgrammOptionen.sprache, 1);
     EXPECT_EQ(t.form1().SpeedButton1->text(), "Single Player");
     EXPECT_EQ(t.form1().GroupBox7->title(), "Options");
@@ -38,26 +43,29 @@ TEST(Sprachwahl, FirstStartEnglishSwitchesCaptionsAtOnceAndIsNotAskedAgain) {
         BevorzugteEinstellungenLesen(BenutzerDatei(t.schach(), "benutzer.ini"), 0);
     EXPECT_FALSE(ini.ErsterStart);
 
-    TModalAntwort keine([](QWidget* modal) { Klicken(modal, "SpeedButton1"); });
+    Dialoge keine;
     t.Neustart({});
-    EXPECT_FALSE(keine.gesehen);
+    EXPECT_EQ(keine.unerwartet(), 0);
+    EXPECT_TRUE(keine.gesehen().empty());
     EXPECT_EQ(t.kontext().ProgrammOptionen.sprache, 1);
     EXPECT_EQ(t.form1().SpeedButton1->text(), "Single Player");
 }
 
 TEST(Sprachwahl, FirstStartGermanKeepsTheLayoutCaptions) {
-    TModalAntwort antwort([](QWidget* modal) { Klicken(modal, "SpeedButton1"); });
+    Dialoge dialoge;
+    dialoge.Antwort(Klicken("SpeedButton1"));
     TTestProgramm t({.sprache = 1, .ersterStart = true});
-    ASSERT_TRUE(antwort.gesehen);
+    ASSERT_TRUE(dialoge.alleBeantwortet());
     EXPECT_EQ(t.kontext().ProgrammOptionen.sprache, 0);
     EXPECT_EQ(t.form1().SpeedButton1->text(), "Einzelspiel");
     EXPECT_EQ(t.Form<TForm3>("TForm3").PageControl1->tabText(0), "Spieler");
 }
 
 TEST(Sprachwahl, ClosingWithoutAChoiceKeepsTheLanguageFromTheOptionFile) {
-    TModalAntwort antwort([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    Dialoge dialoge;
+    dialoge.Abbrechen();
     TTestProgramm t({.sprache = 1, .ersterStart = true});
-    ASSERT_TRUE(antwort.gesehen);
+    ASSERT_TRUE(dialoge.alleBeantwortet());
     EXPECT_EQ(t.kontext().ProgrammOptionen.sprache, 1);
     EXPECT_EQ(t.form1().SpeedButton1->text(), "Single Player");
 }

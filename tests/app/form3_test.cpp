@@ -249,42 +249,26 @@ TEST(Optionsdialog, ChoosingAProfileByClickKeysAndTab) {
     f.hide();
 }
 
-// Answers the profile questions in turn; records the proposals.
-struct Profilfragen {
-    std::deque<std::optional<QString>> antworten;
-    QStringList vorschlaege;
-    QStringList titel;
-    std::vector<std::unique_ptr<TModalAntwort>> wachen;
-
-    void Warten() {
-        wachen.push_back(std::make_unique<TModalAntwort>([this](QWidget* modal) {
-            auto* dialog = qobject_cast<QInputDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            titel << dialog->windowTitle();
-            vorschlaege << dialog->textValue();
-            std::optional<QString> a = antworten.front();
-            antworten.pop_front();
-            if (!antworten.empty()) Warten();
-            if (a) {
-                dialog->setTextValue(*a);
-                dialog->accept();
-            } else {
-                dialog->reject();
-            }
-        }));
-    }
-};
+QStringList Vorschlaege(const Dialoge& d) {
+    QStringList v;
+    for (const Gesehen& g : d.gesehen()) v << g.vorschlag;
+    return v;
+}
 
 TEST(Optionsdialog, NewProfileRefusesAnEmptyNameAndAsksAgain) {
     TAnwendungsKontext k;
     TForm3 f(k);
     f.show();
-    Profilfragen fragen;
-    fragen.antworten = {QString(""), QString("   "), QString("Anna")};
-    fragen.Warten();
+    Dialoge fragen;
+    fragen.Eingabe("");
+    fragen.Eingabe("   ");
+    fragen.Eingabe("Anna");
     QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(fragen.vorschlaege, (QStringList{"Spieler1", "Spieler1", "Spieler1"}));
-    EXPECT_EQ(fragen.titel.front(), "Neues Profil");
+    EXPECT_TRUE(fragen.alleBeantwortet());
+    EXPECT_EQ(Vorschlaege(fragen), (QStringList{"Spieler1", "Spieler1", "Spieler1"}));
+    EXPECT_EQ(fragen.gesehen().front().titel, "Neues Profil");
+    EXPECT_EQ(fragen.gesehen().front().text,
+              "Bitte geben sie einen Namen ein für ein neues Profil.");
     ASSERT_EQ(k.Profilliste.size(), 1u);
     EXPECT_EQ(k.Profilliste[0].name, "Anna");
     EXPECT_EQ(k.ProfilIndex, 0);
@@ -294,12 +278,11 @@ TEST(Optionsdialog, NewProfileRefusesAnEmptyNameAndAsksAgain) {
 
     // Cancelling makes nothing; English proposes "Player" + the next number.
     k.ProgrammOptionen.sprache = 1;
-    Profilfragen abbruch;
-    abbruch.antworten = {std::nullopt};
-    abbruch.Warten();
+    Dialoge abbruch;
+    abbruch.Abbrechen();
     EXPECT_FALSE(f.NeuesProfil());
-    EXPECT_EQ(abbruch.vorschlaege, (QStringList{"Player2"}));
-    EXPECT_EQ(abbruch.titel, (QStringList{"New profile"}));
+    EXPECT_EQ(Vorschlaege(abbruch), (QStringList{"Player2"}));
+    EXPECT_EQ(abbruch.gesehen().front().titel, "New profile");
     EXPECT_EQ(k.Profilliste.size(), 1u);
     f.hide();
 }
@@ -307,16 +290,16 @@ TEST(Optionsdialog, NewProfileRefusesAnEmptyNameAndAsksAgain) {
 TEST(Optionsdialog, ProfileRequiredCreatesOneOrTakesTheFirst) {
     TAnwendungsKontext k;
     TForm3 f(k);
-    Profilfragen abbruch;
-    abbruch.antworten = {std::nullopt};
-    abbruch.Warten();
+    Dialoge abbruch;
+    abbruch.Abbrechen();
     EXPECT_FALSE(f.profilueberwachung());
+    EXPECT_TRUE(abbruch.alleBeantwortet());
     EXPECT_TRUE(k.Profilliste.empty());
 
-    Profilfragen fragen;
-    fragen.antworten = {QString("Anna")};
-    fragen.Warten();
+    Dialoge fragen;
+    fragen.Eingabe("Anna");
     EXPECT_TRUE(f.profilueberwachung());
+    EXPECT_TRUE(fragen.alleBeantwortet());
     EXPECT_EQ(k.ProfilIndex, 0);
     EXPECT_EQ(f.ListView2->currentItem(), f.ListView2->topLevelItem(0));
 
@@ -359,7 +342,8 @@ TEST(Optionsdialog, MainMenuOpensTheDialogsModally) {
     t.form1().show();
     for (const Fall& fall : faelle) {
         QWidget* gezeigt = nullptr;
-        TModalAntwort antwort([&](QWidget* modal) {
+        Dialoge dialoge;
+        dialoge.Antwort([&](QWidget* modal) {
             gezeigt = modal;
             static_cast<QDialog*>(modal)->reject();
         });

@@ -1,24 +1,19 @@
 #pragma once
-// A whole program in a temporary data folder, and answering the modal
-// windows it opens.
+// A whole program, every window made in its order, over a temporary data
+// folder prepared with the given option, profile and settings files.
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "app/bevorzugt.h"
 #include "app/datenordner.h"
 #include "app/fenster.h"
 #include "app/form1.h"
+#include "apptest.h"
 #include "rules/satzdateien.h"
 
 namespace zorvan::test {
@@ -28,32 +23,6 @@ struct TStart {
     bool ersterStart = false;  // false: "benutzer.ini" says the chooser was seen
     TProfile profile{};        // written to "profile"
     int32_t profilIndex = -1;
-};
-
-// Runs `antwort` on the first modal window that opens from now on (polled
-// every few milliseconds, for at most two seconds); `gesehen` tells whether
-// one opened.
-class TModalAntwort {
-  public:
-    explicit TModalAntwort(std::function<void(QWidget*)> antwort) : antwort_(std::move(antwort)) {
-        zeit_.setInterval(5);
-        QObject::connect(&zeit_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && !gesehen) {
-                gesehen = true;
-                zeit_.stop();
-                antwort_(modal);
-            } else if (++runden_ > 400) {
-                zeit_.stop();
-            }
-        });
-        zeit_.start();
-    }
-    bool gesehen = false;
-
-  private:
-    std::function<void(QWidget*)> antwort_;
-    QTimer zeit_;
-    int runden_ = 0;
 };
 
 class TTestProgramm {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "optionen_beispiel.h"
+
 namespace zorvan {
 namespace {
 
@@ -47,49 +49,8 @@ TEST(SpielOptionen, DefaultImageReadsAsDefaults) {
     EXPECT_EQ(gelesen, SpielOptionenStandard());
 }
 
-TSpielOptionen AlleFelderVerschieden() {
-    TSpielOptionen s;
-    s.Tandem = false;
-    s.Viererschach = true;
-    s.Zauberschach = true;
-    s.Rollenspiel = true;
-    s.Laenge = 14;
-    s.Breite = 12;
-    s.BrettAnzahl = 127;
-    s.FarbenUmkehren = 1;
-    s.MattEinsetzen = true;
-    s.BauerKommtDurch = 1;
-    s.NeueFigur = 0;
-    s.NurVerbuendetesMaterial = true;
-    s.ErhaeltSelbst = true;
-    s.ErhaeltMitspieler = false;
-    s.FarbRegel = 1;
-    s.Aufstellung = 4;
-    s.BesiegteFiguren = 2;
-    s.Teamzusammenhalt = false;
-    s.Spielstaerke = 1200;
-    s.ComputerAnzahl = 256;
-    s.TeamAnzahl = 4;
-    s.Ausgleichen = 0;
-    s.Durchmischen = true;
-    s.Bedenkzeit = BedenkzeitMaximum;
-    s.Zeitbonus = 99;
-    s.EigeneSchlagbar = true;
-    s.NurBetretbareSichtbar = true;
-    s.OhneSchach = true;
-    s.Verwandlung = 11;
-    s.Explodieren = true;
-    s.StartVerbreitern = true;
-    s.Zylinder = true;
-    s.Reichweite = 16;
-    s.StartMischen = true;
-    s.Startwert = 0xF1E2D3C4u;
-    s.Zufall = {0xF1E2D3C4u, 0x01020304u, 0xA0B0C0D0u, 0xFFFFFFFFu};
-    return s;
-}
-
 TEST(SpielOptionen, WrittenAndReadImageIsIdentical) {
-    const TSpielOptionen s = AlleFelderVerschieden();
+    const TSpielOptionen s = test::AlleFelderVerschieden();
     const TSpielOptionenBild bild = SpielOptionenSchreiben(s);
     TSpielOptionen gelesen;
     std::string fehler;
@@ -126,7 +87,7 @@ TEST_P(SpielOptionenAusserhalb, RecordIsRefusedAndPreviousOptionsStay) {
     const TFalschesFeld& fall = GetParam();
     TSpielOptionenBild bild = StandardBild;
     for (size_t i = 0; i < fall.bytes.size(); ++i) bild[fall.offset + i] = fall.bytes[i];
-    const TSpielOptionen vorher = AlleFelderVerschieden();
+    const TSpielOptionen vorher = test::AlleFelderVerschieden();
     TSpielOptionen optionen = vorher;
     std::string fehler;
     EXPECT_FALSE(SpielOptionenLesen(bild, optionen, fehler));
@@ -194,10 +155,10 @@ TEST(SpielOptionen, WrongLengthIsRefused) {
     std::vector<uint8_t> lang(StandardBild.begin(), StandardBild.end());
     lang.push_back(0);
     for (const auto& bild : {kurz, lang, std::vector<uint8_t>{}}) {
-        TSpielOptionen optionen = AlleFelderVerschieden();
+        TSpielOptionen optionen = test::AlleFelderVerschieden();
         std::string fehler;
         EXPECT_FALSE(SpielOptionenLesen(bild, optionen, fehler));
-        EXPECT_EQ(optionen, AlleFelderVerschieden());
+        EXPECT_EQ(optionen, test::AlleFelderVerschieden());
         EXPECT_FALSE(fehler.empty());
     }
 }
