@@ -3,6 +3,9 @@
 # QT: runs with the offscreen platform so no display is needed, and links a main
 # that creates the QApplication that fonts, painting and widgets need.
 # LABELS: ctest labels of every case ("thread" marks what the tsan preset runs).
+# NO_PRETTY_VALUES: a parameterised case is named by its suffix or index, not
+# by a byte dump of its parameter, which holds addresses and padding and so
+# changed with every build.
 function(zorvan_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -24,6 +27,7 @@ function(zorvan_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ${props}
     TEST_PREFIX "${name}.")
 endfunction()

@@ -10,21 +10,41 @@ packages=(
   xvfb xauth python3-pyftpdlib fonts-dejavu-core fonts-liberation
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+apt_updated=false
+install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  if ! $apt_updated; then
+    "${sudo_cmd[@]}" apt-get update -q
+    apt_updated=true
+  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The number-text tests switch to a German locale to show that numbers keep
+# their decimal point; generate it when the machine lacks it.
+ensure_german_locale() {
+  local vorhanden
+  vorhanden=$(locale -a 2>/dev/null || true)
+  grep -qiE '^de_DE\.utf-?8$' <<<"$vorhanden" && return 0
+  install_packages locales
+  echo "Generating the locale de_DE.UTF-8"
+  "${sudo_cmd[@]}" sed -i -E 's/^#[[:space:]]*(de_DE\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  grep -qE '^de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo_cmd[@]}" locale-gen
+}
+
+ensure_german_locale
+install_packages "${packages[@]}"

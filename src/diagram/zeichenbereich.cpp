@@ -7,8 +7,8 @@ namespace zorvan {
 
 namespace {
 
-// Extended precision as the original computed it: a range wider than the
-// largest double still divides to a finite ratio.
+// Scaled in extended precision, so that a range wider than the largest
+// double still divides to a finite ratio and halves round the same everywhere.
 std::optional<int32_t> SkalierenGeprueft(int32_t n, double lo, double hi, double v) {
     if (hi == lo) return 0;
     const long double t =

@@ -285,7 +285,7 @@ void SpielAusPartie(TTandemBrett& spiel, const TPartie& partie) {
     // players on the moves' squares, and balancing again would need the
     // computer flags the file does not keep. So both are switched off for the
     // rebuild; the shuffle itself still runs on a copy that is thrown away, so
-    // the generator takes exactly the draws the original seating took.
+    // the generator takes exactly the draws the saved game's seating took.
     if (partie.optionen.Durchmischen) {
         TSpielerListe verworfen = partie.spieler;
         SpielerMischen(spiel.optionen.Zufall, verworfen);

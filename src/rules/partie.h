@@ -69,7 +69,7 @@ bool PartieLaden(TPartie& partie, const std::string& datei, std::string& fehler)
 // game with the stored players in their stored (already shuffled and balanced)
 // order, then the stored move list copied in; the moves are not executed. When
 // the game shuffled its players, the generator is advanced by the draws the
-// shuffle made, so every later random value is the one the original game drew.
+// shuffle made, so every later random value is the one the saved game drew.
 void SpielAusPartie(TTandemBrett& spiel, const TPartie& partie);
 
 }  // namespace zorvan

@@ -3,7 +3,8 @@
 // players and move lists. Every container is a value type, so assigning or
 // passing a record by value is a deep copy; the computer player and every trial
 // move work on such copies, so the grids are flat and nothing is allocated per
-// square.
+// square. `TTandemBrett` holds the parts `TTandemDaten` and `TTandemBrettSonder`
+// (its dark grid `TTandemDunkel`) as its own fields, from `spielerAnzahl` on.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Windows-1252 <-> UTF-8. Texts are UTF-8 inside the program; record files
-// and the wire keep the original's one-byte Windows-1252 text.
+// and the wire carry one-byte Windows-1252 text.
 // The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // map to U+0081 and so on, so every byte survives the round trip.
 

@@ -1,6 +1,6 @@
 #pragma once
 // Rating formulas of the end of a match. Computed in extended precision and
-// rounded to double at the end, so ratings come out as the original's did.
+// rounded to double at the end, so ratings round the same on every machine.
 
 #include <cstdint>
 

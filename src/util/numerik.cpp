@@ -92,10 +92,11 @@ double RealPotenz(uint32_t n, double x) {
 
 double RundeAufStellen(uint8_t d, double x) {
     if (d >= 10) return x;
-    // Scaled and divided in extended precision, as the original computed it.
+    // Scaled and divided in extended precision so that halves round the same on
+    // every machine.
     const auto p = static_cast<long double>(GanzzahlPotenz(10, d));
     const long double gerundet = std::nearbyint(p * x);
-    // The rounded value must fit a 64-bit integer, as the original's Round gave one.
+    // The rounded value must fit a 64-bit integer; larger values stay as they are.
     constexpr long double grenze = 9223372036854775808.0L;  // 2^63
     if (!(gerundet >= -grenze && gerundet < grenze)) return x;
     // Through the integer: -0.0 never comes out (a small negative x gives +0.0).

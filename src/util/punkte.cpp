@@ -6,7 +6,7 @@ namespace zorvan {
 
 namespace {
 
-// 32-bit sums and products wrap round, as the original's did, instead of
+// 32-bit sums and products wrap round, as stored files expect, instead of
 // overflowing; points from files may hold any value.
 int32_t Plus(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));

@@ -17,7 +17,8 @@ struct TZiffernfolge {
 
 inline constexpr std::string_view Ziffernalphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// Sum of digit(k) * basis^k; wraps modulo 2^64 like the 64-bit original.
+// Sum of digit(k) * basis^k; wraps modulo 2^64 instead of overflowing, since
+// digit strings from records may be of any length.
 int64_t ZiffernZuZahl(const TZiffernfolge& folge);
 
 // Index of the highest digit of a value > 0 in the base; 0 otherwise.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "diagram/fehlerbalken.h"
@@ -33,31 +35,29 @@ TEST(Anpassen, StraightLineInClosedForm) {
 
 TEST(Anpassen, StraightLineStandardErrors) {
     // x = 0..3 (n 4, mean 1.5, sum of squared deviations 5), y = 1 + 2x.
-    // sigma_a = delta / sqrt(n Var x), sigma_b = sqrt(delta^2/n + mean^2 sigma_a^2).
+    // sigma_a = delta / sqrt(n Var x), sigma_b = sqrt(delta^2/n + mean^2 sigma_a^2);
+    // delta / sqrt(Var x) alone would leave out the point count.
     const V x{0, 1, 2, 3}, y{1, 3, 5, 7};
     const double wurzelMittel = (1 + std::sqrt(3.0) + std::sqrt(5.0) + std::sqrt(7.0)) / 4;
     struct Fall {
         double yFehler;
         uint8_t modus;
         double delta;
-        double literalA, literalB;  // delta/sqrt(Var x) and a variance for b
     };
     const Fall faelle[] = {
-        {0.5, 0, 0.5, 0.4472135955, 0.5125},
-        {10, 1, 0.4, 0.3577708764, 0.328},                   // mean of 10% of y
-        {1, 2, wurzelMittel, 1.70251311068, 7.42753666085},  // mean of sqrt(y)
-        {0.5, 3, 0.5, 0.4472135955, 0.5125},
-        {-0.5, 0, -0.5, 0.4472135955, 0.5125},
+        {0.5, 0, 0.5},         // the setting itself
+        {10, 1, 0.4},          // mean of 10% of y
+        {1, 2, wurzelMittel},  // mean of sqrt(y)
+        {0.5, 3, 0.5},         // the setting itself
+        {-0.5, 0, -0.5},       // a negative setting gives the same bars
     };
     for (const auto& f : faelle) {
         TAnpassungsErgebnis e;
         AnpassenStandard(x, y, e, Gerade(f.yFehler, f.modus));
         const double sigmaA = std::fabs(f.delta) / std::sqrt(5.0);
         const double sigmaB = std::sqrt(f.delta * f.delta / 4 + 2.25 * sigmaA * sigmaA);
-        EXPECT_NEAR(e.Koeffizienten.Fehler[0], sigmaA, 1e-12)
-            << "mode " << int(f.modus) << "; literal " << f.literalA;
-        EXPECT_NEAR(e.Koeffizienten.Fehler[1], sigmaB, 1e-12)
-            << "mode " << int(f.modus) << "; literal " << f.literalB;
+        EXPECT_NEAR(e.Koeffizienten.Fehler[0], sigmaA, 1e-12) << "mode " << int(f.modus);
+        EXPECT_NEAR(e.Koeffizienten.Fehler[1], sigmaB, 1e-12) << "mode " << int(f.modus);
     }
     // Written out for the first row: 0.2236068 and 0.4183300.
     TAnpassungsErgebnis e;
@@ -67,7 +67,7 @@ TEST(Anpassen, StraightLineStandardErrors) {
 }
 
 TEST(Anpassen, AllEqualXGivesTheMean) {
-    // Literal: 0/0 for the slope.
+    // The slope's quotient is 0/0 here: the fit gives the mean with no slope.
     const V x{0.1, 0.1, 0.1}, y{1, 2, 6};
     TAnpassungsErgebnis e;
     AnpassenStandard(x, y, e, Gerade(0.3));
@@ -178,6 +178,10 @@ TEST(FehlerBalken, Modes) {
     EXPECT_EQ(MittlererFehlerBalken(V{4, 16}, 2, 1), 3.0);
     EXPECT_EQ(MittlererFehlerBalken(V{10, 30}, 3, 7), 7.0);
     EXPECT_EQ(MittlererFehlerBalken(V{}, 0, 7), 0.0);
+    // The names the chart options list, one per mode above.
+    const std::array<std::string_view, 4> namen{"Absolut", "Relativ in %", "Wurzel",
+                                                "XY-Individuell"};
+    EXPECT_EQ(Fehlermodi, namen);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(DiagrammMitTrennungen, KeepsTheFirstCountMarkers) {
         {0, 1.0, "a", false}, {1, 2.0, "b", true}, {0, 3.0, "c", false}};
     struct Fall {
         uint8_t anzahl;
-        size_t erwartet;  // the count asked for beyond the list reads past it as written
+        size_t erwartet;  // a count beyond the list is cut to it instead of reading past it
     };
     for (const Fall f : {Fall{0, 0}, Fall{2, 2}, Fall{3, 3}, Fall{5, 3}}) {
         const TDiagramm d = DiagrammMitTrennungen(false, true, false, false, false, 1, 2, 3, 0, 0,

@@ -66,8 +66,8 @@ TEST(LevenbergMarquardt, RecoversCleanCurves) {
          Reihe(-5, 5, 1, Glocke),
          Einstellungen(3),
          {3, 1, 4, 0.5}},
-        // Literal start c = (n/2)/range = 0.2 (cycles) stops at a residual
-        // sum of about 195 with c near 0.
+        // The start frequency is in radians: a start of (n/2)/range = 0.2 in
+        // cycles would stop at a residual sum of about 195 with c near 0.
         {"1 + 2 sin(1.5x + 0.3) on -5..5 step 0.1",
          Reihe(-5, 5, 0.1, Sinus),
          Einstellungen(6),
@@ -78,8 +78,9 @@ TEST(LevenbergMarquardt, RecoversCleanCurves) {
              [](double x) { return 0.5 + 2 * std::cos(1.1 * x + 0.2) * std::cos(1.1 * x + 0.2); }),
          Einstellungen(15),
          {1.1, 0.2, 2, 0.5}},
-        // Slope held at its true value; literal: the 2x2 Cramer step divides
-        // by a zero determinant until the intercept is NaN.
+        // Slope held at its true value: the step solves for the free intercept
+        // alone, since a 2x2 Cramer step over both would divide by a zero
+        // determinant until the intercept is NaN.
         {"1 + 2x, slope fixed", Reihe(0, 5, 1, [](double x) { return 1 + 2 * x; }), gerade, {2, 1}},
     };
     for (const auto& f : faelle) {
@@ -99,10 +100,13 @@ TEST(LevenbergMarquardt, IllConditionedQuartic) {
     });
     TAnpassungsErgebnis e;
     AnpassenStandard(d.x, d.y, e, Einstellungen(5));
-    EXPECT_LT(FehlerQuadratSumme(e, d.x, d.y), 1e-6);  // literal solver: about 7.1e10
+    // A solver without pivoting leaves a residual sum of about 7.1e10 here.
+    EXPECT_LT(FehlerQuadratSumme(e, d.x, d.y), 1e-6);
 }
 
 TEST(LevenbergMarquardt, FixedCoefficientsKept) {
+    // The free coefficients after a fixed one still move to their true values
+    // instead of staying frozen at their start.
     struct Fall {
         const char* name;
         uint8_t modell;
@@ -110,37 +114,22 @@ TEST(LevenbergMarquardt, FixedCoefficientsKept) {
         std::array<double, 8> start;
         TDaten daten;
         std::vector<double> wahr;
-        const char* literal;
     };
     const Fall faelle[] = {
-        {"exponential, a fixed",
-         2,
-         {0},
-         {2, 0.4, 0.8},
-         Reihe(0, 5, 1, Exponentiell),
-         {2, 0.5, 1},
-         "b, c frozen at 0.4, 0.8"},
-        {"bell, centre fixed",
-         3,
-         {1},
-         {2.5, 1, 3, 1},
-         Reihe(-5, 5, 1, Glocke),
-         {3, 1, 4, 0.5},
-         "c, d frozen"},
+        {"exponential, a fixed", 2, {0}, {2, 0.4, 0.8}, Reihe(0, 5, 1, Exponentiell), {2, 0.5, 1}},
+        {"bell, centre fixed", 3, {1}, {2.5, 1, 3, 1}, Reihe(-5, 5, 1, Glocke), {3, 1, 4, 0.5}},
         {"quadratic data, d and e fixed at 0",
          5,
          {3, 4},
          {0, 0, 0, 0, 0},
          Reihe(-3, 3, 0.5, [](double x) { return 1 - x + 2 * x * x; }),
-         {1, -1, 2, 0, 0},
-         "converges: the fixed ones are last"},
+         {1, -1, 2, 0, 0}},  // the fixed ones are last
         {"sine, frequency fixed",
          6,
          {2},
          {0.5, 1.5, 1.5, 0.5},
          Reihe(-5, 5, 0.1, Sinus),
-         {1, 2, 1.5, 0.3},
-         "d frozen"},
+         {1, 2, 1.5, 0.3}},
     };
     for (const auto& f : faelle) {
         auto einstellungen = Einstellungen(f.modell);
@@ -154,8 +143,7 @@ TEST(LevenbergMarquardt, FixedCoefficientsKept) {
                       f.start[static_cast<size_t>(i)])
                 << f.name;
         for (size_t i = 0; i < f.wahr.size(); ++i) {
-            EXPECT_NEAR(e.Koeffizienten.Werte[i], f.wahr[i], 1e-9)
-                << f.name << " [" << i << "]; literal " << f.literal;
+            EXPECT_NEAR(e.Koeffizienten.Werte[i], f.wahr[i], 1e-9) << f.name << " [" << i << "]";
         }
     }
 }
@@ -244,8 +232,8 @@ TEST(LevenbergMarquardt, RejectedStepsAreNotCounted) {
 
 TEST(LevenbergMarquardt, ResultNeverHoldsARejectedStep) {
     // A tolerance so coarse that the loop ends right after the first pass,
-    // which is rejected: the result keeps the start values (literal: the
-    // rejected candidate, with a larger residual).
+    // which is rejected: the result keeps the start values, not the rejected
+    // candidate with its larger residual.
     const auto d = Reihe(0, 5, 1, Exponentiell);
     TAnpassungsErgebnis e;
     TAnpassungsVerlauf verlauf;
@@ -401,9 +389,9 @@ TEST(Startwerte, Table) {
         {"decays", 10, wenige, {2.5, -1, 1, -1, 1}},
         {"poisson", 12, wenige, {4, 1, 1, 12}},
         {"refraction", 14, wenige, {1, 1, 1, 1}},
-        // Radians: pi n / range; literal (n/2)/range = 0.2, in cycles.
+        // Radians: pi n / range, not (n/2)/range = 0.2 in cycles.
         {"sine", 6, sinus, {Mittelwert(sinus.y), Spanne(sinus.y) / 2, 4 * pi / 10, 1}},
-        // pi n / (2 range) for the squared cosine; literal n/2/range.
+        // pi n / (2 range) for the squared cosine, not n/2/range.
         {"squared cosine",
          15,
          intensitaet,

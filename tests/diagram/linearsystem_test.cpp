@@ -9,8 +9,7 @@ struct Fall {
     const char* name;
     TLinearesSystem a;
     TVektor g;
-    std::vector<double> sound;
-    const char* literal;  // the elimination without column swaps, S/k/k zeroing, 1/A and Cramer
+    std::vector<double> loesung;
 };
 
 TEST(LoeseLinearesSystem, Table) {
@@ -18,22 +17,19 @@ TEST(LoeseLinearesSystem, Table) {
         {"first pivot 0 in row 0, not in row 1",
          {{0, 1, 2}, {1, 0, 1}, {2, 1, 0}},
          {8, 4, 4},
-         {1, 2, 3},
-         "1 2 3"},
-        {"zero first column (fixed first coefficient)",
+         {1, 2, 3}},
+        {"zero first column (fixed first coefficient): the unknowns after it still solve",
          {{0, 0, 0}, {0, 2, 1}, {0, 1, 3}},
          {0, 3, 4},
-         {0, 1, 1},
-         "0 0 0: the unknowns after it freeze"},
+         {0, 1, 1}},
         {"tiny pivot needs a row swap",
          {{1e-20, 1, 0}, {1, 1, 0}, {0, 0, 1}},
          {1, 2, 1},
-         {1, 1, 1},
-         "0 1 1"},
-        {"one unknown without pivot", {{0}}, {3}, {0}, "Inf (3 / 0)"},
-        {"two unknowns, singular", {{0, 0}, {0, 2}}, {1, 4}, {0, 2}, "1e9 1e9"},
-        {"two unknowns", {{2, 1}, {1, 3}}, {3, 5}, {0.8, 1.4}, "0.8 1.4"},
-        {"nothing", {}, {}, {}, "nothing"},
+         {1, 1, 1}},
+        {"one unknown without pivot: 0, not 3 / 0", {{0}}, {3}, {0}},
+        {"two unknowns, singular", {{0, 0}, {0, 2}}, {1, 4}, {0, 2}},
+        {"two unknowns", {{2, 1}, {1, 3}}, {3, 5}, {0.8, 1.4}},
+        {"nothing", {}, {}, {}},
     };
     for (const auto& f : faelle) {
         TKoeffizienten v;
@@ -43,9 +39,8 @@ TEST(LoeseLinearesSystem, Table) {
         const auto g = f.g;
         LoeseLinearesSystem(f.a, f.g, static_cast<uint8_t>(f.g.size()), v);
         for (size_t i = 0; i < 8; ++i) {
-            const double erwartet = i < f.sound.size() ? f.sound[i] : 0.0;
-            EXPECT_NEAR(v.Werte[i], erwartet, 1e-12)
-                << f.name << " [" << i << "]; literal " << f.literal;
+            const double erwartet = i < f.loesung.size() ? f.loesung[i] : 0.0;
+            EXPECT_NEAR(v.Werte[i], erwartet, 1e-12) << f.name << " [" << i << "]";
         }
         EXPECT_EQ(v.Fehler[0], 0.0);
         EXPECT_EQ(f.a, a);

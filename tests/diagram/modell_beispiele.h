@@ -46,7 +46,7 @@ inline std::array<TBeispiel, 16> Beispiele() {
         {Modell(10, {2, -0.3, 1, 0.5, -1}),
          [](double x) { return 2 * exp(-0.3 * x) + exp(0.5 * x) - 1; }},
         {Modell(11, {2, 1, 0.5, 0.2}), [](double x) { return 0.2 + 2 * sqrt(1 + 0.5 * x); }},
-        // Where c x + b < 0 the slopes change sign (taken literally they do not).
+        // Where c x + b < 0 the slopes change sign with the root's argument.
         {Modell(11, {2, -1, 0.5, 0.2}), [](double x) { return 0.2 + 2 * sqrt(fabs(0.5 * x - 1)); }},
         {Modell(12, {2.5, 1.3, 0.1, 3}),
          [](double x) {

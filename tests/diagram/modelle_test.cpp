@@ -22,8 +22,8 @@ TEST(ModellWert, EveryKindFollowsItsFormula) {
 }
 
 TEST(ModellWert, FirstDerivativeMatchesTheCurve) {
-    // Kinds 7 and 12 use the full chain rule: the literal b/u and the
-    // Poisson slope without the factor b would fail here.
+    // Kinds 7 and 12 use the full chain rule: a slope of b/u, or a Poisson
+    // slope without the factor b, would fail here.
     for (const auto& b : testdaten::Beispiele()) {
         auto abgeleitet = b.modell;
         abgeleitet.Ordnung = -1;
@@ -70,7 +70,7 @@ TEST(ModellWert, HigherOrders) {
     EXPECT_DOUBLE_EQ(ModellWertOrdnung(expo, -2, 1.0), 1.5 * 0.16 * std::exp(0.4));
     EXPECT_DOUBLE_EQ(ModellWertOrdnung(expo, 1, 1.0), -1.0 + 1.5 * std::exp(0.4) / 0.4);
     // Polynomial derivatives of order 2..4 with their factors j!/(j-k)!;
-    // literal (without the factors) at x = 2 for a..e = 1, -2, 0.5, 0.3, -0.1:
+    // without the factors, x = 2 and a..e = 1, -2, 0.5, 0.3, -0.1 would give
     // c + d x + e x^2 = 0.7, d + e x = 0.1, e = -0.1.
     const auto poly = Modell(5, {1, -2, 0.5, 0.3, -0.1});
     EXPECT_NEAR(ModellWertOrdnung(poly, -2, 2.0), 2 * 0.5 + 6 * 0.3 * 2 + 12 * -0.1 * 4,
@@ -85,20 +85,19 @@ TEST(ModellWert, HigherOrders) {
 TEST(Gamma, WholeNumbersAndStirling) {
     struct Fall {
         double x;
-        double sound;
-        double literal;
+        double wert;
     };
     const Fall faelle[] = {
-        {5, 24, 24},
-        {1, 1, 1},  // 0! = 1
-        {2, 1, 1},
-        {13, 479001600, 479001600},
-        {14, 6227020800.0, 1932053504},  // literal: 13! modulo 2^32
-        {0.5, 0, 0},                     // t = -0.5 <= 0
-        {0, 0, 0},                       // pole; literal 255! mod 2^32 = 0
-        {-249, 0, 720},                  // pole; literal: Round(-250) as a byte is 6, 6! = 720
+        {5, 24},
+        {1, 1},  // 0! = 1
+        {2, 1},
+        {13, 479001600},
+        {14, 6227020800.0},  // 13! is beyond 32 bits: not 1932053504 (modulo 2^32)
+        {0.5, 0},            // t = -0.5 <= 0
+        {0, 0},              // pole, not a product of 255 factors
+        {-249, 0},           // pole, not 6! from -250 cut to a byte
     };
-    for (const auto& f : faelle) EXPECT_EQ(ElementarFunktion(6, f.x), f.sound) << f.x;
+    for (const auto& f : faelle) EXPECT_EQ(ElementarFunktion(6, f.x), f.wert) << f.x;
     EXPECT_TRUE(std::isinf(ElementarFunktion(6, 172)));
     // Stirling with the 1/(12t) term off the whole numbers: Gamma(4.5) = 11.6317...
     const double t = 3.5;
@@ -155,13 +154,13 @@ TEST(ModellUmkehrung, Edges) {
     EXPECT_DOUBLE_EQ(ModellUmkehrung(Modell(2, {0, 1, 0}), true, 2.0),
                      std::log(2.0 / 1e-18));                               // a = 0 -> 1e-18
     EXPECT_EQ(ModellUmkehrung(Modell(11, {0, 1, 1, 0}), true, 2.0), 0.0);  // failure gives 0
-    // Squared cosine: the exact inverse arccos(sqrt((y - d)/c)); literal
-    // arccos(sqrt(y - d)/c) gives x = 1.11677 here instead of 0.5.
+    // Squared cosine: the exact inverse arccos(sqrt((y - d)/c));
+    // arccos(sqrt(y - d)/c) would give x = 1.11677 here instead of 0.5.
     const auto intensitaet = Modell(15, {1, 0, 4, 1});
     const double y = 1 + 4 * std::cos(0.5) * std::cos(0.5);
     EXPECT_NEAR(ModellUmkehrung(intensitaet, true, y), 0.5, 1e-12);
     EXPECT_EQ(ModellUmkehrung(intensitaet, true, 0.0), 0.0);  // below the curve: no x
-    // Power with |b| = 1 has no logarithm; literal divides by ln 1 = 0 for b = -1.
+    // Power with |b| = 1 has no logarithm: for b = -1 the inverse must not divide by ln 1 = 0.
     EXPECT_DOUBLE_EQ(ModellUmkehrung(Modell(8, {2, -1, 0.5, 0}), true, 4.0),
                      4.0);  // t/c with t = 2
 }
@@ -180,15 +179,15 @@ TEST(ModellNullstellen, Table) {
         {Modell(5, {1, 2, 1}), -1, 0},    // double zero
         {Modell(5, {1, 0, 1}), 0, 0},     // none
         {Modell(5, {3, 2, 0}), -1.5, 0},  // straight line
-        // Quartic term set: no closed form here, so no zeros; literal reports
-        // the zeros of x^2 + x - 6 (2 and -3) and ignores e.
+        // Quartic term set: no closed form here, so no zeros, rather than the
+        // zeros of x^2 + x - 6 (2 and -3) with e ignored.
         {Modell(5, {-6, 1, 1, 0, 1}), 0, 0},
         {Modell(8, {2, 2, 1, -8}), 2, 0},
         {Modell(11, {1, 0, 1, -2}), 4, 0},
         // Sum of exponentials, numerically. e = 0: e^x - 2 has the zero ln 2;
-        // literal ln(c/a)/(d-b) = ln(-2) fails and gives no zero.
+        // the closed form ln(c/a)/(d-b) = ln(-2) would fail and give none.
         {Modell(10, {1, 1, -2, 0, 0}), std::log(2.0), 0},
-        // e^x + e^-x - 3 = 0: x = +-acosh(1.5); literal: none (e is not 0).
+        // e^x + e^-x - 3 = 0: x = +-acosh(1.5), found although e is not 0.
         {Modell(10, {1, 1, 1, -1, -3}), -std::acosh(1.5), std::acosh(1.5)},
         {Modell(10, {1, 1, 1, -1, 1}), 0, 0},  // always positive
         {Modell(10, {1e10, 1, -2e10, 0, 0}), std::log(2.0),

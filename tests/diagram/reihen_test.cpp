@@ -37,13 +37,13 @@ TEST(ReiheBearbeiten, Table) {
         {"log, base 1 is natural", {std::exp(2.0)}, Op(9, 1), {2}, 1},
         {"log base 10", {1000, 0.01}, Op(9, 10), {3, -2}, 2},
         {"exp", {0, 1}, Op(11), {1, std::exp(1.0)}, 2},
-        {"exp overflow gives 0", {1000}, Op(11), {0}, 1},  // literal: an overflow exception
+        {"exp overflow gives 0", {1000}, Op(11), {0}, 1},  // no overflow exception
         {"round to 1 place", {1.25, 1.35, -2.06}, Op(12, 1), {1.2, 1.4, -2.1}, 3},
         {"maximum", {1, 5, 3}, Op(13), {5, 5, 3}, 3},
         {"integrate over the indices", {1, 1, 1, 1}, Op(15, 1), {0, 1, 2, 3}, 4},
         {"differentiate over the indices", {0, 1, 4, 9}, Op(16, 1), {1, 1, 3, 5}, 4},
-        // An order that is no number changes nothing (it was taken as -128:
-        // 128 slopes in a row, or 128 integrations).
+        // An order that is no number changes nothing; cast to a byte it would
+        // be -128: 128 slopes in a row, or 128 integrations.
         {"integrate, order NaN", {0, 1, 4, 9}, Op(15, std::nan("")), {0, 1, 4, 9}, 4},
         {"differentiate, order NaN", {0, 1, 4, 9}, Op(16, std::nan("")), {0, 1, 4, 9}, 4},
         {"transform leaves the indices", {5, 6, 7}, Op(17), {0, 1, 2}, 3},
@@ -51,21 +51,17 @@ TEST(ReiheBearbeiten, Table) {
         {"delta", {1, 4, 9}, Op(20), {3, 5, 9}, 2},
         {"step width", {1, 4, 10}, Op(22), {4.5, 4, 10}, 1},
         {"power |w|", {2, 3}, Op(23, -2), {4, 9}, 2},
-        {"power of a negative base gives 0",
-         {-8},
-         Op(23, 1.0 / 3.0),
-         {0},
-         1},  // literal: exception
+        {"power of a negative base gives 0", {-8}, Op(23, 1.0 / 3.0), {0}, 1},  // no exception
         {"gamma", {5, 0.5}, Op(24), {24, 0}, 2},
-        {"factorial", {4, 13}, Op(26), {24, 6227020800.0}, 2},  // literal 13!: 1932053504
+        {"factorial", {4, 13}, Op(26), {24, 6227020800.0}, 2},  // 13! beyond 32 bits
         {"divide", {3, 6}, Op(27, 3), {1, 2}, 2},
         {"divide by 0", {3, 6}, Op(27, 0), {0, 0}, 2},
         {"back part", {1, 2, 3, 4, 5}, Op(28, 2), {3, 4, 5, 4, 5}, 3},
         {"front part", {1, 2, 3, 4, 5}, Op(28, 2, true), {1, 2, 3, 4, 5}, 2},
-        // Literal: k = 2 and Round(3.5) = 4 values, reading C[5] past the end.
+        // Rounding 1.5 and 3.5 apart (2 and 4 values) would read C[5] past the end.
         {"back part, half", {1, 2, 3, 4, 5}, Op(28, 1.5), {3, 4, 5, 4, 5}, 3},
-        {"back part, negative", {1, 2, 3}, Op(28, -1), {1, 2, 3}, 3},  // literal: C[-1]
-        {"back part, too long", {1, 2, 3}, Op(28, 9), {1, 2, 3}, 0},   // literal: count -6
+        {"back part, negative", {1, 2, 3}, Op(28, -1), {1, 2, 3}, 3},  // never reads C[-1]
+        {"back part, too long", {1, 2, 3}, Op(28, 9), {1, 2, 3}, 0},   // not a count of -6
         {"digit sum", {1234, -99.4, 1e300}, Op(29), {10, 18, 0}, 3},
     };
     for (const auto& f : faelle) {
@@ -105,9 +101,9 @@ TEST(XYReiheBearbeiten, Table) {
         {"sum and difference", {5, 7}, {1, 2}, Op(1, 0, true), {6, 9}, {4, 5}, 2},
         {"add p to both", {5, 7}, {1, 2}, Op(1, 1), {6, 8}, {2, 3}, 2},
         {"product", {2, 3}, {4, 5}, Op(2, 0.5, true), {8, 15}, {4, 7.5}, 2},
-        // Literal: nX + nY values written into X.
+        // X grows to hold nX + nY values instead of being written past its end.
         {"interleave", {1, 2, 3}, {10, 20}, Op(5), {1, 10, 2, 20, 3}, {10, 20}, 5},
-        // Literal: Y[1] written past a one-value Y.
+        // Y grows instead of Y[1] being written past a one-value Y.
         {"split", {1, 2, 3, 4, 5}, {0}, Op(6), {1, 3, 5, 4, 5}, {2, 4}, 3},
         {"gain", {2, 0}, {6, 5}, Op(10), {3, 0}, {6, 5}, 2},
         {"weight", {2, 3}, {6, 5}, Op(14), {12, 15}, {6, 5}, 2},
@@ -126,7 +122,7 @@ TEST(XYReiheBearbeiten, Table) {
          {2, 1, 2, 3, 4},
          {0, 1, 0, 1, 0},
          1},
-        // Literal: X0[3] read past a three-value X.
+        // Stops at the shorter X instead of reading X0[3] past its end.
         {"extrema, X shorter", {0, 1, 2}, {0, 1, 0, 1, 0}, Op(19), {1, 1, 2}, {1, 1, 0, 1, 0}, 1},
         {"binomial", {2, 3}, {5, 3}, Op(25), {10, 1}, {0.1, 1}, 2},
         {"binomial k > n", {5}, {3}, Op(25), {0}, {0}, 1},
@@ -150,35 +146,24 @@ struct TIntegralFall {
     const char* name;
     V x, y;
     int8_t ordnung;
-    V sound;
-    V literal;  // anchored at x = 0 with y*x/2, positive intervals counted twice
+    V integral;
 };
 
 TEST(Integrieren, TrapezoidFromTheAnchor) {
     const TIntegralFall faelle[] = {
-        {"y = 1 on 0..3", {0, 1, 2, 3}, {1, 1, 1, 1}, 1, {0, 1, 2, 3}, {0, 0.5, 2.5, 4.5}},
-        {"twice", {0, 1, 2, 3}, {1, 1, 1, 1}, 2, {0, 0.5, 2, 4.5}, {0, 0.25, 3.25, 10.25}},
-        {"anchor at the last x <= 0",
-         {-2, -1, 0, 1, 2},
-         {1, 1, 1, 1, 1},
-         1,
-         {-2, -1, 0, 1, 2},
-         {-1, 1, 1, 0.5, 2.5}},
-        {"all x positive: first point", {0.5, 1, 2}, {2, 2, 2}, 1, {0, 1, 3}, {0.5, 2.5, 6.5}},
-        {"sign change inside", {0, 1, 2}, {1, -1, -3}, 1, {0, 0, -2}, {0, -0.5, -2.5}},
-        {"negative order differentiates",
-         {0, 1, 2, 3},
-         {0, 1, 4, 9},
-         -1,
-         {1, 1, 3, 5},
-         {1, 1, 3, 5}},
-        {"order 0", {0, 1}, {5, 6}, 0, {5, 6}, {5, 6}},
+        {"y = 1 on 0..3", {0, 1, 2, 3}, {1, 1, 1, 1}, 1, {0, 1, 2, 3}},
+        {"twice", {0, 1, 2, 3}, {1, 1, 1, 1}, 2, {0, 0.5, 2, 4.5}},
+        {"anchor at the last x <= 0", {-2, -1, 0, 1, 2}, {1, 1, 1, 1, 1}, 1, {-2, -1, 0, 1, 2}},
+        {"all x positive: first point", {0.5, 1, 2}, {2, 2, 2}, 1, {0, 1, 3}},
+        {"sign change inside", {0, 1, 2}, {1, -1, -3}, 1, {0, 0, -2}},
+        {"negative order differentiates", {0, 1, 2, 3}, {0, 1, 4, 9}, -1, {1, 1, 3, 5}},
+        {"order 0", {0, 1}, {5, 6}, 0, {5, 6}},
     };
     for (const auto& f : faelle) {
         V y = f.y;
         Integrieren(f.x, y, f.ordnung);
         for (size_t i = 0; i < y.size(); ++i)
-            EXPECT_DOUBLE_EQ(y[i], f.sound[i]) << f.name << " [" << i << "]";
+            EXPECT_DOUBLE_EQ(y[i], f.integral[i]) << f.name << " [" << i << "]";
     }
 }
 
@@ -208,7 +193,7 @@ TEST(Differenzieren, SlopesFromThePreviousPoint) {
     V gleichesX{1, 3};
     Differenzieren(V{2, 2}, gleichesX, 1);
     EXPECT_EQ(gleichesX, (V{0, 0}));
-    V einPunkt{5};  // literal: Y[0] := Y[1] reads past the end
+    V einPunkt{5};  // one point has no slope: Y[1] is never read
     Differenzieren(V{1}, einPunkt, 1);
     EXPECT_EQ(einPunkt, (V{5}));
 }

@@ -28,8 +28,8 @@ TEST(Statistik, MeanDeviationStep) {
     EXPECT_DOUBLE_EQ(Standardabweichung(V{2, 4, 4, 4, 5, 5, 7, 9}), 2.0);  // population
     EXPECT_EQ(Standardabweichung(V{5}), 0.0);
     EXPECT_EQ(Standardabweichung(V{}), 0.0);
-    // Large values with a small spread; literal (mean of squares minus the
-    // squared mean) cancels to 0.
+    // Large values with a small spread: the mean of squares minus the squared
+    // mean would cancel to 0.
     EXPECT_NEAR(Standardabweichung(V{1e9 + 1, 1e9 + 2, 1e9 + 3}), std::sqrt(2.0 / 3.0), 1e-9);
     EXPECT_EQ(Schrittweite(V{1, 4, 10}), 4.5);
     EXPECT_EQ(Schrittweite(V{1}), 0.0);
@@ -46,17 +46,16 @@ TEST(Statistik, PowerSum) {
 TEST(Statistik, Factorials) {
     struct Fall {
         int64_t n;
-        double sound;
-        double literal;  // 32-bit product
+        double wert;
     };
     const Fall faelle[] = {
-        {0, 1, 1},
-        {1, 1, 1},
-        {12, 479001600.0, 479001600.0},
-        {13, 6227020800.0, 1932053504.0},  // 13! modulo 2^32
-        {20, 2432902008176640000.0, 2192834560.0},
+        {0, 1},
+        {1, 1},
+        {12, 479001600.0},
+        {13, 6227020800.0},  // beyond 32 bits: a 32-bit product would wrap to 1932053504
+        {20, 2432902008176640000.0},
     };
-    for (const auto& f : faelle) EXPECT_EQ(Fakultaet(f.n), f.sound) << f.n;
+    for (const auto& f : faelle) EXPECT_EQ(Fakultaet(f.n), f.wert) << f.n;
     EXPECT_EQ(Fakultaet(-3), 1.0);
     EXPECT_DOUBLE_EQ(Fakultaet(170), 7.257415615307994e306);
     EXPECT_TRUE(std::isinf(Fakultaet(171)));
@@ -65,20 +64,19 @@ TEST(Statistik, Factorials) {
 TEST(Statistik, BinomialCoefficients) {
     struct Fall {
         double n, k;
-        double sound;
-        double literal;
+        double wert;
     };
     const Fall faelle[] = {
-        {5, 2, 10, 10},
-        {13, 6, 1716, 532},                 // literal: (13! mod 2^32) div (6! 7!)
-        {3, 5, 0, 0},                       // k > n; literal 0 through 254! mod 2^32 = 0
-        {60, 30, 118264581564861424.0, 0},  // literal: the 32-bit product is 0
-        {10, 0, 1, 1},
-        {10, 10, 1, 1},
-        {7, -1, 0, 0},  // literal: low byte 255 gives 0 as well
+        {5, 2, 10},
+        {13, 6, 1716},                   // 32-bit factorials would give 532
+        {3, 5, 0},                       // k > n
+        {60, 30, 118264581564861424.0},  // 32-bit factorials would give 0
+        {10, 0, 1},
+        {10, 10, 1},
+        {7, -1, 0},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(Binomialkoeffizient(f.n, f.k), f.sound) << f.n << " " << f.k;
+        EXPECT_EQ(Binomialkoeffizient(f.n, f.k), f.wert) << f.n << " " << f.k;
     EXPECT_EQ(BinomialGanz(13, 6), 1716.0);
     EXPECT_EQ(BinomialGanz(3, 5), 0.0);
     EXPECT_TRUE(std::isinf(BinomialGanz(100000, 50000)));

@@ -85,12 +85,12 @@ TEST(ZahlText, Table) {
         {20, 2, false, 1e17, "1E17"},
         {255, 2, false, 1e200, "1E200"},
         {255, 2, false, 1e300, "1e300"},
-        // Sound where the scaling by ten drifted: literal "10e-12".
+        // Exact where repeated scaling by ten would drift to "10e-12".
         {3, 2, false, 1e-11, "1e-11"},
-        // Exponents beyond a signed byte (the literal counter wraps).
+        // Exponents beyond a signed byte, where a byte counter would wrap.
         {3, 2, false, 1e-200, "1e-200"},
         {3, 3, false, 1.2345e300, "1.234e300"},  // the mantissa rounds halves to even
-        // Not finite: defined texts (literal: an endless loop).
+        // Not finite: defined texts, where scaling by ten would never end.
         {3, 2, false, std::nan(""), "NaN"},
         {3, 2, false, inf, "Inf"},
         {3, 2, false, -inf, "-Inf"},

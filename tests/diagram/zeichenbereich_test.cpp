@@ -26,13 +26,13 @@ TEST(Skalieren, RoundsHalvesToEvenAndNeverWraps) {
         {190, 0, 10, 5, 95},
         {7, 0, 1, 0.5, 4},  // 3.5
         {5, 0, 1, 0.5, 2},  // 2.5
-        {5, 0, 1, 0.3, 1},  // 1.4999... in extended precision, as the original computed
+        {5, 0, 1, 0.3, 1},  // 1.4999... in extended precision, below the half
         {100, 10, 0, 2.5, 75},
         {100, 3, 3, 7, 0},  // empty range
         {100, 0, 1, nan, 0},
         {100, nan, 1, 0.5, 0},
         {190, -1e308, 1e308, 0.0, 95},  // the range itself overflows a double
-        // Far outside: held at 2^30, where the Part's integer would wrap.
+        // Far outside: held at 2^30, where a 32-bit integer would wrap.
         {190, 0, 10, 1e300, PixelGrenze},
         {190, 0, 10, -inf, -PixelGrenze},
         {190, 0, 10, 1.2e8, PixelGrenze},

@@ -376,9 +376,8 @@ TEST(DiagrammZeichnen, PointHalfSizeFromTheStep) {
         {6, 8, 1},
         {8, 0, 1},  // half-size 1: a one-pixel box, which the canvas fills
         {-20, 112, 729},
-        {10, 0, 0},   // half-size 0: no square (as written, GDI would turn the box round into one
-                      // pixel)
-        {127, 0, 0},  // half-size -58: no square (as written, a 117-pixel square drawn inside out)
+        {10, 0, 0},   // half-size 0: no square (GDI would turn the empty box round into one pixel)
+        {127, 0, 0},  // half-size -58: no square, not a 117-pixel square drawn inside out
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int{f.stufe});

@@ -147,11 +147,11 @@ TEST(StatischeBewertung, AColourWithoutPlayerTakesPartInNoTerm) {
     Setze(spiel, Koenig, 2, 7, 3);
     const TKiBrett ki = Ki(spiel);
     const double sauber = StatischeBewertung(ki, 0);
-    // Taken literally, the empty seat would count as a colour of team 0 without
-    // a move: 7.0 for the evaluating side in every position.
-    TKiBrett woertlich = ki;
-    woertlich.sitze[2].spieler = 99;
-    EXPECT_NEAR(StatischeBewertung(woertlich, 0) - sauber, 7.0, 1e-12);
+    // Were the empty seat counted as a colour of team 0 without a move, the
+    // evaluating side would gain 7.0 in every position.
+    TKiBrett leererSitzMitgezaehlt = ki;
+    leererSitzMitgezaehlt.sitze[2].spieler = 99;
+    EXPECT_NEAR(StatischeBewertung(leererSitzMitgezaehlt, 0) - sauber, 7.0, 1e-12);
 }
 
 TEST(StatischeBewertung, ReusedTablesGiveTheSameValue) {

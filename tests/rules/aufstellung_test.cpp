@@ -103,7 +103,7 @@ TEST(ZweiSpieler, OneSeatBoardSetsUpOneArmy) {
     EXPECT_EQ(Steine(spiel.bretter[1]).size(), 16u);
     // The third player sits on board 1 with colour 1 (colours alternate by board).
     EXPECT_EQ(spiel.spieler[2].farbe, 1);
-    // Taken literally the colour count would be the seat count, 1, below his colour.
+    // Two colours, not the seat count 1, which would lie below his colour.
     EXPECT_EQ(spiel.bretter[1].farbAnzahl, 2);
     EXPECT_EQ(spiel.spieler[2].koenigsFeld, (TPunkt{3, 7}));
     EXPECT_EQ(spiel.bretter[1].amZug, 2);

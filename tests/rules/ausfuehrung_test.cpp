@@ -189,7 +189,7 @@ TEST(Ausfuehrung, RundeAufsEigeneFeld) {
 }
 
 // The king square after a king's move. In role play a hit that does not
-// destroy leaves the king where he stood; the original recorded the target.
+// destroy leaves the king where he stood, not on the target.
 TEST(Ausfuehrung, KoenigsFeld) {
     struct TFall {
         const char* name;
@@ -198,16 +198,15 @@ TEST(Ausfuehrung, KoenigsFeld) {
         const char* nach;
         TZugArt typ;
         const char* feld;
-        const char* woertlich;
     };
     // clang-format off
     const TFall faelle[] = {
-        {"Zug", false, "Kh8", "e2", ZugArtBrett, "e2", "e2"},
-        {"Rochade", false, "Kh8", "g1", ZugArtBrett, "g1", "g1"},
-        {"Schlag", false, "Kh8 Rd2", "d2", ZugArtBrett, "d2", "d2"},
-        {"RollenspielZerstoert", true, "Kh8 Pd2", "d2", ZugArtBrett, "d2", "d2"},
-        {"RollenspielTrifftNur", true, "Kh8 Rd2", "d2", ZugArtBrett, "e1", "d2"},
-        {"ZauberSetztBauern", true, "Kh8", "e2", ZugArtZauber, "e1", "e1"},
+        {"Zug", false, "Kh8", "e2", ZugArtBrett, "e2"},
+        {"Rochade", false, "Kh8", "g1", ZugArtBrett, "g1"},
+        {"Schlag", false, "Kh8 Rd2", "d2", ZugArtBrett, "d2"},
+        {"RollenspielZerstoert", true, "Kh8 Pd2", "d2", ZugArtBrett, "d2"},
+        {"RollenspielTrifftNur", true, "Kh8 Rd2", "d2", ZugArtBrett, "e1"},
+        {"ZauberSetztBauern", true, "Kh8", "e2", ZugArtZauber, "e1"},
     };
     // clang-format on
     for (const TFall& f : faelle) {

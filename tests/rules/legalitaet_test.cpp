@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 
 #include "regeltest.h"
 #include "rules/figuren.h"
@@ -22,8 +21,6 @@ struct TFall {
     const char* nach;
     uint8_t modus;
     bool legal;
-    // Where a fault of the original rules is mended: its result.
-    std::optional<bool> woertlich = std::nullopt;
     void (*optionen)(TSpielOptionen&) = nullptr;
 };
 
@@ -70,10 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
     TFall{"EnPassantNachDoppelschritt", "Ke1 Pe5", "Ke8 Pd7", "e1-f1 d7-d5", "e5", "d6", 2, true},
     TFall{"EnPassantNachEinfachschritt", "Ke1 Pe5", "Ke8 Pd6", "e1-f1 d6-d5", "e5", "d6", 2, true},
     TFall{"EnPassantZuSpaet", "Ke1 Pe5", "Ke8 Pd7", "e1-f1 d7-d5 f1-g1 e8-f8", "e5", "d6", 2, false},
-    TFall{"EnPassantEigenerBauer", nullptr, nullptr, "d2-d3 a7-a6 e2-e3 a6-a5", "d3", "e4", 2, false,
-          true},
+    TFall{"EnPassantEigenerBauer", nullptr, nullptr, "d2-d3 a7-a6 e2-e3 a6-a5", "d3", "e4", 2, false},
     TFall{"EnPassantEigenerBauerProbe", nullptr, nullptr, "d2-d3 a7-a6 e2-e3 a6-a5", "d3", "e4", 1,
-          false, true},
+          false},
     // Modes: the turn counts only for user moves; kings are taken only in the
     // capture and attack tests; a trial may not leave the own king attacked.
     TFall{"NichtAmZugProbe", nullptr, nullptr, "", "e7", "e5", 1, true},
@@ -83,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
     TFall{"KoenigSchlagenModus2", "Ke1 Qe2", "Ke8", "", "e2", "e8", 2, false},
     TFall{"KoenigAngreifenModus3", "Ke1 Qe2", "Ke8", "", "e2", "e8", 3, true},
     TFall{"EigeneFigurNicht", "Ke1 Qd1 Nd2", "Ke8", "", "d1", "d2", 2, false},
-    TFall{"EigeneFigurMitOption", "Ke1 Qd1 Nd2", "Ke8", "", "d1", "d2", 2, true, std::nullopt,
+    TFall{"EigeneFigurMitOption", "Ke1 Qd1 Nd2", "Ke8", "", "d1", "d2", 2, true,
           EigeneSchlagbar},
     TFall{"GefesselterLaeuferModus0", "Ke1 Be2", "Kh8 Re8", "", "e2", "d3", 0, true},
     TFall{"GefesselterLaeuferModus1", "Ke1 Be2", "Kh8 Re8", "", "e2", "d3", 1, false},
@@ -97,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
     TFall{"DameSchraeg", "Ke1 Qd1", "Ke8", "", "d1", "h5", 2, true},
     TFall{"DameGerade", "Ke1 Qd1", "Ke8", "", "d1", "d7", 2, true},
     TFall{"DameSpringerschritt", "Ke1 Qd1", "Ke8", "", "d1", "e3", 2, false},
-    TFall{"TurmReichweite2DreiFelder", "Ke1 Ra1", "Ke8", "", "a1", "a4", 2, false, std::nullopt,
+    TFall{"TurmReichweite2DreiFelder", "Ke1 Ra1", "Ke8", "", "a1", "a4", 2, false,
           Reichweite2},
-    TFall{"TurmReichweite2ZweiFelder", "Ke1 Ra1", "Ke8", "", "a1", "a3", 2, true, std::nullopt,
+    TFall{"TurmReichweite2ZweiFelder", "Ke1 Ra1", "Ke8", "", "a1", "a3", 2, true,
           Reichweite2},
-    TFall{"SpringerOhneReichweite", "Ke1 Nb1", "Ke8", "", "b1", "c3", 2, true, std::nullopt,
+    TFall{"SpringerOhneReichweite", "Ke1 Nb1", "Ke8", "", "b1", "c3", 2, true,
           Reichweite1},
     // Castling: every square between king and partner must be safe, the
     // partner may be any unmoved piece.
@@ -115,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
     TFall{"RochadeImSchach", "Ke1 Rh1", "Ka8 Re7", "", "e1", "g1", 2, false},
     TFall{"RochadeB1Angegriffen", "Ke1 Ra1", "Ke8 Rb8", "", "e1", "c1", 2, false},
     TFall{"RochadeDreiFelder", "Ke1 Rh1", "Ke8", "", "e1", "h1", 2, false},
-    // Two unmoved kings on one row, each the other's castling partner: the
-    // original tested their castlings against each other without end (a crash).
+    // Two unmoved kings on one row, each the other's castling partner: testing
+    // their castlings against each other must end (it would recurse for ever).
     // No castling counts as an attack on the squares a castling king passes;
     // g1 is attacked by the king on h1 itself.
     TFall{"RochadeKoenigeAufEinerReihe", "Ke1", "Kh1 Pa7", "", "e1", "g1", 2, false},
@@ -125,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
 // clang-format on
 
 // 1.d3 a6 2.e3 a5: the victim square of d3-e4 holds the mover's own pawn, which
-// is never taken (the rows with `woertlich` true above were legal before).
+// is never taken (so the rows EnPassantEigenerBauer above are illegal).
 TEST(Legalitaet, EnPassantNieDieEigeneFigur) {
     TTandemBrett spiel = Schachspiel();
     Spielen(spiel, "d2-d3 a7-a6 e2-e3 a6-a5");
@@ -191,8 +187,8 @@ TEST(Legalitaet, UngueltigeAngabenSindIllegal) {
 }
 
 // On a cylinder a target column off the board is wrapped round; one beyond
-// 2^30 names no square (the original's arithmetic overflowed there, wrapping
-// the column or computing the step from it).
+// 2^30 names no square (32-bit arithmetic would overflow there, wrapping the
+// column or computing the step from it).
 TEST(Legalitaet, ZylinderZielspalteWeitAusserhalb) {
     TSpielOptionen o;
     o.Zylinder = true;

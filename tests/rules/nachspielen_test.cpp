@@ -1,5 +1,5 @@
 // A finished tandem match with shuffled seating, saved, loaded, rebuilt and
-// replayed through the rules, ends where the original ended.
+// replayed through the rules, ends where the played match ended.
 
 #include <gtest/gtest.h>
 
@@ -166,18 +166,18 @@ TEST(Nachspielen, FinishedTandemMatchWithShuffledSeatingEndsTheSame) {
     EXPECT_EQ(a.spieler, b.spieler);
     EXPECT_EQ(a.optionen, b.optionen);
 
-    // Literal rebuild (a new game on the stored list, shuffled once more): other
+    // A rebuild by a new game on the stored list shuffles it once more: other
     // players sit on the seats, so the replay is refused or the moves are
     // credited to the wrong players.
-    TTandemBrett literal;
-    literal.optionen = geladen.optionen;
-    NeuesSpiel(literal, geladen.spieler);
+    TTandemBrett neuGemischt;
+    neuGemischt.optionen = geladen.optionen;
+    NeuesSpiel(neuGemischt, geladen.spieler);
     int abgelehnt = 0;
     for (const TZug& gespeichert : zuege.zuege) {
         TZug zug = gespeichert;
-        if (!ZugAusfuehrenWennErlaubt(literal, zug)) ++abgelehnt;
+        if (!ZugAusfuehrenWennErlaubt(neuGemischt, zug)) ++abgelehnt;
     }
-    EXPECT_TRUE(abgelehnt > 0 || Vergleichbar(literal).spieler != b.spieler);
+    EXPECT_TRUE(abgelehnt > 0 || Vergleichbar(neuGemischt).spieler != b.spieler);
     EXPECT_EQ(a, b);
 }
 

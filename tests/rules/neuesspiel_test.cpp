@@ -13,8 +13,8 @@ using test::Spiel;
 using test::Spieler;
 
 TEST(NeuesSpiel, TwoPlayersGetOneBoard) {
-    // Taken literally, seating would resize the boards to the options' count (2)
-    // and leave an empty second board; the match's count is set first.
+    // The match's board count is set before seating, which would otherwise
+    // resize the boards to the options' count (2) and leave one empty.
     const TTandemBrett spiel = Spiel(TSpielOptionen{}, Spieler({0, 0}));
     EXPECT_EQ(spiel.bretter.size(), 1u);
     EXPECT_EQ(spiel.brettAnzahl, 1);

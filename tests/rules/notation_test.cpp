@@ -153,7 +153,7 @@ TEST_F(ZugNotationSpiel, ColourLetterComesFromTheMoverWhenTheMoveHasNone) {
     // Board 1 seats the second team-1 player with colour 1.
     const int32_t spieler = spiel.bretter[1].sitze[0];
     ASSERT_EQ(spiel.spieler[static_cast<size_t>(spieler)].farbe, 1);
-    // Literal reading: the colour letter table indexed with -1 (outside it).
+    // The move's colour -1 would index the colour letter table outside it.
     EXPECT_EQ(ZugNotation(spiel, ZugVon(spieler), 0, true), "5. [2s]Sg1-f3");
     EXPECT_EQ(ZugNotation(spiel, ZugVon(spieler), 1, false), "5. [2b]Nf3");
     // A colour the move carries is kept.

@@ -401,25 +401,26 @@ TEST(SpielAusPartie, RebuildsTheShuffledSeatingAndTheSameRandomLines) {
     for (uint32_t saat : {11u, 1234u, 98765u, 5555555u}) {
         o.Startwert = saat;
         o.Zufall.x = saat;
-        const TTandemBrett original = test::Spiel(o, liste);
-        const TPartie partie = GespeichertUndGeladen(original);
+        const TTandemBrett vorher = test::Spiel(o, liste);
+        const TPartie partie = GespeichertUndGeladen(vorher);
 
         TTandemBrett neu;
         neu.phase = PhaseBeendet;
         SpielAusPartie(neu, partie);
-        EXPECT_EQ(neu.spieler, original.spieler) << saat;
-        EXPECT_EQ(neu.bretter, original.bretter) << saat;
-        EXPECT_EQ(neu.optionen, original.optionen) << saat;  // generator state included
+        EXPECT_EQ(neu.spieler, vorher.spieler) << saat;
+        EXPECT_EQ(neu.bretter, vorher.bretter) << saat;
+        EXPECT_EQ(neu.optionen, vorher.optionen) << saat;  // generator state included
         EXPECT_EQ(neu.phase, PhaseLaeuft);
         EXPECT_EQ(neu.mitschrift, partie.zuege);
 
-        // Literal rebuild: a new game on the stored list shuffles it again.
-        TTandemBrett literal;
-        literal.optionen = partie.optionen;
-        NeuesSpiel(literal, partie.spieler);
-        if (Sitze(literal) != Sitze(original) || literal.bretter != original.bretter) ++verschieden;
+        // A rebuild by a new game on the stored list would shuffle it again.
+        TTandemBrett neuGemischt;
+        neuGemischt.optionen = partie.optionen;
+        NeuesSpiel(neuGemischt, partie.spieler);
+        if (Sitze(neuGemischt) != Sitze(vorher) || neuGemischt.bretter != vorher.bretter)
+            ++verschieden;
     }
-    EXPECT_GT(verschieden, 0) << "the literal rebuild should have seated someone elsewhere";
+    EXPECT_GT(verschieden, 0) << "a second shuffle should have seated someone elsewhere";
 }
 
 TEST(SpielAusPartie, WithoutShuffleTheGeneratorIsUntouched) {
@@ -427,12 +428,12 @@ TEST(SpielAusPartie, WithoutShuffleTheGeneratorIsUntouched) {
     o.StartMischen = true;
     o.Startwert = 777;
     o.Zufall.x = 777;
-    const TTandemBrett original = test::Spiel(o, test::Spieler({1, 2, 2, 1}));
+    const TTandemBrett vorher = test::Spiel(o, test::Spieler({1, 2, 2, 1}));
     TTandemBrett neu;
-    SpielAusPartie(neu, GespeichertUndGeladen(original));
-    EXPECT_EQ(neu.bretter, original.bretter);
-    EXPECT_EQ(neu.spieler, original.spieler);
-    EXPECT_EQ(neu.optionen.Zufall, original.optionen.Zufall);
+    SpielAusPartie(neu, GespeichertUndGeladen(vorher));
+    EXPECT_EQ(neu.bretter, vorher.bretter);
+    EXPECT_EQ(neu.spieler, vorher.spieler);
+    EXPECT_EQ(neu.optionen.Zufall, vorher.optionen.Zufall);
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ TEST_F(Tandem, SchachNurDurchEinsetzenAbgewehrt) {
     EXPECT_EQ(SpielerVon(schach, 0).zustand, ZustandSchachmatt);
 }
 
-// A beaten tandem player's hand goes to his partner. The original cleared the
-// board square whose coordinates equal the tray place of each piece handed on.
+// A beaten tandem player's hand goes to his partner. The board square whose
+// coordinates equal the tray place of a piece handed on stays as it is.
 TEST_F(Tandem, AusgeschiedenerGibtSeineHandWeiter) {
     spiel.optionen.FarbRegel = 1;         // any team-mate receives
     FigurInHandErzeugen(spiel, Turm, 2);  // tray place (1, 3) on board 1
@@ -181,7 +181,7 @@ TEST_F(Tandem, AusgeschiedenerGibtSeineHandWeiter) {
     const int32_t turm = FigurIndexAufFeld(spiel, 0, HandPosition(0, Turm), true);
     ASSERT_GE(turm, 0);
     EXPECT_EQ(spiel.bretter[0].figuren[static_cast<size_t>(turm)].besitzer, 0);
-    EXPECT_GE(spiel.bretter[1].feldAn(1, 3), 0);  // literally -1: the knight lost its square
+    EXPECT_GE(spiel.bretter[1].feldAn(1, 3), 0);  // not -1: the knight keeps its square
     EXPECT_TRUE(
         spiel.bretter[1].figuren[static_cast<size_t>(spiel.bretter[1].feldAn(1, 3))].existiert);
 }
@@ -209,8 +209,8 @@ TEST_F(Tandem, UmwandlungMitFigurVomAnderenBrett) {
     EXPECT_EQ(FigurAufFeld(spiel, 0, Feld("b8"), false).art, Bauer);
 }
 
-// Naming no piece on another board: the pawn moves without promotion (the
-// original ended the move there, passing the turn without a move).
+// Naming no piece on another board: the pawn moves without promotion, rather
+// than the turn passing without a move.
 TEST_F(Tandem, UmwandlungOhneFigurZiehtDenBauern) {
     Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
     TZug zug = Zug(spiel, 0, "b7", "b8");

@@ -189,8 +189,8 @@ TEST(SpielerVerteilen, SevenPlayersFourPerBoardLeaveAColourGap) {
 
 TEST(NaechsteFarbe, SkipsTheUnseatedColour) {
     TTandemBrett spiel = Spiel(Vierer(), Spieler({1, 2, 1, 2, 1, 2, 1}));
-    // Taken literally, (colour + 1) mod 3 would give 0 -> 1 -> 2 (nobody) and
-    // colour 3 would never move; the turn goes 0 -> 1 -> 3 -> 0 instead.
+    // The turn goes 0 -> 1 -> 3 -> 0; (colour + 1) mod 3 would give 0 -> 1 -> 2
+    // (nobody) and colour 3 would never move.
     struct {
         int amZug;
         int naechste;
@@ -243,8 +243,8 @@ namespace zorvan {
 namespace {
 
 TEST(FarbenTauschen, ColourCountFollowsTheExchangedColours) {
-    // Three seats with colours 0, 1, 2 become 1, 0, 3: taken literally the colour
-    // count would stay 3 and colour 3 would lie outside it.
+    // Three seats with colours 0, 1, 2 become 1, 0, 3: the colour count grows to
+    // 4, since at 3 colour 3 would lie outside it.
     TSpielOptionen o = Vierer();
     o.FarbenUmkehren = 1;
     const TTandemBrett drei = Spiel(o, Spieler({0, 0, 0}));

@@ -61,8 +61,6 @@ struct TStellungsZug {
 
 struct TLegal : TStellungsZug {
     const char* modi;  // results of modes 0, 1, 2, 3
-    // Where a fault of the original rules is mended: its results.
-    const char* woertlich = nullptr;
 };
 
 class LegalitaetVarianten : public ::testing::TestWithParam<TLegal> {};
@@ -128,17 +126,16 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, LegalitaetVarianten, ::testing::Values(
     TLegal{"ZylinderUeberDieNaht", Zylinder, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "h1", ZugArtBrett, "1111"},
     TLegal{"OhneZylinderVersperrt", Ohne, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "h1", ZugArtBrett, "0000"},
     TLegal{"ZylinderZielNebenDemBrett", Zylinder, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "a1", ZugArtBrett, "0000"},
-    // Once round an empty row ends on the rook's own square: no move (the
-    // original tried a1 to a1 across the seam, found the row free and let the
-    // rook take itself, leaving its emptied slot in the grid).
+    // Once round an empty row ends on the rook's own square: no move. Trying
+    // a1 to a1 across the seam would find the row free and let the rook take
+    // itself, leaving its emptied slot in the grid.
     TLegal{"ZylinderEinmalRundAufsEigeneFeld", ZylinderEigene, "Kd3 Ra1", "Kd6", nullptr, "a1", "a1", ZugArtBrett,
-           "0000", "1111"},
-    TLegal{"ZylinderDameEinmalRund", ZylinderEigene, "Kd3 Qa1", "Kd6", nullptr, "a1", "a1", ZugArtBrett, "0000",
-           "1111"},
+           "0000"},
+    TLegal{"ZylinderDameEinmalRund", ZylinderEigene, "Kd3 Qa1", "Kd6", nullptr, "a1", "a1", ZugArtBrett, "0000"},
     // The tries across the seam run in the caller's mode: black's rook, not
-    // to move, is seen in every mode but the user move (the original tried
-    // in user mode only and saw nothing).
-    TLegal{"ZylinderNichtAmZug", Zylinder, "Kd3 Pe4", "Kd6 Rh4", nullptr, "h4", "a4", ZugArtBrett, "1101", "0000"},
+    // to move, is seen in every mode but the user move (tried in user mode
+    // only, it would be seen in none).
+    TLegal{"ZylinderNichtAmZug", Zylinder, "Kd3 Pe4", "Kd6 Rh4", nullptr, "h4", "a4", ZugArtBrett, "1101"},
     // Magic actions, one per kind.
     TLegal{"ZauberBauer", Zauber, "Ke1 Pa4", "Kh8", nullptr, "a4", "a4", ZugArtZauber, "1111"},
     TLegal{"ZauberBauerOhneOption", Ohne, "Ke1 Pa4", "Kh8", nullptr, "a4", "a4", ZugArtZauber, "0000"},
@@ -188,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, SchachQuellen, ::testing::Values(
     TSchach{"KeinKoenig", Ohne, "Pa2", "Kh8", 0, 1},
     TSchach{"OhneSchach", OhneSchach, "Ke1", "Kh8 Re5", 0, 0},
     // Across the seam of a cylinder: the rook on h4 gives check to a4 past the
-    // pawn on e4 (the original tried the seam in user mode only: 0).
+    // pawn on e4 (tried in user mode only, the seam would show no check).
     TSchach{"ZylinderUeberDieNaht", Zylinder, "Ka4 Pe4", "Kd6 Rh4", 0, 1},
     TSchach{"ZylinderVersperrtOhneOption", Ohne, "Ka4 Pe4", "Kd6 Rh4", 0, 0},
     // A knight that can take the pawn beside the king would blow it up.
@@ -215,15 +212,15 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, SchachQuellen, ::testing::Values(
 ), [](const ::testing::TestParamInfo<TSchach>& info) { return std::string(info.param.name); });
 // clang-format on
 
-// Lifting a piece can uncover a check only when it leaves its square. The
-// original only marked it lifted, so it still blocked the line.
+// Lifting a piece can uncover a check only when it leaves its square: a piece
+// only marked as lifted still blocks the line.
 TEST(SchachOhneFigur, AbhebenDecktSchachAuf) {
     const TTandemBrett spiel = Stellung(Ohne, "Ke1 Be2", "Kh8 Re7", nullptr);
     const TFigur laeufer = FigurAufFeld(spiel, 0, Feld("e2"), false);
     TTandemBrett nurMarkiert = spiel;
     nurMarkiert.bretter[0].figuren[static_cast<size_t>(laeufer.slot)].geschlagen = true;
-    EXPECT_EQ(SchachAnzahl(nurMarkiert, 0), 0);      // literal: 0
-    EXPECT_EQ(SchachOhneFigur(spiel, laeufer), 1);   // sound: 1
+    EXPECT_EQ(SchachAnzahl(nurMarkiert, 0), 0);      // marking alone uncovers nothing
+    EXPECT_EQ(SchachOhneFigur(spiel, laeufer), 1);   // the bishop off e2 uncovers the rook
     EXPECT_EQ(SchachAnzahl(spiel, 0), 0);            // the match itself is untouched
     const TFigur turm = FigurAufFeld(spiel, 0, Feld("e7"), false);
     EXPECT_EQ(SchachOhneFigur(spiel, turm), 0);
@@ -295,9 +292,9 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WirkungVarianten, ::testing::Values(
     TWirkung{"ZylinderUeberDieNaht", Zylinder, "Kd3 Ra1 Pb1", "Kd6", nullptr, "a1", "h1", ZugArtBrett, N,
              {{"a1", '.'}, {"h1", 'R'}, {"b1", 'P'}}, {}},
     // En passant and castling on a cylinder take the step the shorter way
-    // round: the pawn on a5 takes h5 across the seam (the original took the
-    // step from the wrapped target, a5 to h6 straight across the board: the
-    // move was legal, but h5 stayed), the king finds its rook as usual.
+    // round: the pawn on a5 takes h5 across the seam (a step taken from the
+    // wrapped target, a5 to h6 straight across the board, would leave h5
+    // standing), the king finds its rook as usual.
     TWirkung{"ZylinderEnPassant", Zylinder, "Ke1 Pa5", "Ke8 Ph7", [](TTandemBrett& s) { Spielen(s, "e1-f1 h7-h5"); },
              "a5", "h6", ZugArtBrett, FlagEnPassant | N, {{"h5", '.'}, {"h6", 'P'}, {"a5", '.'}}, {}},
     TWirkung{"ZylinderRochade", Zylinder, "Ke1 Rh1", "Ke8", nullptr, "e1", "g1", ZugArtBrett, FlagRochade | N,
@@ -314,9 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WirkungVarianten, ::testing::Values(
              ZugArtZauber, FlagZauber | N, {{"d4", 'R'}, {"d5", 'n'}}, {"c3", "d5", "e5"}},
     TWirkung{"ZauberKoenigSetztBauern", ZauberRollen, "Ke1", "Kh8", nullptr, "e1", "e2", ZugArtZauber,
              FlagZauber | N, {{"e1", 'K'}, {"e2", 'P'}}, {}},
-    // A pawn stepping in front of a petrified piece frees it (the original
-    // freed only on the promotion line, where nothing stands ahead: c5 stayed
-    // petrified).
+    // A pawn stepping in front of a petrified piece frees it, on any line, not
+    // only on the promotion line where nothing stands ahead.
     TWirkung{"BauerBefreit", Zauber, "Ke1 Pc3", "Kh8 Nc5", VersteinertC5, "c3", "c4", ZugArtBrett, N,
              {{"c4", 'P'}, {"c5", 'n'}}, {}},
     TWirkung{"OhneBauerBleibtVersteinert", Zauber, "Ke1 Pb3", "Kh8 Nc5", VersteinertC5, "b3", "b4", ZugArtBrett,
@@ -356,8 +352,8 @@ TEST(WirkungVarianten, RollenspielWerte) {
 
 // Role play, explosions and tandem on one board: the knight takes the knight
 // and goes up with the pawn beside it; each piece goes into white's hand,
-// the pawn into the slot the knight left. The original raised the level of
-// whatever held the capturer's slot: the pawn in the hand reached level 2.
+// the pawn into the slot the knight left. Only the capturer on the board rises
+// a level, not whatever holds its slot afterwards (the pawn in the hand).
 TEST(WirkungVarianten, StufeNurFuerDenSchlaegerAufDemBrett) {
     TTandemBrett spiel = Stellung(
         [](TSpielOptionen& o) {
@@ -470,7 +466,6 @@ struct TUebergabe {
     uint8_t farbRegel;
     int32_t farbe;      // colour of the captured knight
     int32_t empfaenger;  // -1 nobody
-    int32_t woertlich;   // the original's receiver
 };
 
 class Uebergabe : public ::testing::TestWithParam<TUebergabe> {};
@@ -497,14 +492,14 @@ TEST_P(Uebergabe, Empfaenger) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Tabelle, Uebergabe, ::testing::Values(
-    TUebergabe{false, true, 0, 1, 2, 2},     // the team-mate of the knight's colour
-    TUebergabe{false, true, 0, 0, -1, -1},   // a white knight suits no team-mate
-    TUebergabe{false, true, 1, 0, 2, 2},     // any colour
-    // Team-mates may not receive: nobody (the original gave it to any team-mate).
-    TUebergabe{false, false, 0, 1, -1, 2},
-    TUebergabe{false, false, 1, 0, -1, 2},
-    TUebergabe{true, false, 0, 1, 0, 0},     // the capturer himself
-    TUebergabe{true, true, 0, 1, 0, 0}       // equal hands: the first in list order
+    TUebergabe{false, true, 0, 1, 2},     // the team-mate of the knight's colour
+    TUebergabe{false, true, 0, 0, -1},    // a white knight suits no team-mate
+    TUebergabe{false, true, 1, 0, 2},     // any colour
+    // Team-mates may not receive: nobody, not the team-mate either.
+    TUebergabe{false, false, 0, 1, -1},
+    TUebergabe{false, false, 1, 0, -1},
+    TUebergabe{true, false, 0, 1, 0},     // the capturer himself
+    TUebergabe{true, true, 0, 1, 0}       // equal hands: the first in list order
 ));
 // clang-format on
 
@@ -576,26 +571,25 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Umwandlung, ::testing::Values(
     TUmwandlung{"AnderesBrettInDieHand", 1, 0, false, false, Springer, "b1", U | N, 'P', '.', Springer, "Q.", false},
     TUmwandlung{"AnderesBrettKommtDurch", 1, 1, false, false, Springer, "b1", U | N, 'N', '.', -1, "Q.", true},
     // The rook on a8 leaves first, then the knight stands there; the pawn,
-    // once in a hand, is not moved again (the original placed the knight on
-    // the occupied square and then moved the pawn out of the hand onto a8).
+    // once in a hand, is not moved again onto a8, where the knight now stands.
     TUmwandlung{"AnderesBrettKommtDurchMitSchlag", 1, 1, false, true, Springer, "b1", U | S | N, 'N', '.', -1, "Q.",
                 true},
     TUmwandlung{"AnderesBrettInDieHandMitSchlag", 1, 0, false, true, Dame, "d1", U | S | N, 'P', '.', Dame, ".N",
                 false},
-    // A computer takes the most valuable piece and promotes to its kind (the
-    // original left the kind unset: no promotion, the queen stayed on d1).
+    // A computer takes the most valuable piece and promotes to its kind; with
+    // the kind left unset the queen would stay on d1 and nothing promote.
     TUmwandlung{"ComputerNimmtDieDame", 1, 0, true, false, -1, nullptr, U | N, 'P', '.', Dame, ".N", false},
     TUmwandlung{"ComputerKommtDurch", 1, 1, true, false, -1, nullptr, U | N, 'Q', '.', -1, ".N", true},
     TUmwandlung{"ComputerFreieWahl", 0, 1, true, false, -1, nullptr, U | N, 'Q', '.', -1, "QN", false},
-    // No piece to take: the pawn moves without promotion (the original ended
-    // the move there: b7 stayed, the turn passed without a move).
+    // No piece to take: the pawn moves without promotion, rather than staying
+    // on b7 while the turn passes.
     TUmwandlung{"OhneFigurZiehtDenBauern", 1, 1, false, false, Dame, "e4", N, 'P', '.', -1, "QN", false},
     TUmwandlung{"OhneArtKeineUmwandlung", 1, 0, false, false, -1, "d1", N, 'P', '.', -1, "QN", false}
 ), [](const ::testing::TestParamInfo<TUmwandlung>& info) { return std::string(info.param.name); });
 // clang-format on
 
 // A computer finding nothing to take on the other board moves its pawn
-// without promotion (left open by the original).
+// without promotion.
 TEST(Umwandlung, ComputerOhneKandidaten) {
     TTandemBrett spiel = Tandemspiel({}, true);
     Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
@@ -608,9 +602,9 @@ TEST(Umwandlung, ComputerOhneKandidaten) {
 }
 
 // A promotion can take a piece from another board only. Executed without the
-// legality test (as a replay does), a capture on a8 that named a8 of the
-// pawn's own board left the rook both in white's hand and on a8 as white's,
-// and the pawn in black's hand; now the pawn takes the rook without promotion.
+// legality test (as a replay does), a capture on a8 that names a8 of the
+// pawn's own board takes the rook without promotion, rather than leaving the
+// rook both in white's hand and on a8 as white's and the pawn in black's hand.
 TEST(Umwandlung, AnderesBrettIstDasEigene) {
     TSpielOptionen o;
     o.ErhaeltSelbst = true;  // tandem on one board
@@ -635,7 +629,7 @@ TEST(Umwandlung, AnderesBrettIstDasEigene) {
 }
 
 // A piece whose lifting would uncover a check on its owner may be taken only
-// while he is to move. The original never saw the uncovered check: always.
+// while he is to move.
 TEST(Umwandlung, GefesselteFigurNurWennDerBesitzerAmZugIst) {
     TTandemBrett spiel = Tandemspiel();
     Aufstellen(spiel, 0, {{0, "Ke1 Pb7"}, {1, "Kh8"}});
@@ -648,12 +642,12 @@ TEST(Umwandlung, GefesselteFigurNurWennDerBesitzerAmZugIst) {
     EXPECT_TRUE(FigurVomAnderenBrett(spiel, 1, springer, 0));
     EXPECT_TRUE(ZugMoeglichAmFeld(spiel, zug));
     spiel.bretter[1].amZug = 2;
-    EXPECT_FALSE(FigurVomAnderenBrett(spiel, 1, springer, 0));  // literal: true
-    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug));                 // literal: true
+    EXPECT_FALSE(FigurVomAnderenBrett(spiel, 1, springer, 0));  // the lift uncovers check
+    EXPECT_FALSE(ZugMoeglichAmFeld(spiel, zug));
     EXPECT_TRUE(FigurVomAnderenBrett(spiel, 1, dame, 0));
     TFigurEinsetzInformation info;
     BesteFigurAndererBretter(spiel, 0, info);
-    EXPECT_EQ(info.kandidatenAnzahl, 1);  // literal: 2
+    EXPECT_EQ(info.kandidatenAnzahl, 1);  // the pinned knight is no candidate
     EXPECT_EQ(info.besteFeld, Feld("a1"));
 }
 

@@ -93,8 +93,8 @@ TEST(VariantenPartien, Zylinder) {
     EXPECT_NE(schach.flags & FlagSchach, 0);
     EXPECT_EQ(SchachAnzahl(spiel, 0), 1);
     EXPECT_EQ(SpielerVon(spiel, 0).schachAnzahl, 1);
-    // The original tried the seam in user mode only, saw no check and let
-    // the pawn move.
+    // The check across the seam is seen in user mode too, so the pawn may not
+    // leave the king in it.
     EXPECT_FALSE(Ziehen(spiel, 0, "c1", "c2"));
     EXPECT_FALSE(Ziehen(spiel, 0, "a4", "b4"));
     Spielen(spiel, "g1-g4");

@@ -181,7 +181,7 @@ TEST_F(Viererschach, VorigerAktiverSpieler) {
     EXPECT_EQ(VorigerAktiverSpieler(spiel, 0, mitFarbe[0]), mitFarbe[3]);
     spiel.spieler[static_cast<size_t>(mitFarbe[3])].zustand = ZustandSchachmatt;
     EXPECT_EQ(VorigerAktiverSpieler(spiel, 0, mitFarbe[0]), mitFarbe[2]);
-    // Nobody plays any more: the original searched round and round for ever.
+    // Nobody plays any more: the search ends after one round with -1.
     for (TSpieler& s : spiel.spieler) s.zustand = ZustandAufgegeben;
     EXPECT_EQ(VorigerAktiverSpieler(spiel, 0, mitFarbe[0]), -1);
     EXPECT_EQ(VorigerAktiverSpieler(spiel, 0, 42), -1);
@@ -189,8 +189,8 @@ TEST_F(Viererschach, VorigerAktiverSpieler) {
 
 TEST(VorigerAktiverSpieler, UebergehtFarbenOhneSitz) {
     // Three seats with colours 1, 0, 3: before colour 3 sits nobody of colour 2.
-    // Taken literally the search stopped there with -1, so "konvertieren" found
-    // no receiver; now it goes on to colour 1, as the turn order does.
+    // The search goes on past it to colour 1, as the turn order does; stopping
+    // there with -1 would leave "konvertieren" without a receiver.
     TSpielOptionen o;
     o.Viererschach = true;
     o.Breite = 12;
@@ -204,7 +204,7 @@ TEST(VorigerAktiverSpieler, UebergehtFarbenOhneSitz) {
     ASSERT_GE(farbe0, 0);
     ASSERT_GE(farbe1, 0);
     ASSERT_GE(farbe3, 0);
-    EXPECT_EQ(VorigerAktiverSpieler(drei, 0, farbe3), farbe1);  // literal: -1
+    EXPECT_EQ(VorigerAktiverSpieler(drei, 0, farbe3), farbe1);  // not -1
     EXPECT_EQ(VorigerAktiverSpieler(drei, 0, farbe0), farbe3);
     EXPECT_EQ(VorigerAktiverSpieler(drei, 0, farbe1), farbe0);
 }
@@ -232,8 +232,8 @@ TEST_F(Viererschach, TeamzusammenhaltUndPunkte) {
     EXPECT_EQ(spiel.phase, PhaseBeendet);
 }
 
-// The team-mate's state change inside the first one ends the match, and the
-// original closed it again when the outer change ended: ratings counted twice.
+// The team-mate's state change inside the first one ends the match; the outer
+// change must not close it again, or the ratings would count twice.
 TEST_F(Viererschach, PartieWirdNurEinmalAbgeschlossen) {
     for (TSpieler& s : spiel.spieler) s.wertung = 1000.0;
     const int8_t team = SpielerVon(spiel, mitFarbe[0]).team;
@@ -242,7 +242,7 @@ TEST_F(Viererschach, PartieWirdNurEinmalAbgeschlossen) {
     // log10(3) x 400; team: 30 x (1 - 0.5) = 15.
     for (const TSpieler& s : spiel.spieler) {
         const bool verloren = s.team == team;
-        // Literally about 959.73 / 1040.19: the changes applied again on the new ratings.
+        // Not about 959.73 / 1040.19, the changes applied again on the new ratings.
         EXPECT_NEAR(s.wertung, verloren ? 977.5 : 1022.5, 1e-9);
         EXPECT_NEAR(s.wertungsAenderung, verloren ? -7.5 : 7.5, 1e-9);
         EXPECT_NEAR(s.teamAnteil, verloren ? -15.0 : 15.0, 1e-9);

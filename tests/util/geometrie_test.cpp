@@ -14,7 +14,7 @@ TEST(WinkelZwischen, Table) {
         {{1, 0}, {0, 2}, 90.0},
         {{0, 0}, {3, 4}, 0.0},  // zero vector
         {{3, 4}, {0, 0}, 0.0},
-        {{2, 5}, {-2, -5}, 180.0},  // the quotient falls just below -1 (the original gave 0.0)
+        {{2, 5}, {-2, -5}, 180.0},  // a quotient just below -1 must give 180, not fail
         {{2, 5}, {4, 10}, 0.0},
         {{1, 0}, {-1, 0}, 180.0},
     };

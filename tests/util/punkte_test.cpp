@@ -36,7 +36,7 @@ TEST(PunkteVerknuepfen, Operations) {
 }
 
 TEST(PunkteVerknuepfen, SumsWrapRoundInsteadOfOverflowing) {
-    // The original's 32-bit sums wrapped; the midpoint halves the wrapped sum.
+    // 32-bit sums wrap, as stored files expect; the midpoint halves the wrapped sum.
     EXPECT_EQ(PunkteVerknuepfen({INT32_MAX, 1}, {1, INT32_MIN}, 2),
               (TPunkt{INT32_MIN, INT32_MIN + 1}));
     EXPECT_EQ(PunkteVerknuepfen({INT32_MAX, 0}, {1, 0}, 8), (TPunkt{INT32_MIN / 2, 0}));

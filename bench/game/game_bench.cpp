@@ -1,0 +1,86 @@
+// Full repaint of the game window's current tab with a piece selected and the
+// move helps on, at 48-pixel squares. Run from the release build:
+//   QT_QPA_PLATFORM=offscreen build/release/bench/game/game_bench
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <QApplication>
+
+#include "game/form2.h"
+#include "rules/abfragen.h"
+#include "rules/neuesspiel.h"
+
+namespace zorvan {
+namespace {
+
+struct TBank {
+    std::unique_ptr<TAnwendungsKontext> kontext = std::make_unique<TAnwendungsKontext>();
+    std::unique_ptr<TForm2> form;
+
+    TBank(const TSpielOptionen& optionen, int spieler, int breite, int hoehe) {
+        TSpielerListe liste;
+        for (int i = 0; i < spieler; ++i) {
+            TSpieler s;
+            s.name = "P" + std::to_string(i);
+            s.team = static_cast<int8_t>(i % 2 + 1);
+            s.sitzNummer = i;
+            s.lobbyId = i;
+            liste.push_back(s);
+        }
+        kontext->Spiel.optionen = optionen;
+        NeuesSpiel(kontext->Spiel, liste);
+        kontext->EigeneIdentitaet.spielerIndex = 0;
+        kontext->EigeneIdentitaet.brett = kontext->Spiel.spieler[0].brett;
+        kontext->ProgrammOptionen.moeglicheZuegeAnzeigen = true;
+        form = std::make_unique<TForm2>(*kontext);
+        form->resize(breite, hoehe);
+        form->show();
+        QCoreApplication::processEvents();
+        form->Angleichen();
+        // Select the first piece of the own player that has somewhere to go.
+        const TBrett& b = kontext->Spiel.bretter[static_cast<size_t>(kontext->EigeneIdentitaet.brett)];
+        for (const TFigur& f : b.figuren) {
+            if (!f.existiert || f.inHand || f.besitzer != 0 || f.art != Springer) continue;
+            const TBildschirmKoordinaten z = form->HoleKoorsZurueck(f.brett, f.x, f.y, false);
+            form->NeueMarkierung(z.ansicht, z.spalte, false, z.zeile);
+            break;
+        }
+    }
+};
+
+void Pruefen(TBank& bank, benchmark::State& state) {
+    if (bank.form->FeldGroesseABfragen() != 48) state.SkipWithError("not 48 pixels");
+    if (bank.form->Auswahl().figur < 0) state.SkipWithError("no piece selected");
+}
+
+void ZweiTandemBretter(benchmark::State& state) {
+    TBank bank(TSpielOptionen{}, 4, 1009, 640);
+    Pruefen(bank, state);
+    for (auto _ : state) bank.form->FelderMalen();
+}
+BENCHMARK(ZweiTandemBretter)->Unit(benchmark::kMillisecond);
+
+void EinBrett16x16(benchmark::State& state) {
+    TSpielOptionen o;
+    o.Tandem = false;
+    o.BrettAnzahl = 1;
+    o.Breite = 16;
+    o.Laenge = 16;
+    TBank bank(o, 2, 1009, 880);
+    Pruefen(bank, state);
+    for (auto _ : state) bank.form->FelderMalen();
+}
+BENCHMARK(EinBrett16x16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zorvan
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
