@@ -50,14 +50,16 @@ TFensterMacher FensterMacher(std::string_view name) {
     if (name == "TForm4") {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm4>();
-            if (TForm1* f1 = p.form1) f1->ueberZeigen = [f1, f4 = form.get()] { ModalZeigen(f4, f1); };
+            if (TForm1* f1 = p.form1)
+                f1->ueberZeigen = [f1, f4 = form.get()] { ModalZeigen(f4, f1); };
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }
     if (name == "TForm9") {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm9>(p.kontext);
-            if (TForm1* f1 = p.form1) f1->hilfeZeigen = [f1, f9 = form.get()] { ModalZeigen(f9, f1); };
+            if (TForm1* f1 = p.form1)
+                f1->hilfeZeigen = [f1, f9 = form.get()] { ModalZeigen(f9, f1); };
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

@@ -2,8 +2,8 @@
 // Small helpers the dialogs share: texts, the language index, placing a
 // dialog and the one-line question.
 
-#include <QString>
 #include <QtCore/qnamespace.h>
+#include <QString>
 #include <optional>
 #include <string_view>
 

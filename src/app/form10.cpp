@@ -15,7 +15,8 @@ namespace {
 
 constexpr QSize FlaggenGroesse(96, 58);
 
-QToolButton* Flaggenknopf(QWidget* eltern, const char* name, const char* text, const QPixmap& bild) {
+QToolButton* Flaggenknopf(QWidget* eltern, const char* name, const char* text,
+                          const QPixmap& bild) {
     auto* k = new QToolButton(eltern);
     k->setObjectName(name);
     k->setText(Utf8(text));

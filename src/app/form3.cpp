@@ -157,8 +157,9 @@ void TForm3::Aufbauen() {
         r->addWidget(ComboBox1, 0, 1);
         r->addWidget(Label3, 1, 0);
         r->addWidget(SpinEdit1, 1, 1);
-        untereinander(r, 2, {CheckBox1, CheckBox2, CheckBox9, CheckBox13, CheckBox14, CheckBox18,
-                             CheckBox17, CheckBox16});
+        untereinander(r, 2,
+                      {CheckBox1, CheckBox2, CheckBox9, CheckBox13, CheckBox14, CheckBox18,
+                       CheckBox17, CheckBox16});
     }
     {
         auto [s, r] = reiter("TabSheet3", "Spiel");
@@ -328,7 +329,8 @@ void TForm3::showEvent(QShowEvent* ereignis) {
 bool TForm3::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == ListView2->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
-        ListView2Click(ListView2->indexAt(maus->position().toPoint()).row());
+        if (maus->button() == Qt::LeftButton)
+            ListView2Click(ListView2->indexAt(maus->position().toPoint()).row());
     } else if (objekt == ListView2 && ereignis->type() == QEvent::KeyRelease) {
         ListView2KeyUp(static_cast<QKeyEvent*>(ereignis)->key());
     }

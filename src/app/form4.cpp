@@ -17,7 +17,8 @@ QPixmap UeberBild(int kante) {
     const double feld = kante / static_cast<double>(felder);
     for (int y = 0; y < felder; ++y) {
         for (int x = 0; x < felder; ++x) {
-            const QColor farbe = (x + y) % 2 == 0 ? QColor(0xEE, 0xD9, 0xB5) : QColor(0xB0, 0x86, 0x5A);
+            const QColor farbe =
+                (x + y) % 2 == 0 ? QColor(0xEE, 0xD9, 0xB5) : QColor(0xB0, 0x86, 0x5A);
             maler.fillRect(QRectF(x * feld, y * feld, feld, feld), farbe);
         }
     }

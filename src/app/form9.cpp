@@ -26,7 +26,8 @@ TForm9::TForm9(const TAnwendungsKontext& kontext, QWidget* parent)
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Label1 = new QLabel(QString::fromUtf8("Bitte wählen sie aus der Liste links ein Hilfethema"), this);
+    Label1 =
+        new QLabel(QString::fromUtf8("Bitte wählen sie aus der Liste links ein Hilfethema"), this);
     Label1->setObjectName("Label1");
     BitBtn1 = new QPushButton("Fertig", this);
     BitBtn1->setObjectName("BitBtn1");
@@ -79,7 +80,9 @@ bool TForm9::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == ListBox1->viewport() && ereignis->type() == QEvent::MouseButtonRelease) {
         // A click where there is no entry changes nothing.
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
-        if (ListBox1->indexAt(maus->position().toPoint()).isValid()) ListBox1Click();
+        if (maus->button() == Qt::LeftButton &&
+            ListBox1->indexAt(maus->position().toPoint()).isValid())
+            ListBox1Click();
     } else if (objekt == ListBox1 && ereignis->type() == QEvent::KeyRelease) {
         ListBox1KeyUp(static_cast<QKeyEvent*>(ereignis)->key());
     }

@@ -15,14 +15,16 @@ namespace {
 
 using enum TUebersetzungsArt;
 
-constexpr TUebersetzung B(std::string_view fenster, std::string_view objekt, std::string_view text) {
+constexpr TUebersetzung B(std::string_view fenster, std::string_view objekt,
+                          std::string_view text) {
     return {fenster, objekt, Beschriftung, -1, text};
 }
 constexpr TUebersetzung R(std::string_view fenster, std::string_view objekt, int8_t reiter,
                           std::string_view text) {
     return {fenster, objekt, Reiter, reiter, text};
 }
-constexpr TUebersetzung H(std::string_view fenster, std::string_view objekt, std::string_view text) {
+constexpr TUebersetzung H(std::string_view fenster, std::string_view objekt,
+                          std::string_view text) {
     return {fenster, objekt, Hinweis, -1, text};
 }
 
@@ -237,7 +239,8 @@ bool UebersetzungSetzen(QObject* objekt, const TUebersetzung& zeile, const QStri
     switch (zeile.art) {
         case Reiter: {
             auto* reiter = qobject_cast<QTabWidget*>(objekt);
-            if (reiter == nullptr || zeile.reiter < 0 || zeile.reiter >= reiter->count()) return false;
+            if (reiter == nullptr || zeile.reiter < 0 || zeile.reiter >= reiter->count())
+                return false;
             reiter->setTabText(zeile.reiter, text);
             return true;
         }

@@ -24,8 +24,8 @@ struct TUebersetzung {
     std::string_view fenster;  // "TForm1", "TForm2", ...
     std::string_view objekt;   // the control's object name
     TUebersetzungsArt art;
-    int8_t reiter;             // tab index for `Reiter`, else -1
-    std::string_view text;     // English, UTF-8
+    int8_t reiter;          // tab index for `Reiter`, else -1
+    std::string_view text;  // English, UTF-8
 };
 
 // Every row of the English caption table.

@@ -44,9 +44,11 @@ const Schalter SchalterTabelle[] = {
      "Mögliche Züge und Hilfen auf dem Brett anzeigen"},
     {&TProgrammOptionen::geraeusche, "CheckBox4", 3, "An"},
     {&TProgrammOptionen::stimme, "CheckBox12", 3, "Stimme"},
-    {&TProgrammOptionen::automatischSpeichern, "CheckBox7", 4, "Alle Partien automatisch speichern"},
+    {&TProgrammOptionen::automatischSpeichern, "CheckBox7", 4,
+     "Alle Partien automatisch speichern"},
     {&TProgrammOptionen::kurzeNotation, "CheckBox11", 4, "Kurze Notation"},
-    {&TProgrammOptionen::kiSichererModus, "CheckBox15", 4, "Computer-KI im sicheren Modus ausführen"},
+    {&TProgrammOptionen::kiSichererModus, "CheckBox15", 4,
+     "Computer-KI im sicheren Modus ausführen"},
     {&TProgrammOptionen::alsZuschauer, "CheckBox6", 5, "Als Zuschauer einklinken"},
     {&TProgrammOptionen::zumLetztenZugSpringen, "CheckBox3", 6,
      "Zum Brett springen, wo der letzte Zug getan wurde"},
@@ -76,7 +78,8 @@ TEST(Optionsdialog, EachSwitchHasItsOwnBoxOnItsTab) {
         k.ProgrammOptionen.*(s.feld) = true;
         f.Abgeben();
         for (const Schalter& andere : SchalterTabelle)
-            EXPECT_EQ(Haken(f, andere.haken)->isChecked(), &andere == &s) << s.haken << " " << andere.haken;
+            EXPECT_EQ(Haken(f, andere.haken)->isChecked(), &andere == &s)
+                << s.haken << " " << andere.haken;
 
         // Only this box ticked: only this switch on.
         k.ProgrammOptionen = TProgrammOptionen{};
@@ -84,7 +87,8 @@ TEST(Optionsdialog, EachSwitchHasItsOwnBoxOnItsTab) {
             Haken(f, andere.haken)->setChecked(&andere == &s);
         f.Aufnehmen();
         for (const Schalter& andere : SchalterTabelle)
-            EXPECT_EQ(k.ProgrammOptionen.*(andere.feld), &andere == &s) << s.haken << " " << andere.haken;
+            EXPECT_EQ(k.ProgrammOptionen.*(andere.feld), &andere == &s)
+                << s.haken << " " << andere.haken;
     }
     // The safe-mode switch is never shown.
     f.show();
@@ -96,7 +100,8 @@ TEST(Optionsdialog, DefaultsAndLists) {
     TAnwendungsKontext k;
     TForm3 f(k);
     EXPECT_EQ(f.windowTitle(), "Optionen");
-    const QStringList reiter{"Spieler", "Oberfläche", "Spiel", "Geräusche", "Extras", "Netzwerk", "Analyse"};
+    const QStringList reiter{"Spieler", "Oberfläche", "Spiel",  "Geräusche",
+                             "Extras",  "Netzwerk",   "Analyse"};
     ASSERT_EQ(f.PageControl1->count(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(f.PageControl1->tabText(i), reiter[i]);
     EXPECT_EQ(f.ComboBox1->currentText(), "Erde");
@@ -185,7 +190,8 @@ TEST(Optionsdialog, ProfileRowsRoundRatingsHalfToEvenAndSelectTheCurrent) {
     TForm3 f(k);
     f.show();
     ASSERT_EQ(f.ListView2->topLevelItemCount(), 3);
-    const QStringList erwartet[] = {{"Anna", "3", "1234"}, {"Bert", "12", "1236"}, {"Cleo", "0", "999"}};
+    const QStringList erwartet[] = {
+        {"Anna", "3", "1234"}, {"Bert", "12", "1236"}, {"Cleo", "0", "999"}};
     for (int z = 0; z < 3; ++z) {
         const QTreeWidgetItem* zeile = f.ListView2->topLevelItem(z);
         EXPECT_EQ((QStringList{zeile->text(0), zeile->text(1), zeile->text(2)}), erwartet[z]);
@@ -216,6 +222,10 @@ TEST(Optionsdialog, ChoosingAProfileByClickKeysAndTab) {
     QTest::mouseClick(feld, Qt::LeftButton, {}, ZeilenMitte(f, 1));
     EXPECT_EQ(k.ProfilIndex, 1);
     EXPECT_EQ(t.form1().Edit3->text(), "Bert's Spiel");
+
+    // A right click chooses nothing.
+    QTest::mouseClick(feld, Qt::RightButton, {}, ZeilenMitte(f, 0));
+    EXPECT_EQ(k.ProfilIndex, 1);
 
     // Below the rows: no profile.
     const QPoint darunter(ZeilenMitte(f, 1).x(), ZeilenMitte(f, 1).y() + 60);
@@ -314,7 +324,8 @@ TEST(Optionsdialog, LobbyNetworkGameAndEditorLockPlayerAndNetworkTabs) {
     auto& f = t.Form<TForm3>("TForm3");
     auto gesperrt = [&] {
         std::vector<bool> aus;
-        for (int i = 0; i < f.PageControl1->count(); ++i) aus.push_back(!f.PageControl1->widget(i)->isEnabled());
+        for (int i = 0; i < f.PageControl1->count(); ++i)
+            aus.push_back(!f.PageControl1->widget(i)->isEnabled());
         return aus;
     };
     const std::vector<bool> frei(7, false);

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
-#include <algorithm>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "app/form9.h"
 #include "app/hilfetexte.h"
@@ -39,12 +39,15 @@ TEST(Hilfe, TitlesFollowTheLanguageAtCreation) {
         QStringList titel;
     };
     const Fall faelle[] = {
-        {0, {"Performance", "Material im Tandem", "Zauberschach", "Grafikfehler",
-             QString::fromUtf8("Über Netzwerk/Internet spielen"), "Rollenspielschach"}},
-        {1, {"Performance", "Reserver for Bughouse", "Enchantment chess", "Graphical errors",
-             "Play on network/internet", "Roleplay chess"}},
-        {9, {"Performance", "Material im Tandem", "Zauberschach", "Grafikfehler",
-             QString::fromUtf8("Über Netzwerk/Internet spielen"), "Rollenspielschach"}},
+        {0,
+         {"Performance", "Material im Tandem", "Zauberschach", "Grafikfehler",
+          QString::fromUtf8("Über Netzwerk/Internet spielen"), "Rollenspielschach"}},
+        {1,
+         {"Performance", "Reserver for Bughouse", "Enchantment chess", "Graphical errors",
+          "Play on network/internet", "Roleplay chess"}},
+        {9,
+         {"Performance", "Material im Tandem", "Zauberschach", "Grafikfehler",
+          QString::fromUtf8("Über Netzwerk/Internet spielen"), "Rollenspielschach"}},
     };
     for (const Fall& fall : faelle) {
         TAnwendungsKontext k;
@@ -122,15 +125,20 @@ TEST(Hilfe, ArrowKeysMoveAndShowOtherKeysDoNot) {
     Anklicken(f, 0);
     struct Schritt {
         Qt::Key taste;
-        int zeile;       // selection afterwards
-        int textThema;   // topic whose text is shown afterwards
+        int zeile;      // selection afterwards
+        int textThema;  // topic whose text is shown afterwards
     };
     const Schritt schritte[] = {
-        {Qt::Key_Down, 1, 1}, {Qt::Key_Down, 2, 2}, {Qt::Key_Up, 1, 1},
+        {Qt::Key_Down, 1, 1},
+        {Qt::Key_Down, 2, 2},
+        {Qt::Key_Up, 1, 1},
         {Qt::Key_Right, 1, 1},
         // Keys that move the selection without being arrows leave the text.
-        {Qt::Key_End, 5, 1},  {Qt::Key_Up, 4, 4},   {Qt::Key_Home, 0, 4},
-        {Qt::Key_Left, 0, 0}, {Qt::Key_Up, 0, 0},
+        {Qt::Key_End, 5, 1},
+        {Qt::Key_Up, 4, 4},
+        {Qt::Key_Home, 0, 4},
+        {Qt::Key_Left, 0, 0},
+        {Qt::Key_Up, 0, 0},
     };
     for (const Schritt& s : schritte) {
         QTest::keyClick(f.ListBox1, s.taste);

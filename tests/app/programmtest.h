@@ -19,7 +19,7 @@
 namespace zorvan::test {
 
 struct TStart {
-    uint8_t sprache = 0;      // written to "option"
+    uint8_t sprache = 0;       // written to "option"
     bool ersterStart = false;  // false: "benutzer.ini" says the chooser was seen
     TProfile profile{};        // written to "profile"
     int32_t profilIndex = -1;

@@ -161,7 +161,8 @@ TEST(Beschriftungen, HintRowsSetTheToolTip) {
     QWidget fenster;
     auto* knopf = new QCheckBox("Alle", &fenster);
     knopf->setObjectName("SpeedButton3");
-    const TUebersetzung hinweis{"TForm2", "SpeedButton3", TUebersetzungsArt::Hinweis, -1, "Tell all"};
+    const TUebersetzung hinweis{"TForm2", "SpeedButton3", TUebersetzungsArt::Hinweis, -1,
+                                "Tell all"};
     ASSERT_TRUE(UebersetzungSetzen(knopf, hinweis, "Tell all"));
     EXPECT_EQ(knopf->toolTip(), "Tell all");
     EXPECT_EQ(knopf->text(), "Alle");
