@@ -1,11 +1,15 @@
 #include "app/fenster.h"
 
+#include <QEvent>
+#include <QPointer>
+
 #include "app/fensterhilfe.h"
 #include "app/form1.h"
 #include "app/form10.h"
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/form9.h"
+#include "game/form2.h"
 
 namespace zorvan {
 
@@ -18,11 +22,27 @@ QWidget* TProgramm::Fenster(std::string_view name) const {
 
 namespace {
 
-// A dialog shown modally at the centre of the main window.
+// A dialog shown modally at the centre of the main window; the hooks hold
+// guarded pointers because the windows are freed one after the other at the end.
 void ModalZeigen(QDialog* dialog, const QWidget* mitte) {
+    if (dialog == nullptr) return;
     Zentrieren(dialog, mitte);
     dialog->exec();
 }
+
+// Gives the main window back when the game window has been closed.
+class TRueckkehr : public QObject {
+  public:
+    TRueckkehr(TForm1* form1, QObject* eltern) : QObject(eltern), form1_(form1) {}
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Hide && !ereignis->spontaneous() && form1_)
+            form1_->SpielfensterGeschlossen();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+  private:
+    QPointer<TForm1> form1_;  // the windows may go in any order at the end
+};
 
 }  // namespace
 
@@ -34,15 +54,29 @@ TFensterMacher FensterMacher(std::string_view name) {
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }
+    if (name == "TForm2") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm2>(p.kontext);
+            TForm2* spielfenster = form.get();
+            p.form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
+            spielfenster->installEventFilter(new TRueckkehr(p.form1, spielfenster));
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
     if (name == "TForm3") {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm3>(p.kontext);
-            TForm3* f3 = form.get();
             if (TForm1* f1 = p.form1) {
-                f3->profilGewaehlt = [f1](int32_t zeile) { f1->ProfilGewaehlt(zeile); };
-                f1->optionenEinfrieren = [f3](bool an) { f3->Einfrieren(an); };
-                f1->optionenZeigen = [f1, f3] { ModalZeigen(f3, f1); };
-                f3->Einfrieren(f1->eingefroren());
+                QPointer<TForm1> haupt(f1);
+                QPointer<TForm3> f3(form.get());
+                form->profilGewaehlt = [haupt](int32_t zeile) {
+                    if (haupt) haupt->ProfilGewaehlt(zeile);
+                };
+                f1->optionenEinfrieren = [f3](bool an) {
+                    if (f3) f3->Einfrieren(an);
+                };
+                f1->optionenZeigen = [haupt, f3] { ModalZeigen(f3, haupt); };
+                form->Einfrieren(f1->eingefroren());
             }
             return std::unique_ptr<QWidget>(std::move(form));
         };
@@ -51,7 +85,7 @@ TFensterMacher FensterMacher(std::string_view name) {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm4>();
             if (TForm1* f1 = p.form1)
-                f1->ueberZeigen = [f1, f4 = form.get()] { ModalZeigen(f4, f1); };
+                f1->ueberZeigen = [f1, f4 = QPointer<TForm4>(form.get())] { ModalZeigen(f4, f1); };
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }
@@ -59,7 +93,7 @@ TFensterMacher FensterMacher(std::string_view name) {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm9>(p.kontext);
             if (TForm1* f1 = p.form1)
-                f1->hilfeZeigen = [f1, f9 = form.get()] { ModalZeigen(f9, f1); };
+                f1->hilfeZeigen = [f1, f9 = QPointer<TForm9>(form.get())] { ModalZeigen(f9, f1); };
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

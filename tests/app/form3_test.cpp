@@ -367,3 +367,21 @@ TEST(Optionsdialog, MainMenuOpensTheDialogsModally) {
 
 }  // namespace
 }  // namespace zorvan::test
+
+namespace zorvan::test {
+namespace {
+
+TEST(Optionsdialog, WindowsFreedInCreationOrderWhileTheGameWindowIsOpen) {
+    // Freeing the game window hides it, which gives the main window back and
+    // unlocks the options dialog; by then both may be gone already.
+    TTestProgramm t;
+    QWidget* spielfenster = t.programm().Fenster("TForm2");
+    ASSERT_NE(spielfenster, nullptr);
+    t.form1().NetzModusSetzen(NetzEditor);
+    spielfenster->show();
+    t.programm().fenster.clear();
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace zorvan::test
