@@ -1,6 +1,13 @@
 #include "app/fenster.h"
 
+#include <QPointer>
+
+#include "app/fensterhilfe.h"
 #include "app/form1.h"
+#include "app/form10.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/form9.h"
 #include "game/form2.h"
 
 namespace zorvan {
@@ -11,6 +18,18 @@ QWidget* TProgramm::Fenster(std::string_view name) const {
     }
     return nullptr;
 }
+
+namespace {
+
+// A dialog shown modally at the centre of the main window; the hooks hold
+// guarded pointers because the windows are freed one after the other at the end.
+void ModalZeigen(QDialog* dialog, const QWidget* mitte) {
+    if (dialog == nullptr) return;
+    Zentrieren(dialog, mitte);
+    dialog->exec();
+}
+
+}  // namespace
 
 TFensterMacher FensterMacher(std::string_view name) {
     if (name == "TForm1") {
@@ -24,15 +43,63 @@ TFensterMacher FensterMacher(std::string_view name) {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm2>(p.kontext);
             TForm2* spielfenster = form.get();
-            TForm1* form1 = p.form1;
-            form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
-            form1->starteLokalesSpiel = [spielfenster] { spielfenster->StartelokalesSpiel(); };
-            // Closing the game window sets the mode and gives the main window back.
-            spielfenster->netzModusSetzen = [form1](uint8_t modus) { form1->NetzModusSetzen(modus); };
-            spielfenster->hauptfensterZeigen = [form1] { form1->show(); };
-            spielfenster->optionenZeigen = [form1] {
-                if (form1->optionenZeigen) form1->optionenZeigen();
+            TForm1* f1 = p.form1;
+            f1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
+            f1->starteLokalesSpiel = [spielfenster] { spielfenster->StartelokalesSpiel(); };
+            // Closing the game window sets the mode and gives the main window back; the
+            // main window may already be gone when the windows are freed at the end.
+            QPointer<TForm1> form1(f1);
+            spielfenster->netzModusSetzen = [form1](uint8_t modus) {
+                if (form1) form1->NetzModusSetzen(modus);
             };
+            spielfenster->hauptfensterZeigen = [form1] {
+                if (form1) form1->show();
+            };
+            spielfenster->optionenZeigen = [form1] {
+                if (form1 && form1->optionenZeigen) form1->optionenZeigen();
+            };
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm3") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm3>(p.kontext);
+            if (TForm1* f1 = p.form1) {
+                QPointer<TForm1> haupt(f1);
+                QPointer<TForm3> f3(form.get());
+                form->profilGewaehlt = [haupt](int32_t zeile) {
+                    if (haupt) haupt->ProfilGewaehlt(zeile);
+                };
+                f1->optionenEinfrieren = [f3](bool an) {
+                    if (f3) f3->Einfrieren(an);
+                };
+                f1->optionenZeigen = [haupt, f3] { ModalZeigen(f3, haupt); };
+                form->Einfrieren(f1->eingefroren());
+            }
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm4") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm4>();
+            if (TForm1* f1 = p.form1)
+                f1->ueberZeigen = [f1, f4 = QPointer<TForm4>(form.get())] { ModalZeigen(f4, f1); };
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm9") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm9>(p.kontext);
+            if (TForm1* f1 = p.form1)
+                f1->hilfeZeigen = [f1, f9 = QPointer<TForm9>(form.get())] { ModalZeigen(f9, f1); };
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm10") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm10>(
+                p.kontext, [&p](std::string_view fenster) { return p.Fenster(fenster); });
+            form->FormCreate();
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

@@ -53,7 +53,10 @@ TEST(Bilder, JedeSeiteDesHauptfensters) {
 TEST(Bilder, SpielfensterNachEinzelspiel) {
     test::Datenordner ordner;
     TProgramm programm;
+    test::Dialoge sprachwahl;
+    sprachwahl.Abbrechen();  // the language chooser of a first start
     ASSERT_TRUE(FensterErzeugen(programm));
+    ASSERT_TRUE(sprachwahl.alleBeantwortet());
     test::AnnaEintragen(programm.kontext);
     programm.kontext.SpielOptionen.ComputerAnzahl = 0;
     programm.form1->SpinEdit5->setValue(0);

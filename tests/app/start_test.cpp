@@ -169,7 +169,10 @@ TEST(Programmstart, OrdnerNichtAnlegbarMeldetUndSchreibtNichts) {
 TEST(Programmstart, FensterInDerFestenReihenfolge) {
     Datenordner ordner;
     TProgramm programm;
+    test::Dialoge dialoge;
+    dialoge.Abbrechen();  // the language chooser of a first start
     ASSERT_TRUE(FensterErzeugen(programm));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
     ASSERT_FALSE(programm.fenster.empty());
     EXPECT_EQ(programm.fenster.front().first, "TForm1");
     EXPECT_EQ(programm.Fenster("TForm1"), programm.form1);
@@ -187,7 +190,10 @@ TEST(Programmstart, FensterInDerFestenReihenfolge) {
 TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck) {
     Datenordner ordner;
     TProgramm programm;
+    test::Dialoge sprachwahl;
+    sprachwahl.Abbrechen();  // the language chooser of a first start
     ASSERT_TRUE(FensterErzeugen(programm));
+    ASSERT_TRUE(sprachwahl.alleBeantwortet());
     QWidget* spielfenster = programm.Fenster("TForm2");
     ASSERT_NE(spielfenster, nullptr);
     TForm1& f = *programm.form1;
