@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/bevorzugt.h"
 #include "lobby/kontext.h"
+#include "lobby/offenespiele.h"
 
 class QAction;
 class QCheckBox;
@@ -28,6 +30,8 @@ class QToolButton;
 class QTreeWidget;
 
 namespace zorvan {
+
+class TInternetTransfers;
 
 // A spin field that can be set to refuse typing, leaving only its arrows.
 class TSpinEdit : public QSpinBox {
@@ -56,13 +60,17 @@ class TForm1 : public QMainWindow {
     std::function<void(bool)>
         optionenEinfrieren;  // locks the dialog's "Spieler" and "Netzwerk" pages
     std::function<void(uint8_t)> netzModusSockets;  // closes the sockets for mode 0
-    std::function<std::string()> adresseSuchen;     // the public address or the lookup's error text
+    // A stand-in for the public-address lookup; when empty, a click on the
+    // memo looks the address up on a worker and appends the line when it ends.
+    std::function<std::string()> adresseSuchen;
     std::function<void()> einleiten;                // "Einleiten" on the host panel
     std::function<void()> verbinden;                // "Verbinden"
     std::function<void()> spielStarten;             // "Spiel starten"
     std::function<void()> chatSenden;               // "Senden"
     std::function<void()> lobbyVerlassen;           // "Zurück" in the lobby
-    std::function<void()> spieleAktualisieren;      // refresh of the open-games list
+    std::function<void()> spieleAktualisieren;      // refresh of the open-games list (defaults to `SpieleAktualisieren`)
+    std::function<TDatumZeit()> uhr;                // local date and time (defaults to the clock)
+    std::function<int32_t()> offeneVerbindungen;     // the host's open server connections
     std::function<bool()> serverOffen;              // the host's server is open
     std::function<void(int32_t)> rdyAnAlle;         // RDY of the entry at this index to all
     std::function<void()> spielerEinstellungSenden;  // own RDY to the server
@@ -99,6 +107,22 @@ class TForm1 : public QMainWindow {
     void SeiteZeigen(QGroupBox* seite);
     // The current values of the fields kept in "benutzer.ini".
     TBevorzugteEinstellungen bevorzugteFelder() const;
+
+    // --- Open-games list. ---
+    // The transfers of the list: upload, deletion, download, address lookup.
+    TInternetTransfers& internet() { return *internet_; }
+    // "Teilnehmen" and "Aktualisieren": "Bitte warten...", an empty list and
+    // a download; the list is filled when the download has ended.
+    void SpieleAktualisieren();
+    // The chosen row's details: caption, host address, tandem and four-player.
+    void ListView1Change();
+    // The own announcement from the host panel and the options, all but the
+    // host address, which the upload's worker looks up.
+    THochladeSpiel Findehochladespieler() const;
+    // Hosting: announce the game. Start and leaving the lobby: take it back.
+    // Both queue behind a running one, so they end in the order called.
+    void AnkuendigungHochladen();
+    void AnkuendigungLoeschen();
 
     // --- Handlers. ---
     void SpeedButton1Click();   // "Einzelspiel"
@@ -144,8 +168,13 @@ class TForm1 : public QMainWindow {
                                          const QString& vorschlag);
     void Melden(const QString& text);
     QString Text(size_t nummer) const;
+    void InternetVorbereiten();
+    void OffeneSpieleZeigen();
+    void AdresseNachgeschlagen(const QString& text);
 
     TAnwendungsKontext& kontext_;
+    std::unique_ptr<TInternetTransfers> internet_;
+    int32_t adressKlicks_ = 0;  // memo clicks waiting for the running lookup
     QString startFehler_;
     bool eingefroren_ = false;
     bool geschlossen_ = false;
@@ -185,6 +214,7 @@ class TForm1 : public QMainWindow {
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Image3 = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label33 = nullptr;
     QWidget* SpinButton1 = nullptr;
     QToolButton *SpinButton1Hoch = nullptr, *SpinButton1Runter = nullptr;
     QAction *Optionen1 = nullptr, *Beenden1 = nullptr, *ber1 = nullptr,
