@@ -75,10 +75,8 @@ void TForm1::OffeneSpieleZeigen() {
         }
     }
     Label25->hide();
-    if (QTreeWidgetItem* erste = ListView1->topLevelItem(0)) {
-        ListView1->setCurrentItem(erste);
-        ListView1Change();
-    }
+    // The list was cleared, so this changes the current row and shows its details.
+    if (QTreeWidgetItem* erste = ListView1->topLevelItem(0)) ListView1->setCurrentItem(erste);
 }
 
 void TForm1::ListView1Change() {
