@@ -212,9 +212,9 @@ TEST_F(OffeneSpieleFenster, FailuresShowTheNoGamesTextWhileAGuiTimerTicks) {
     ASSERT_TRUE(host.hochladen());
     QTcpServer stumm;  // takes the connection and never greets
     ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost));
+    // The silent server is given up after a second.
     TTransferGrenzen kurz = test::Grenzen();
     kurz.verbindenMs = 1000;
-    gast.f->internet().grenzenSetzen(kurz);
     const struct {
         const char* fall;
         TFTPZugang zugang;
@@ -225,10 +225,12 @@ TEST_F(OffeneSpieleFenster, FailuresShowTheNoGamesTextWhileAGuiTimerTicks) {
     };
     for (const auto& fall : faelle) {
         gast.k.Onlinezugang = test::Zugang();
+        gast.f->internet().grenzenSetzen(test::Grenzen());
         gast.aktualisieren();
         ASSERT_EQ(gast.f->ListView1->topLevelItemCount(), 1) << fall.fall;
 
         gast.k.Onlinezugang = fall.zugang;
+        gast.f->internet().grenzenSetzen(kurz);
         int takte = 0;
         QTimer takt;
         QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
