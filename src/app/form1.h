@@ -60,17 +60,13 @@ class TForm1 : public QMainWindow {
     std::function<void(bool)>
         optionenEinfrieren;  // locks the dialog's "Spieler" and "Netzwerk" pages
     std::function<void(uint8_t)> netzModusSockets;  // closes the sockets for mode 0
-    // A stand-in for the public-address lookup; when empty, a click on the
-    // memo looks the address up on a worker and appends the line when it ends.
-    std::function<std::string()> adresseSuchen;
+    std::function<std::string()> adresseSuchen;     // the public address or the lookup's error text
     std::function<void()> einleiten;                // "Einleiten" on the host panel
     std::function<void()> verbinden;                // "Verbinden"
     std::function<void()> spielStarten;             // "Spiel starten"
     std::function<void()> chatSenden;               // "Senden"
     std::function<void()> lobbyVerlassen;           // "Zurück" in the lobby
-    std::function<void()> spieleAktualisieren;      // refresh of the open-games list (defaults to `SpieleAktualisieren`)
-    std::function<TDatumZeit()> uhr;                // local date and time (defaults to the clock)
-    std::function<int32_t()> offeneVerbindungen;     // the host's open server connections
+    std::function<void()> spieleAktualisieren;      // refresh of the open-games list
     std::function<bool()> serverOffen;              // the host's server is open
     std::function<void(int32_t)> rdyAnAlle;         // RDY of the entry at this index to all
     std::function<void()> spielerEinstellungSenden;  // own RDY to the server
@@ -78,6 +74,11 @@ class TForm1 : public QMainWindow {
     std::function<void(const QString&)> homepageOeffnen;
     std::function<bool()> clientVerbunden;  // the client socket is connected
     std::function<void()> beendet;          // runs when the main window has closed
+
+    // Local date and time for the list's filter and the announcement (the
+    // clock when empty), and the host's open server connections (0 when empty).
+    std::function<TDatumZeit()> uhr;
+    std::function<int32_t()> offeneVerbindungen;
 
     // The game window has closed: lobby mode while connected, else none; a new
     // match seed; the main window again.

@@ -17,7 +17,9 @@ namespace zorvan {
 
 namespace {
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+QString Q(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 }  // namespace
 
@@ -31,6 +33,7 @@ void TForm1::InternetVorbereiten() {
 }
 
 void TForm1::Memo1Click() {
+    // A stand-in lookup answers at once; the real one runs on a worker.
     if (adresseSuchen) {
         Memo1->appendPlainText(Text(TextDeineIp) + QString::fromStdString(adresseSuchen()));
         return;
@@ -56,9 +59,9 @@ void TForm1::SpieleAktualisieren() {
 void TForm1::OffeneSpieleZeigen() {
     const uint8_t sprache = kontext_.ProgrammOptionen.sprache;
     kontext_.Internetdateien = internet_->Internetdateien();
-    TAktualisierung a = OffeneSpieleAktualisieren(kontext_.Datenordner + "/internet",
-                                                  kontext_.Internetdateien,
-                                                  uhr ? uhr() : JetztLokal(), sprache);
+    TAktualisierung a =
+        OffeneSpieleAktualisieren(kontext_.Datenordner + "/internet", kontext_.Internetdateien,
+                                  uhr ? uhr() : JetztLokal(), sprache);
     kontext_.OffeneSpiele = std::move(a.spiele);
     ListView1->clear();
     if (a.keineSpiele) {
@@ -82,8 +85,9 @@ void TForm1::OffeneSpieleZeigen() {
 void TForm1::ListView1Change() {
     QTreeWidgetItem* gewaehlt = ListView1->currentItem();
     if (gewaehlt == nullptr) return;
-    const std::optional<TSpielDetails> d = SpielDetails(
-        kontext_.OffeneSpiele, ListView1->indexOfTopLevelItem(gewaehlt), kontext_.ProgrammOptionen.sprache);
+    const std::optional<TSpielDetails> d =
+        SpielDetails(kontext_.OffeneSpiele, ListView1->indexOfTopLevelItem(gewaehlt),
+                     kontext_.ProgrammOptionen.sprache);
     if (!d) return;
     GroupBox4->setTitle(QString::fromStdString(d->titel));
     Edit1->setText(QString::fromStdString(d->adresse));

@@ -9,8 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -219,8 +219,8 @@ TEST_F(OffeneSpieleFenster, FailuresShowTheNoGamesTextWhileAGuiTimerTicks) {
         const char* fall;
         TFTPZugang zugang;
     } faelle[] = {
-        {"server silent", {"127.0.0.1:" + std::to_string(stumm.serverPort()), "zorvan",
-                           test::ServerKennwort}},
+        {"server silent",
+         {"127.0.0.1:" + std::to_string(stumm.serverPort()), "zorvan", test::ServerKennwort}},
         {"wrong password", {test::Zugang().Host, "zorvan", "falsch"}},
     };
     for (const auto& fall : faelle) {
