@@ -194,6 +194,26 @@ TEST_F(OffeneSpieleFenster, RefreshOnASecondInstanceListsPicksAndForgetsTheGame)
               "auf \"Verbinden\".");
 }
 
+// "Teilnehmen" refreshes too; "Aktualisieren" while that download runs starts
+// none, and the running one's end fills the list once. A stranger's game name
+// is shown as it is, never read as markup.
+TEST_F(OffeneSpieleFenster, TeilnehmenThenAktualisierenAtOnceDownloadOnce) {
+    TInstanz host, gast;
+    host.f->Edit3->setText("<b>Fett</b> & Co");
+    ASSERT_TRUE(host.hochladen());
+    gast.f->SeiteZeigen(gast.f->GroupBox2);
+    QTest::mouseClick(gast.f->SpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(gast.f->sichtbareSeite(), gast.f->GroupBox3);
+    EXPECT_TRUE(gast.f->internet().runterladenLaeuft());
+    QTest::mouseClick(gast.f->SpeedButton5, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !gast.f->Label25->isVisibleTo(gast.f->GroupBox3); }, 30000));
+    ASSERT_EQ(gast.f->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(test::Anzahl(test::Befehle(), "RETR " + host.code()), 1u);
+    EXPECT_EQ(gast.zeile(0)[0], "<b>Fett</b> & Co");
+    EXPECT_EQ(gast.f->GroupBox4->title(), "<b>Fett</b> & Co");
+}
+
 TEST_F(OffeneSpieleFenster, HostAndLeaveAtOnceLeavesNoFile) {
     TInstanz host;
     QSignalSpy geloescht(&host.f->internet(), &TInternetTransfers::LoeschenFertig);
