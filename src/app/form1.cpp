@@ -17,6 +17,7 @@
 #include "lobby/einzelspiel.h"
 #include "lobby/lobbytexte.h"
 #include "lobby/profile.h"
+#include "platform/internetauftraege.h"
 
 namespace zorvan {
 
@@ -24,10 +25,11 @@ TForm1::TForm1(TAnwendungsKontext& kontext, QWidget* parent)
     : QMainWindow(parent), kontext_(kontext) {
     Aufbauen();
     starteLokalesSpiel = [this] { LokalesSpielStarten(kontext_); };
-    adresseSuchen = [] { return std::string("Unknown error"); };
+    spieleAktualisieren = [this] { SpieleAktualisieren(); };
     homepageOeffnen = [](const QString& adresse) { QDesktopServices::openUrl(QUrl(adresse)); };
     // The window's creation: preparation, then the controls.
     Vorbereiten();
+    InternetVorbereiten();
     if (gestartet()) Einrichten();
 }
 
@@ -74,11 +76,6 @@ TBevorzugteEinstellungen TForm1::bevorzugteFelder() const {
 void TForm1::FormShow() {
     Memo1->clear();
     Memo1->appendPlainText(Text(TextIpKlicken));
-}
-
-void TForm1::Memo1Click() {
-    const std::string adresse = adresseSuchen ? adresseSuchen() : std::string("Unknown error");
-    Memo1->appendPlainText(Text(TextDeineIp) + QString::fromStdString(adresse));
 }
 
 void TForm1::FormClose() {

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/bevorzugt.h"
 #include "lobby/kontext.h"
+#include "lobby/offenespiele.h"
 
 class QAction;
 class QCheckBox;
@@ -28,6 +30,8 @@ class QToolButton;
 class QTreeWidget;
 
 namespace zorvan {
+
+class TInternetTransfers;
 
 // A spin field that can be set to refuse typing, leaving only its arrows.
 class TSpinEdit : public QSpinBox {
@@ -71,6 +75,11 @@ class TForm1 : public QMainWindow {
     std::function<bool()> clientVerbunden;  // the client socket is connected
     std::function<void()> beendet;          // runs when the main window has closed
 
+    // Local date and time for the list's filter and the announcement (the
+    // clock when empty), and the host's open server connections (0 when empty).
+    std::function<TDatumZeit()> uhr;
+    std::function<int32_t()> offeneVerbindungen;
+
     // The game window has closed: lobby mode while connected, else none; a new
     // match seed; the main window again.
     void SpielfensterGeschlossen();
@@ -99,6 +108,22 @@ class TForm1 : public QMainWindow {
     void SeiteZeigen(QGroupBox* seite);
     // The current values of the fields kept in "benutzer.ini".
     TBevorzugteEinstellungen bevorzugteFelder() const;
+
+    // --- Open-games list. ---
+    // The transfers of the list: upload, deletion, download, address lookup.
+    TInternetTransfers& internet() { return *internet_; }
+    // "Teilnehmen" and "Aktualisieren": "Bitte warten...", an empty list and
+    // a download; the list is filled when the download has ended.
+    void SpieleAktualisieren();
+    // The chosen row's details: caption, host address, tandem and four-player.
+    void ListView1Change();
+    // The own announcement from the host panel and the options, all but the
+    // host address, which the upload's worker looks up.
+    THochladeSpiel Findehochladespieler() const;
+    // Hosting: announce the game. Start and leaving the lobby: take it back.
+    // Both queue behind a running one, so they end in the order called.
+    void AnkuendigungHochladen();
+    void AnkuendigungLoeschen();
 
     // --- Handlers. ---
     void SpeedButton1Click();   // "Einzelspiel"
@@ -144,8 +169,13 @@ class TForm1 : public QMainWindow {
                                          const QString& vorschlag);
     void Melden(const QString& text);
     QString Text(size_t nummer) const;
+    void InternetVorbereiten();
+    void OffeneSpieleZeigen();
+    void AdresseNachgeschlagen(const QString& text);
 
     TAnwendungsKontext& kontext_;
+    std::unique_ptr<TInternetTransfers> internet_;
+    int32_t adressKlicks_ = 0;  // memo clicks waiting for the running lookup
     QString startFehler_;
     bool eingefroren_ = false;
     bool geschlossen_ = false;
@@ -185,6 +215,7 @@ class TForm1 : public QMainWindow {
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Image3 = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label33 = nullptr;
     QWidget* SpinButton1 = nullptr;
     QToolButton *SpinButton1Hoch = nullptr, *SpinButton1Runter = nullptr;
     QAction *Optionen1 = nullptr, *Beenden1 = nullptr, *ber1 = nullptr,

@@ -191,23 +191,29 @@ QWidget* TForm1::Teilnahmeseite() {
     GroupBox4 = Seite(GroupBox3, "GroupBox4", "Information");
     auto* info = new QGridLayout(GroupBox4);
     info->addWidget(Beschriftung(GroupBox4, "Label20", "Tandem: "), 0, 0);
-    info->addWidget(Beschriftung(GroupBox4, "Label23", ""), 0, 1);
+    Label23 = Beschriftung(GroupBox4, "Label23", "");
+    Label24 = Beschriftung(GroupBox4, "Label24", "");
+    info->addWidget(Label23, 0, 1);
     info->addWidget(Beschriftung(GroupBox4, "Label26", "Vierer: "), 1, 0);
-    info->addWidget(Beschriftung(GroupBox4, "Label24", ""), 1, 1);
+    info->addWidget(Label24, 1, 1);
     info->setColumnStretch(1, 1);
-    auto* warten = Beschriftung(GroupBox3, "Label25", "Bitte warten...");
-    warten->hide();
-    auto* keine = Beschriftung(GroupBox3, "Label33", "");
-    keine->setWordWrap(true);
-    keine->hide();
+    Label25 = Beschriftung(GroupBox3, "Label25", "Bitte warten...");
+    Label25->hide();
+    Label33 = Beschriftung(GroupBox3, "Label33", "");
+    Label33->setWordWrap(true);
+    Label33->hide();
+    for (QLabel* l : {Label23, Label24, Label33}) l->setTextFormat(Qt::PlainText);
     Edit1 = Neu<QLineEdit>(GroupBox3, "Edit1", QString("127.0.0.1"));
-    Edit1->setMaxLength(AdresseMaximum);
+    // Typing stops at 15 characters; a chosen game's address text (an error
+    // text of the lookup, say) is shown whole, which a length limit would cut.
+    Edit1->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString(".{0,%1}").arg(AdresseMaximum)), Edit1));
     SpeedButton6 = Knopf(GroupBox3, "SpeedButton6", "Verbinden");
     SpeedButton5 = Knopf(GroupBox3, "SpeedButton5", "Aktualisieren");
     SpeedButton13 = Knopf(GroupBox3, "SpeedButton13", "Zurück");
     raster->addWidget(ListView1, 0, 0, 1, 3);
-    raster->addWidget(warten, 1, 0, 1, 3);
-    raster->addWidget(keine, 2, 0, 1, 3);
+    raster->addWidget(Label25, 1, 0, 1, 3);
+    raster->addWidget(Label33, 2, 0, 1, 3);
     raster->addWidget(GroupBox4, 3, 0, 1, 3);
     raster->addWidget(Beschriftung(GroupBox3, "Label14", "IP"), 4, 0);
     raster->addWidget(Edit1, 4, 1, 1, 2);
@@ -222,6 +228,8 @@ QWidget* TForm1::Teilnahmeseite() {
         if (spieleAktualisieren) spieleAktualisieren();
     });
     connect(SpeedButton13, &QPushButton::clicked, this, [this] { SeiteZeigen(GroupBox2); });
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, &TForm1::ListView1Change);
+    connect(ListView1, &QTreeWidget::itemClicked, this, &TForm1::ListView1Change);
     return GroupBox3;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "app/datenordner.h"
 #include "lobby/einzelspiel.h"
+#include "platform/interneteinstellungen.h"
 #include "rules/satzdateien.h"
 
 namespace zorvan {
@@ -60,6 +62,10 @@ TBevorzugteEinstellungen BevorzugteEinstellungenUebernehmen(TAnwendungsKontext& 
     kontext.ProfilIndex = w.ProfilIndex;
     kontext.StandardCode = w.ID;
     kontext.ErsterStart = w.ErsterStart;
+    // `Onlinezugang` and the address pages: the "Internet" section.
+    QSettings ini(BenutzerDatei(QString::fromStdString(kontext.Datenordner), "benutzer.ini"),
+                  QSettings::IniFormat);
+    InternetEinstellungenLesen(ini, kontext.Onlinezugang, kontext.IPSeiten);
     return w;
 }
 
@@ -79,8 +85,13 @@ bool DatenSchreiben(const TAnwendungsKontext& kontext, TBevorzugteEinstellungen 
     felder.ID = kontext.StandardCode;
     QString inifehler;
     const std::string ini = Datei(kontext, "benutzer.ini");
-    if (!BevorzugteEinstellungenSchreiben(QString::fromStdString(ini), felder, inifehler))
+    if (BevorzugteEinstellungenSchreiben(QString::fromStdString(ini), felder, inifehler)) {
+        QSettings internet(QString::fromStdString(ini), QSettings::IniFormat);
+        InternetEinstellungenSchreiben(internet, kontext.Onlinezugang, kontext.IPSeiten);
+        if (internet.status() != QSettings::NoError) FehlerAnhaengen(fehler, ini);
+    } else {
         FehlerAnhaengen(fehler, ini);
+    }
     return fehler.isEmpty();
 }
 

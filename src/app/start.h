@@ -16,11 +16,13 @@ namespace zorvan {
 bool DatenVorbereiten(TAnwendungsKontext& kontext, QString& fehler);
 
 // Reads "benutzer.ini" into the context (`ProfilIndex`, `StandardCode`,
-// `ErsterStart`); the values for the main window's fields are returned.
+// `ErsterStart`, and from the "Internet" section `Onlinezugang` and
+// `IPSeiten`); the values for the main window's fields are returned.
 TBevorzugteEinstellungen BevorzugteEinstellungenUebernehmen(TAnwendungsKontext& kontext);
 
 // Writes "option", "einstellung", "profile", then "benutzer.ini" with
-// "Erster Start" false and the context's profile index and code. Every file is
+// "Erster Start" false, the context's profile index and code, and its
+// "Internet" section. Every file is
 // tried; false with the names of those that failed.
 bool DatenSchreiben(const TAnwendungsKontext& kontext, TBevorzugteEinstellungen felder,
                     QString& fehler);

@@ -140,6 +140,8 @@ TEST_F(Hauptfenster, MemoZeigtDieAdresseNachEinemKlick) {
     f().SeiteZeigen(f().GroupBox6);
     EXPECT_EQ(f().Memo1->toPlainText(), "Klicke hier, um deine IP anzuzeigen.");
     QTest::mouseClick(f().Memo1->viewport(), Qt::LeftButton);
+    // The lookup (no pages set) runs on a worker; the line follows its end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f().Memo1->blockCount() > 1; }, 10000));
     EXPECT_EQ(f().Memo1->toPlainText(),
               "Klicke hier, um deine IP anzuzeigen.\nDeine IP ist Unknown error");
     f().adresseSuchen = [] { return std::string("203.0.113.9"); };
