@@ -91,6 +91,8 @@ bool TNetzwerk::Hosten() {
     const QHostAddress adresse =
         nurLoopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::Any);
     const bool portGueltig = einstellungen.port >= 0 && einstellungen.port <= 65535;
+    // Up to 256 players may knock at once while the GUI thread is busy.
+    server_->setListenBacklogSize(256);
     if (!portGueltig || !server_->listen(adresse, static_cast<quint16>(einstellungen.port))) {
         anzeige_.meldung(PortFehlerText(einstellungen.port, kontext_.ProgrammOptionen.sprache));
         NetzModusSetzen(NetzLokal);
@@ -142,6 +144,19 @@ void TNetzwerk::ClientFehler() {
         client_->abort();  // ends in `ServerTrennt`
     }
 }
+
+namespace {
+
+// Whether `neu` more bytes may wait on the socket. Many messages written in
+// one go wait in the socket until the event loop runs; what the system takes
+// at once is handed over first, so only a peer that does not read hits the cap.
+bool Platz(QTcpSocket& socket, size_t neu) {
+    if (SendenPasst(static_cast<size_t>(socket.bytesToWrite()), neu)) return true;
+    socket.flush();
+    return SendenPasst(static_cast<size_t>(socket.bytesToWrite()), neu);
+}
+
+}  // namespace
 
 TNetzwerk::TVerbindung* TNetzwerk::VerbindungVon(const QTcpSocket* socket) const {
     for (const auto& v : verbindungen_) {
@@ -205,7 +220,7 @@ void TNetzwerk::Begruessen() {
 bool TNetzwerk::Senden(TVerbindung& v, std::string_view text) {
     TTiefe tiefe(*this);
     if (!v.socket || v.socket->state() != QAbstractSocket::ConnectedState) return false;
-    if (!SendenPasst(static_cast<size_t>(v.socket->bytesToWrite()), text.size())) {
+    if (!Platz(*v.socket, text.size())) {
         Schliessen(v, true);  // a peer that does not read costs bounded memory
         return false;
     }
@@ -236,7 +251,7 @@ void TNetzwerk::BroadCast(std::string_view text) {
 
 bool TNetzwerk::ClientSenden(std::string_view text) {
     if (!clientVerbunden()) return false;
-    if (!SendenPasst(static_cast<size_t>(client_->bytesToWrite()), text.size())) {
+    if (!Platz(*client_, text.size())) {
         client_->abort();
         return false;
     }

@@ -290,6 +290,23 @@ TEST_F(NetzTest, HostileMessagesAreIgnoredOrClamped) {
     EXPECT_EQ(host->anzeige.spielStarts + a->anzeige.spielStarts, 0);
 }
 
+// Players who knock all at once are all let in, even though the host's lists
+// for them pile up faster than the event loop sends them.
+TEST_F(NetzTest, ManyPlayersJoiningAtOnceAllArrive) {
+    host->netz->einstellungen.maxSpieler = 100;
+    Hosten();
+    std::vector<std::unique_ptr<TInstanz>> clients;
+    for (int i = 0; i < 80; ++i) {
+        clients.push_back(std::make_unique<TInstanz>("P" + std::to_string(i)));
+        clients.back()->netz->Verbinden("127.0.0.1", host->netz->serverPort());
+    }
+    std::vector<TInstanz*> alle{host.get()};
+    for (auto& c : clients) alle.push_back(c.get());
+    ASSERT_TRUE(Warten([&] { return host->Lobby().size() == 81; }, 30000));
+    EXPECT_TRUE(Gleich(alle));
+    for (auto& c : clients) EXPECT_EQ(c->kontext.Netzmodus, NetzLobby);
+}
+
 // A line that never ends closes that connection alone, with its memory.
 TEST_F(NetzTest, EndlessLineClosesOnlyThatConnection) {
     Hosten();
@@ -387,7 +404,9 @@ TEST_F(NetzTest, CountdownSendsSixLinesThenGoInTheTickOfZero) {
         erwartet.insert(erwartet.end(), texte.begin(), texte.end());
         EXPECT_EQ(i->anzeige.chat, erwartet);
         for (const TNachricht& n : i->empfangen) {
-            if (n.nummer == BefehlSAY) EXPECT_EQ(n.zeile(2), "-3");
+            if (n.nummer == BefehlSAY) {
+                EXPECT_EQ(n.zeile(2), "-3");
+            }
         }
     }
     EXPECT_FALSE(host->netz->zaehlerLaeuft());
