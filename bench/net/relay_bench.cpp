@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -16,21 +15,12 @@
 #include "net/befehle.h"
 #include "netz/netzwerk.h"
 #include "rules/abfragen.h"
+#include "../../tests/net/warten.h"
 
 namespace zorvan {
 namespace {
 
-// Pumps the event loop until the condition holds; false after `ms`.
-template <typename F>
-bool Bis(F bedingung, int ms = 60000) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using test::Warten;
 
 struct TTeilnehmer {
     TAnwendungsKontext kontext;
@@ -77,7 +67,7 @@ std::unique_ptr<TRunde> RundeAufbauen(int n) {
         }
         return SpielerAnzahlBestimmen(r->host->kontext.LobbyListe) == n;
     };
-    if (!Bis(alleDa)) return nullptr;
+    if (!Warten(alleDa, 60000)) return nullptr;
     if (!r->host->netz->SpeedButton9Click()) return nullptr;
     for (int i = 0; i < 6; ++i) r->host->netz->Timer1Timer();
     const auto imSpiel = [&] {
@@ -85,7 +75,7 @@ std::unique_ptr<TRunde> RundeAufbauen(int n) {
         return std::all_of(r->clients.begin(), r->clients.end(),
                            [](const auto& c) { return c->kontext.Netzmodus == NetzSpiel; });
     };
-    if (!Bis(imSpiel)) return nullptr;
+    if (!Warten(imSpiel, 60000)) return nullptr;
     // White of board 0 moves a pawn; later sends of the same move are refused
     // by every client's rules, but each still travels the whole relay.
     const TTandemBrett& spiel = r->host->kontext.Spiel;
@@ -120,7 +110,7 @@ void BM_MoveRelay(benchmark::State& state) {
         const int64_t vorher = runde->clients.front()->zuege;
         const auto start = std::chrono::steady_clock::now();
         runde->weiss->netz->ZugSenden(runde->zug);
-        const bool ok = Bis([&] {
+        const bool ok = Warten([&] {
             return std::all_of(runde->clients.begin(), runde->clients.end(),
                                [&](const auto& c) { return c->zuege > vorher; });
         });

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <functional>
 #include <memory>
@@ -16,19 +14,9 @@
 #include "lobby/eintraege.h"
 #include "net/empfang.h"
 #include "netz/netzwerk.h"
+#include "warten.h"
 
 namespace zorvan::test {
-
-// Runs the event loop until the condition holds, at most `ms` milliseconds.
-inline bool Warten(const std::function<bool()>& bedingung, int ms = 5000) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // Runs the event loop for a while, for checks that nothing happens.
 inline void Ruhen(int ms = 100) {
