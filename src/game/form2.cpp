@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -13,7 +14,9 @@
 
 #include "game/brettflaeche.h"
 #include "game/farbtabellen.h"
+#include "game/figurenwahl.h"
 #include "game/sichtbarkeit.h"
+#include "platform/klang.h"
 #include "platform/ressourcen.h"
 #include "rules/abfragen.h"
 #include "rules/gueltigkeit.h"
@@ -61,13 +64,26 @@ void TForm2::Einrichten() {
     tabControl1_ = new TBrettFlaeche(ansichten_, zentral_);
     connect(tabControl1_->Reiter(), &QTabBar::currentChanged, this,
             [this](int) { TabControl1Change(); });
+    // Events outside every shown image go nowhere.
     tabControl1_->mausRunter = [this](const TTreffer& t, Qt::MouseButton taste) {
-        MausRunter(t.ansicht, t.ablage, t.x, t.y, taste);
+        if (t.ansicht < 0) return;
+        if (t.ablage < 0) {
+            MausRunterAUfFeld(t.ansicht, t.x, t.y, taste);
+        } else {
+            MausRunterablage(t.ansicht, t.ablage, t.x, t.y, taste);
+        }
     };
     tabControl1_->mausHoch = [this](const TTreffer& t, Qt::MouseButton taste) {
-        MausHoch(t.ansicht, t.ablage, t.x, t.y, taste);
+        if (t.ansicht < 0) return;
+        if (t.ablage < 0) {
+            MausHochAUfFeld(t.ansicht, t.x, t.y, taste);
+        } else {
+            MausHochablage(t.ansicht, t.ablage, t.x, t.y, taste);
+        }
     };
-    tabControl1_->mausBewegt = [this](const TTreffer& t) { MausUeber(t.ansicht, t.ablage, t.x, t.y); };
+    tabControl1_->mausBewegt = [this](const TTreffer& t) {
+        if (t.ansicht >= 0 && t.ablage < 0) MausUeberFeld(t.ansicht, t.x, t.y);
+    };
 
     panel1_ = new QWidget(zentral_);
     panel1_->setObjectName("Panel1");
@@ -145,8 +161,23 @@ void TForm2::Einrichten() {
     }
     for (int32_t v = 0; v < AnsichtenMaximum; ++v) AnsichtVerstecken(v);
     ziehBild_ = new QLabel(tabControl1_);
+    ziehBild_->setObjectName("Figurensimulation");
     ziehBild_->setAttribute(Qt::WA_TranslucentBackground);
+    // The mouse keeps reaching the board area under the dragged piece.
+    ziehBild_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ziehBild_->hide();
+    klaenge_ = std::make_unique<TKlaenge>();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe) {
+    klaenge_ = std::make_unique<TKlaenge>(std::move(ausgabe));
+}
+
+TForm6& TForm2::Figurenwahl() {
+    if (figurenwahl_ == nullptr) figurenwahl_ = new TForm6(kontext_, this);
+    return *figurenwahl_;
 }
 
 void TForm2::showEvent(QShowEvent* ereignis) {
@@ -163,6 +194,14 @@ void TForm2::closeEvent(QCloseEvent* ereignis) {
 bool TForm2::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == zentral_ && ereignis->type() == QEvent::Resize) FormResize();
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && auswahl_.wartet) {
+        WahlAbbrechen();
+        return;
+    }
+    QMainWindow::keyPressEvent(ereignis);
 }
 
 void TForm2::FormShow() {
@@ -189,6 +228,7 @@ void TForm2::TabControl1Change() {
 }
 
 void TForm2::Leeren() {
+    AuswahlLeeren();
     memo1_->clear();
     memo2_->clear();
     label1_->clear();

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -23,6 +25,18 @@ class QToolButton;
 namespace zorvan {
 
 class TBrettFlaeche;
+class TForm6;
+class TKlaenge;
+class TKlangAusgabe;
+class TNetzAnbindung;
+
+// What the window repainted since the protocol was last cleared: whole repaints
+// of all views, single views and single cells. Tests read it; nothing else does.
+struct TMalProtokoll {
+    int32_t alleAnsichten = 0;
+    std::array<int32_t, AnsichtenMaximum> ansichten{};
+    std::vector<std::array<int32_t, 4>> zellen;  // view, column, row, tray flag
+};
 
 // A cell in board terms: real board, square (or colour and cell of a tray).
 struct TInterneKoordinaten {
@@ -42,6 +56,7 @@ class TForm2 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm2(TAnwendungsKontext& kontext, QWidget* eltern = nullptr);
+    ~TForm2() override;
 
     // Set-up and layout.
     void FormCreate();
@@ -95,9 +110,50 @@ class TForm2 : public QMainWindow {
     void spielstandaktualisieren(bool erzwungen);
     void brettuhrmalen(int32_t ansicht);
 
-    // Selection.
+    // Selection and mouse input. Mouse points are inside the board or tray image.
+    void MausRunterAUfFeld(int32_t ansicht, int32_t x, int32_t y, Qt::MouseButton taste);
+    void MausHochAUfFeld(int32_t ansicht, int32_t x, int32_t y, Qt::MouseButton taste);
+    void MausUeberFeld(int32_t ansicht, int32_t x, int32_t y);
+    void MausRunterablage(int32_t ansicht, int32_t seite, int32_t x, int32_t y,
+                          Qt::MouseButton taste);
+    void MausHochablage(int32_t ansicht, int32_t seite, int32_t x, int32_t y, Qt::MouseButton taste);
+    void MausDownAUfFeld(int32_t ansicht, int32_t spalte, int32_t zeile, int32_t mausX,
+                         int32_t mausY);
+    void KlickAufFeld(int32_t ansicht, int32_t spalte, int32_t zeile);
+    void KlickAufAblage(int32_t ansicht, int32_t seite, int32_t zelle);
+    void RechtsKlickAufFeld(int32_t ansicht, int32_t spalte, int32_t zeile);
     void NeueMarkierung(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
     bool SchonMarkiert(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile) const;
+    void MausBewegeUeberFeld(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
+    void MausFliegt(int32_t ansicht, int32_t x, int32_t y);
+    // No selection, no pending pick, no promotion result: as at a new game.
+    void AuswahlLeeren();
+    // The seat is the user's: a human player whose name contains the own
+    // player's name. Selection, the right to move and the after-move selection
+    // all ask this.
+    bool SitzGehoertMir(int32_t spieler) const;
+
+    // Move entry, routing and the after-move update.
+    void HoleZugdaten(TZug& zug, int32_t brett, bool zielInHand, int32_t slot, int32_t x,
+                      int32_t y) const;
+    bool ZugVerarbeitung(const TFigur& figur, TZug& zug);
+    bool ZugEmpfangsverarbeitung(const TFigur& figur, TZug& zug, bool ausNetz);
+    // May refresh the piece: a modal chooser lets the match move meanwhile.
+    bool ZugHierMoeglich(TFigur& figur, TZug& zug, bool ausNetz);
+    void nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool neuMalen);
+    void ZugNotationHinzufuegen(const TZug& zug);
+    std::string HoleNotation(const TZug& zug) const;
+    void SPieleSound(const TZug& zug);
+    // A line in the chat memo.
+    void ChatZeileHinzufuegen(const std::string& text);
+    // Escape cancels a pending pick from another board.
+    void WahlAbbrechen();
+
+    // The network link (not owned; none: moves in a network game go nowhere)
+    // and the sound output (for tests; by default the Qt one).
+    void NetzAnbindungSetzen(TNetzAnbindung* netz) { netz_ = netz; }
+    void KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe);
+    TForm6& Figurenwahl();
 
     // Read access for the other parts of the window and for tests.
     TAnwendungsKontext& Kontext() { return kontext_; }
@@ -112,11 +168,17 @@ class TForm2 : public QMainWindow {
     QLabel* TeamBild(int32_t i) const { return teamBilder_[static_cast<size_t>(i)]; }
     QLabel* TeamLabel(int32_t i) const { return teamLabels_[static_cast<size_t>(i)]; }
     int32_t TeamChatBild() const { return teamChatBild_; }
+    QPlainTextEdit* Memo1() const { return memo1_; }
+    QPlainTextEdit* Memo2() const { return memo2_; }
+    QLabel* ZiehBild() const { return ziehBild_; }
+    const TFigurEinsetzInformation& EinsetzInformation() const { return einsetzInfo_; }
+    TMalProtokoll& Malprotokoll() { return malProtokoll_; }
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
   private:
     // Hooks of the parts that later hang on this window.
@@ -124,12 +186,20 @@ class TForm2 : public QMainWindow {
     void Reset();
     void Menueauswahlangleichen();
     void AktionsAnzeigeAngleichen();
-    void MausRunter(int32_t ansicht, int32_t ablage, int32_t x, int32_t y, Qt::MouseButton taste);
-    void MausHoch(int32_t ansicht, int32_t ablage, int32_t x, int32_t y, Qt::MouseButton taste);
-    void MausUeber(int32_t ansicht, int32_t ablage, int32_t x, int32_t y);
+    void RollenSpielDingeNeu(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
+    void chartsaktualiseren();
+    void AnalyseAnzeigeAngleichen();
+    void PauseAnzeigeAngleichen();
 
     const TBrett* BrettDerAnsicht(int32_t ansicht) const;
     bool Editor() const { return kontext_.Netzmodus == NetzEditor; }
+    bool Umwandlungswahl(TFigur& figur, TZug& zug);
+    bool VomAnderenBrettAnbieten(const TZug& zug);
+    const TFigur* FigurAuf(int32_t brett, TPunkt feld, bool inHand) const;
+    // The screen cell under a point of a view's board image; false off the board.
+    bool FeldUnterMaus(int32_t ansicht, int32_t x, int32_t y, int32_t& spalte,
+                       int32_t& zeile) const;
+    void VomAnderenBrettNehmen(const TInterneKoordinaten& k);
     int32_t EigenerSpieler() const { return kontext_.EigeneIdentitaet.spielerIndex; }
     bool FeldSichtbarFuerBetrachter(int32_t brett, TPunkt feld) const;
     int32_t HilfeHervorhebung(int32_t ansicht, const TInterneKoordinaten& k) const;
@@ -155,6 +225,11 @@ class TForm2 : public QMainWindow {
     int32_t teamChatBild_ = -1;
     TBitmap zelle_;  // scratch cell, reused by every repaint
     TFigurFilter ablagenFilter_;  // pieces in hand; board and place set per cell
+    TFigurEinsetzInformation einsetzInfo_;
+    TMalProtokoll malProtokoll_;
+    TNetzAnbindung* netz_ = nullptr;
+    std::unique_ptr<TKlaenge> klaenge_;
+    TForm6* figurenwahl_ = nullptr;
 
     QWidget* zentral_ = nullptr;
     TBrettFlaeche* tabControl1_ = nullptr;

@@ -1,0 +1,199 @@
+// The computer thread: how fast a stop ends a deep search, what an idle
+// thread costs, how long a decision takes at the 100 ms floor and how deep it
+// gets, and the cost of the match copy the window sends after every change.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/computerthread.h"
+#include "engine/zuguebergabe.h"
+#include "rules/ausfuehrung.h"
+#include "rules/schach.h"
+
+namespace zorvan {
+namespace {
+
+// A new match of computers; one board per two (four) players.
+TTandemBrett Spiel(int32_t spieler, int32_t breite, bool vierer, bool computer = true) {
+    TSpielOptionen optionen;
+    optionen.Breite = static_cast<int16_t>(breite);
+    optionen.Laenge = static_cast<int16_t>(breite);
+    optionen.Viererschach = vierer;
+    const int32_t bretter = (spieler + (vierer ? 3 : 1)) / (vierer ? 4 : 2);
+    optionen.Tandem = bretter > 1;
+    optionen.BrettAnzahl = static_cast<int8_t>(std::min(bretter, 127));
+    TSpielerListe liste(static_cast<size_t>(spieler));
+    for (int32_t i = 0; i < spieler; ++i) {
+        TSpieler& s = liste[static_cast<size_t>(i)];
+        s.name = "C" + std::to_string(i);
+        s.team = static_cast<int8_t>(i % 2 + 1);
+        s.sitzNummer = i;
+        s.lobbyId = i;
+        s.computer = computer;
+        s.wertung = 1000.0;
+    }
+    TTandemBrett spiel;
+    spiel.optionen = optionen;
+    NeuesSpiel(spiel, liste);
+    return spiel;
+}
+
+// A tandem game of four computers after 40 plies of their best depth-0 moves.
+TTandemBrett TandemMittelspiel() {
+    TTandemBrett spiel = Spiel(4, 8, false);
+    for (int32_t ply = 0; ply < 40; ++ply) {
+        const int32_t brett = ply % 2;
+        if (!ComputerAmZug(spiel, brett)) continue;
+        TKiSuchParameter parameter;
+        parameter.spieler = static_cast<uint8_t>(spiel.bretter[static_cast<size_t>(brett)].amZug);
+        TZugAuswahl zuege;
+        BesterZug(spiel, parameter, zuege);
+        for (const TKiZugWahl& eintrag : zuege) {
+            TBewerteterZug zug;
+            if (KiZugUebernehmen(spiel, brett, zug, eintrag) &&
+                ZugAusfuehrenWennErlaubt(spiel, zug.zug)) {
+                break;
+            }
+        }
+    }
+    return spiel;
+}
+
+// One decision for board 0 without an own player: budget 0, the 100 ms floor.
+void EntscheidungAmBoden(benchmark::State& state, const TTandemBrett& spiel) {
+    std::atomic<int32_t> tiefe{0};
+    int32_t tiefste = 0;
+    for (auto _ : state) {
+        tmussmalen vorschlag;
+        benchmark::DoNotOptimize(ComputerEntscheiden(spiel, 255, 0, {}, tiefe, nullptr, vorschlag));
+        tiefste = tiefe.load();
+    }
+    state.counters["depth"] = tiefste;
+}
+
+void Entscheidung8x8Start(benchmark::State& state) {
+    EntscheidungAmBoden(state, Spiel(2, 8, false));
+}
+BENCHMARK(Entscheidung8x8Start)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void EntscheidungTandemMittelspiel(benchmark::State& state) {
+    EntscheidungAmBoden(state, TandemMittelspiel());
+}
+BENCHMARK(EntscheidungTandemMittelspiel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void Entscheidung12x12Vierer(benchmark::State& state) {
+    EntscheidungAmBoden(state, Spiel(4, 12, true));
+}
+BENCHMARK(Entscheidung12x12Vierer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void Entscheidung16x16(benchmark::State& state) {
+    EntscheidungAmBoden(state, Spiel(2, 16, false));
+}
+BENCHMARK(Entscheidung16x16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From the stop flag to the return of a depth-6 search on 16x16 (the time the
+// thread needs to see it included).
+// Argument 1: under the idle class as shipped; 0: normal priority, which leaves
+// out the wait for idle processor time on a busy machine.
+void StopLatenz16x16(benchmark::State& state) {
+    const TTandemBrett spiel = Spiel(2, 16, false);
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool tiefGestartet = false;
+    bool zurueck = false;
+    std::chrono::steady_clock::time_point rueckkehr;
+    TComputerUmgebung umgebung;
+    umgebung.leerlauf = state.range(0) != 0;
+    umgebung.uhr = [] { return 0u; };  // time stands: the deepening goes on to depth 6
+    umgebung.suche = [&](const TTandemBrett& s, TKiSuchParameter& p, TZugAuswahl& zuege,
+                         TKiSuchSteuerung* steuerung) {
+        if (p.tiefe < 6) {
+            TKiSuchParameter flach = p;
+            flach.tiefe = 0;
+            return BesterZug(s, flach, zuege, steuerung);
+        }
+        {
+            const std::lock_guard sperre(mutex);
+            tiefGestartet = true;
+            signal.notify_all();
+        }
+        const double wert = BesterZug(s, p, zuege, steuerung);
+        const std::lock_guard sperre(mutex);
+        rueckkehr = std::chrono::steady_clock::now();
+        zurueck = true;
+        signal.notify_all();
+        return wert;
+    };
+    for (auto _ : state) {
+        std::atomic<int32_t> tiefe{0};
+        TComputerZieht thread(tiefe, umgebung);
+        {
+            const std::lock_guard sperre(mutex);
+            tiefGestartet = zurueck = false;
+        }
+        ComputerKopieSenden(thread, spiel, 255, 1);
+        thread.Fortsetzen();
+        {
+            std::unique_lock sperre(mutex);
+            signal.wait(sperre, [&] { return tiefGestartet; });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto start = std::chrono::steady_clock::now();
+        thread.Pausieren();
+        std::unique_lock sperre(mutex);
+        signal.wait(sperre, [&] { return zurueck; });
+        state.SetIterationTime(std::chrono::duration<double>(rueckkehr - start).count());
+    }
+}
+BENCHMARK(StopLatenz16x16)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double ProzessCpuSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A game where a person is to move: the resumed thread and the 10 ms
+// hand-over timer over 3 s, as a share of one core.
+void LeerlaufCpu3s(benchmark::State& state) {
+    TTandemBrett spiel = Spiel(2, 8, false);
+    spiel.spieler[0].computer = false;
+    double anteil = 0.0;
+    for (auto _ : state) {
+        std::atomic<int32_t> tiefe{0};
+        TComputerZieht thread(tiefe);
+        ComputerKopieSenden(thread, spiel, 0, 1);
+        ComputerThreadPruefen(thread, spiel, 0, false, true);
+        const double cpu = ProzessCpuSekunden();
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < ende) {
+            ComputerVorschlagAusfuehren(thread, spiel, 1, {}, {});
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        anteil = (ProzessCpuSekunden() - cpu) / 3.0;
+    }
+    state.counters["cpu%"] = anteil * 100.0;
+}
+BENCHMARK(LeerlaufCpu3s)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The copy the window sends after every change, for a match of 127 players.
+void KopieVon127Spielern(benchmark::State& state) {
+    const TTandemBrett spiel = Spiel(127, 8, false, false);
+    for (auto _ : state) {
+        auto kopie =
+            std::make_shared<const TComputerKopie>(TComputerKopie{spiel, 0, 1});
+        benchmark::DoNotOptimize(kopie);
+    }
+    state.counters["boards"] = spiel.brettAnzahl;
+    state.counters["players"] = spiel.spielerAnzahl;
+}
+BENCHMARK(KopieVon127Spielern)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zorvan

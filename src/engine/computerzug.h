@@ -1,0 +1,76 @@
+#pragma once
+// One decision of a computer player, on a copy of the match: the time budget,
+// the draw answer, the search with rising depth and the choice of a move. The
+// result is a proposal that the game window checks again and executes on the
+// live match; nothing here touches the live match.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "engine/kibrett.h"
+#include "engine/suche.h"
+#include "rules/spiel.h"
+
+namespace zorvan {
+
+inline constexpr int32_t KiTiefeGrenze = 7;         // depths 0..6 per decision
+inline constexpr double KiMindestZeit = 100.0;      // ms of searching after a finished depth
+
+// Millisecond tick count; differences are taken modulo 2^32.
+using TKiUhr = std::function<uint32_t()>;
+// One root search as `BesterZug` does it.
+using TKiSuchFunktion = std::function<double(const TTandemBrett&, TKiSuchParameter&,
+                                             TZugAuswahl&, TKiSuchSteuerung*)>;
+
+// What a decision reads from outside: the clock and the search. Empty members
+// mean the steady clock and `BesterZug`.
+struct TComputerUmgebung {
+    TKiUhr uhr;
+    TKiSuchFunktion suche;
+    // The thread runs under the idle scheduling class; off only for measurements
+    // and runs that must not wait for idle processor time on a busy machine.
+    bool leerlauf = true;
+};
+
+// The hand-over record: a proposal of the computer thread for the window.
+struct tmussmalen {
+    int32_t brett = -1;
+    int32_t spieler = -1;      // the computer to move on that board
+    uint64_t generation = 0;   // the window's game generation the copy belonged to
+    int32_t zugAnzahl = 0;     // moves of that board in the copy
+    TZugAuswahl zuege;         // sorted best first
+    int32_t index = -1;        // the chosen entry
+    bool remisAnnehmen = false;  // the computer accepts the draw offered to him
+    bool bereit = false;
+};
+
+// The board is running and not finished, and its player to move is a computer
+// who is playing (state 8).
+bool ComputerAmZug(const TTandemBrett& spiel, int32_t brett);
+// The match is running and some board has a computer to move.
+bool ComputerArbeitDa(const TTandemBrett& spiel);
+
+// One twentieth of the own player's average time per move, shared among the
+// computers by the square root of their number, in ms. 0 while the own player
+// has made no move, and when there is no own player (a computers-only game).
+double ComputerBudget(const TTandemBrett& spiel, int32_t eigenerSpieler);
+// The deepening goes on after a finished depth while the elapsed time has not
+// exceeded this.
+double ComputerZeitgrenze(double budget);
+
+// Searches the player's moves from depth 0 upwards into `zuege` (emptied
+// first), writing each depth into `suchTiefe` before its search. False when the
+// stop flag of `steuerung` ended a search: the decision is then void.
+bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
+               const TComputerUmgebung& umgebung, std::atomic<int32_t>& suchTiefe,
+               TKiSuchSteuerung& steuerung, TZugAuswahl& zuege);
+
+// The whole decision for the board's player to move. False (and `vorschlag`
+// not to be used) when the board has no computer to move, he has no move, the
+// choice is negative, or the stop flag ended the search.
+bool ComputerEntscheiden(const TTandemBrett& spiel, int32_t eigenerSpieler, int32_t brett,
+                         const TComputerUmgebung& umgebung, std::atomic<int32_t>& suchTiefe,
+                         const std::atomic<bool>* abbruch, tmussmalen& vorschlag);
+
+}  // namespace zorvan

@@ -1,0 +1,358 @@
+// One decision of a computer player without the thread: the time budget, the
+// deepening against a clock the test moves, the draw answer, and the window's
+// taking over of a proposal onto the live match.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "computertest.h"
+#include "engine/computerzug.h"
+#include "engine/zuguebergabe.h"
+#include "kitest.h"
+#include "rules/ausfuehrung.h"
+#include "rules/partieende.h"
+
+namespace zorvan {
+namespace {
+
+using test::OhneEigenenSpieler;
+
+// The own player 0 (a person) and k computers.
+TTandemBrett BudgetSpiel(int32_t bedenkzeit, int32_t uhr, int32_t zuege, int32_t computer) {
+    TTandemBrett spiel;
+    spiel.optionen.Bedenkzeit = bedenkzeit;
+    TSpieler eigener;
+    eigener.uhr = uhr;
+    eigener.zuegeGemacht = zuege;
+    spiel.spieler.push_back(eigener);
+    for (int32_t i = 0; i < computer; ++i) {
+        TSpieler c;
+        c.computer = true;
+        spiel.spieler.push_back(c);
+    }
+    spiel.spielerAnzahl = static_cast<int8_t>(spiel.spieler.size());
+    return spiel;
+}
+
+TEST(ComputerBudget, TableOfThinkingTimeClockMovesAndComputers) {
+    struct Fall {
+        int32_t bedenkzeit, uhr, zuege, computer;
+        int32_t eigener;
+        double budget, grenze;
+    };
+    const Fall faelle[] = {
+        {300, 240, 0, 1, 0, 0.0, 100.0},  // before the own first move
+        {300, 240, 6, 0, 0, 500.0, 500.0},
+        {300, 240, 6, 1, 0, 500.0, 500.0},
+        {300, 240, 6, 2, 0, 500.0 / std::sqrt(2.0), 500.0 / std::sqrt(2.0)},
+        {300, 240, 6, 4, 0, 250.0, 250.0},
+        {300, 240, 6, 9, 0, 500.0 / 3.0, 500.0 / 3.0},
+        // The clock bonus put the clock above the thinking time.
+        {300, 310, 2, 1, 0, -250.0, 100.0},
+        // No own player (255 in a computers-only game), or one outside the list.
+        {300, 240, 6, 2, OhneEigenenSpieler, 0.0, 100.0},
+        {300, 240, 6, 2, 40, 0.0, 100.0},
+        {300, 240, 6, 2, -1, 0.0, 100.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "T " << f.bedenkzeit << " c " << f.uhr << " n "
+                                        << f.zuege << " k " << f.computer << " o " << f.eigener);
+        const TTandemBrett spiel = BudgetSpiel(f.bedenkzeit, f.uhr, f.zuege, f.computer);
+        const double budget = ComputerBudget(spiel, f.eigener);
+        EXPECT_NEAR(budget, f.budget, 1e-9);
+        EXPECT_NEAR(ComputerZeitgrenze(budget), f.grenze, 1e-9);
+    }
+    // 353.55 and 166.67 as the table of the budget shows them.
+    EXPECT_NEAR(ComputerBudget(BudgetSpiel(300, 240, 6, 2), 0), 353.55, 0.005);
+    EXPECT_NEAR(ComputerBudget(BudgetSpiel(300, 240, 6, 9), 0), 166.67, 0.005);
+}
+
+// A search that records its depth and parameters, moves the clock on by a
+// fixed step and leaves one entry in the list.
+struct TUhrSuche {
+    uint32_t zeit = 0;
+    uint32_t schritt = 0;
+    std::vector<int32_t> tiefen;
+    std::vector<bool> listeLeerAmAnfang;
+    bool parameterRichtig = true;
+    int32_t abbrechenNachTiefe = -1;
+    std::atomic<bool> abbruch{false};
+
+    TComputerUmgebung Umgebung() {
+        TComputerUmgebung u;
+        u.uhr = [this] { return zeit; };
+        u.suche = [this](const TTandemBrett&, TKiSuchParameter& p, TZugAuswahl& zuege,
+                         TKiSuchSteuerung* steuerung) {
+            tiefen.push_back(p.tiefe);
+            if (tiefen.size() == 1) listeLeerAmAnfang.push_back(zuege.empty());
+            parameterRichtig = parameterRichtig && p.spieler == 1 && p.unten == -1000.0 &&
+                               p.oben == 1000.0 && steuerung != nullptr;
+            zeit += schritt;
+            if (zuege.empty()) zuege.push_back({});
+            if (p.tiefe == abbrechenNachTiefe) abbruch.store(true);
+            return 0.0;
+        };
+        return u;
+    }
+};
+
+TEST(ComputerVertiefen, TableOfStepsAndBudgetsAgainstTheClock) {
+    struct Fall {
+        uint32_t start, schritt;
+        double budget;
+        int32_t tiefste;  // depths 0..tiefste are searched
+    };
+    const Fall faelle[] = {
+        {0, 30, 0.0, 3},       // 120 ms after depth 3 > 100
+        {0, 25, 0.0, 4},       // exactly 100 after depth 3 is not more: one depth further
+        {0, 50, 250.0, 5},     // 300 after depth 5 > 250
+        {0, 30, 250.0, 6},     // 210 after depth 6: depth 7 is never searched
+        {0, 0, 0.0, 6},        // fast searches end at depth 6
+        {0, 200, 0.0, 0},      // depth 0 always runs
+        {0, 30, -250.0, 3},    // a negative budget still gives 100 ms
+        {0xFFFFFFF0u, 30, 0.0, 3},  // the tick count wraps during the decision
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "step " << f.schritt << " budget " << f.budget
+                                        << " start " << f.start);
+        TUhrSuche suche;
+        suche.zeit = f.start;
+        suche.schritt = f.schritt;
+        std::atomic<int32_t> suchTiefe{-1};
+        TKiSuchSteuerung steuerung;
+        TZugAuswahl zuege(3);  // left from an earlier decision: emptied first
+        ASSERT_TRUE(Vertiefen(TTandemBrett{}, 1, f.budget, suche.Umgebung(), suchTiefe, steuerung,
+                              zuege));
+        std::vector<int32_t> erwartet;
+        for (int32_t t = 0; t <= f.tiefste; ++t) erwartet.push_back(t);
+        EXPECT_EQ(suche.tiefen, erwartet);
+        EXPECT_EQ(suchTiefe.load(), f.tiefste);
+        EXPECT_EQ(suche.listeLeerAmAnfang, std::vector<bool>{true});
+        EXPECT_TRUE(suche.parameterRichtig);
+    }
+}
+
+TEST(ComputerVertiefen, AStopDuringADepthVoidsTheDecision) {
+    TUhrSuche suche;
+    suche.abbrechenNachTiefe = 2;
+    std::atomic<int32_t> suchTiefe{0};
+    TKiSuchSteuerung steuerung;
+    steuerung.abbruch = &suche.abbruch;
+    TZugAuswahl zuege;
+    EXPECT_FALSE(
+        Vertiefen(TTandemBrett{}, 1, 0.0, suche.Umgebung(), suchTiefe, steuerung, zuege));
+    EXPECT_EQ(suche.tiefen, (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST(ComputerEntscheiden, OnlyABoardWhoseMoverIsAPlayingComputer) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(TTandemBrett&);
+        bool entschieden;
+    };
+    const Fall faelle[] = {
+        {"computer to move", [](TTandemBrett&) {}, true},
+        {"person to move", [](TTandemBrett& s) { s.spieler[0].computer = false; }, false},
+        {"resigned", [](TTandemBrett& s) { s.spieler[0].zustand = ZustandAufgegeben; }, false},
+        {"board finished", [](TTandemBrett& s) { s.bretter[0].beendet = true; }, false},
+        {"board not running", [](TTandemBrett& s) { s.bretter[0].laeuft = false; }, false},
+        {"nobody to move", [](TTandemBrett& s) { s.bretter[0].amZug = -1; }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TTandemBrett spiel = test::ComputerSpiel({1, 2}, {true, true});
+        f.aendern(spiel);
+        test::TFlacheSuche suche;
+        std::atomic<int32_t> tiefe{0};
+        tmussmalen vorschlag;
+        EXPECT_EQ(ComputerEntscheiden(spiel, OhneEigenenSpieler, 0, suche.Umgebung(), tiefe,
+                                      nullptr, vorschlag),
+                  f.entschieden);
+        EXPECT_EQ(suche.suchen->load() > 0, f.entschieden);
+        if (!f.entschieden) continue;
+        EXPECT_EQ(vorschlag.brett, 0);
+        EXPECT_EQ(vorschlag.spieler, 0);
+        EXPECT_EQ(vorschlag.zugAnzahl, 0);
+        EXPECT_EQ(vorschlag.zuege.size(), 20u);  // the 8x8 start
+        EXPECT_GE(vorschlag.index, 0);
+        EXPECT_LT(static_cast<size_t>(vorschlag.index), vorschlag.zuege.size());
+        EXPECT_FALSE(vorschlag.bereit);
+    }
+    // A board index from outside the match decides nothing.
+    const TTandemBrett spiel = test::ComputerSpiel({1, 2}, {true, true});
+    std::atomic<int32_t> tiefe{0};
+    tmussmalen vorschlag;
+    for (const int32_t brett : {-1, 1, 200}) {
+        EXPECT_FALSE(ComputerEntscheiden(spiel, 0, brett, {}, tiefe, nullptr, vorschlag));
+    }
+}
+
+TEST(ComputerEntscheiden, TheOwnPlayersAverageTimeSetsHowDeepTheDecisionGoes) {
+    struct Fall {
+        int32_t uhr, zuege;
+        int32_t tiefe;  // the last depth searched at 60 ms per search
+    };
+    const Fall faelle[] = {
+        {300, 0, 1},  // no own move yet: 100 ms, depth 1 ends at 120
+        {240, 6, 6},  // 500 ms: depth 6 ends at 420
+        {294, 6, 1},  // 50 ms: the 100 ms floor
+        {270, 6, 4},  // 250 ms: depth 4 ends at 300
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "clock " << f.uhr << " moves " << f.zuege);
+        TTandemBrett spiel = test::ComputerSpiel({1, 2}, {true, false});
+        spiel.optionen.Bedenkzeit = 300;
+        spiel.spieler[1].uhr = f.uhr;
+        spiel.spieler[1].zuegeGemacht = f.zuege;
+        test::TFlacheSuche suche;
+        suche.tiefe = 0;
+        std::atomic<int32_t> tiefe{-1};
+        tmussmalen vorschlag;
+        ASSERT_TRUE(ComputerEntscheiden(spiel, 1, 0, suche.Umgebung(), tiefe, nullptr, vorschlag));
+        EXPECT_EQ(tiefe.load(), f.tiefe);
+        EXPECT_EQ(suche.suchen->load(), f.tiefe + 1);
+    }
+}
+
+// The person (seat 0) has offered a draw to the computer (seat 1), who is to move.
+TTandemBrett RemisAngeboten(const std::vector<std::string>& bild) {
+    TTandemBrett spiel = test::ZweiSpieler();
+    spiel.spieler[0].computer = false;
+    test::Aufstellen(spiel, bild);
+    spiel.bretter[0].amZug = 1;
+    RemisAktion(spiel, 0, 1);
+    return spiel;
+}
+
+TEST(ComputerEntscheiden, TheDrawAnswerTravelsWithTheProposalAndTheWindowAppliesIt) {
+    struct Fall {
+        const char* name;
+        std::vector<std::string> bild;
+        bool annehmen;
+    };
+    const Fall faelle[] = {
+        {"lost", {"k.......", "........", "..Q.....", "........", "........", "........",
+                  "R.......", "...RK..."},
+         true},
+        {"won", {"k..qr...", "........", "........", "........", "........", "........",
+                 "........", "....K..."},
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TTandemBrett live = RemisAngeboten(f.bild);
+        ASSERT_EQ(live.spieler[1].remisAngebot, 4);
+        test::TFlacheSuche suche;
+        std::atomic<int32_t> tiefe{0};
+        tmussmalen vorschlag;
+        ASSERT_TRUE(ComputerEntscheiden(live, 0, 0, suche.Umgebung(), tiefe, nullptr, vorschlag));
+        EXPECT_EQ(vorschlag.remisAnnehmen, f.annehmen);
+        // The copy the thread decided on was not changed: the live match neither.
+        EXPECT_EQ(live.spieler[1].remisAngebot, 4);
+        ComputerVorschlagAnwenden(live, vorschlag, 0, {});
+        EXPECT_EQ(live.spieler[1].remisAngebot, f.annehmen ? 3 : 4);
+        EXPECT_EQ(live.spieler[1].zustand == ZustandRemis, f.annehmen);
+    }
+}
+
+// The 8x8 start with the computer (seat 0) to move, and a proposal whose list
+// holds two moves the rules refuse before two they allow.
+struct ComputerVorschlag : testing::Test {
+    TTandemBrett spiel = test::ComputerSpiel({1, 2}, {true, false});
+    tmussmalen vorschlag;
+    std::vector<std::pair<TFigur, TZug>> gemeldet;
+
+    // The figure on (x, y) of board 0 to the target (tx, ty).
+    TKiZugWahl Eintrag(int32_t x, int32_t y, int32_t tx, int32_t ty) const {
+        TKiZugWahl e;
+        e.zug.figur = spiel.bretter[0].feldAn(x, y);
+        e.zug.vonX = x;
+        e.zug.vonY = y;
+        e.zug.nachX = tx;
+        e.zug.nachY = ty;
+        e.gefuellt = 1;
+        return e;
+    }
+    void SetUp() override {
+        const TBrett& b = spiel.bretter[0];
+        ASSERT_EQ(b.amZug, 0);
+        ASSERT_EQ(b.figuren[static_cast<size_t>(b.feldAn(3, 1))].art, Bauer);
+        ASSERT_EQ(b.figuren[static_cast<size_t>(b.feldAn(1, 0))].art, Springer);
+        ASSERT_EQ(b.figuren[static_cast<size_t>(b.feldAn(1, 0))].besitzer, 0);
+        vorschlag.brett = 0;
+        vorschlag.spieler = 0;
+        vorschlag.generation = 7;
+        vorschlag.zugAnzahl = 0;
+        vorschlag.zuege = {Eintrag(3, 1, 3, 5),   // pawn three squares: refused
+                           Eintrag(1, 0, 1, 2),   // knight onto its own pawn: refused
+                           Eintrag(1, 0, 2, 2),   // knight out
+                           Eintrag(3, 1, 3, 3)};  // pawn two squares
+        vorschlag.bereit = true;
+    }
+    TComputerNachZug Melden() {
+        return [this](const TFigur& f, const TZug& z) { gemeldet.emplace_back(f, z); };
+    }
+};
+
+TEST_F(ComputerVorschlag, ARefusedChoiceGivesWayToTheFirstExecutableEntry) {
+    struct Fall {
+        int32_t index;
+        int32_t ausgefuehrt;  // entry executed
+    };
+    const Fall faelle[] = {{0, 2}, {1, 2}, {2, 2}, {3, 3}, {-1, 2}, {4, 2}, {1000, 2}};
+    const TTandemBrett vorher = spiel;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "index " << f.index);
+        spiel = vorher;
+        gemeldet.clear();
+        vorschlag.index = f.index;
+        ASSERT_TRUE(ComputerVorschlagAnwenden(spiel, vorschlag, 7, Melden()));
+        ASSERT_EQ(gemeldet.size(), 1u);
+        const TKiZugWahl& e = vorschlag.zuege[static_cast<size_t>(f.ausgefuehrt)];
+        const auto& [figur, zug] = gemeldet.front();
+        // The piece passed on is the executed move's, as it stood before it.
+        EXPECT_EQ(figur.x, e.zug.vonX);
+        EXPECT_EQ(figur.y, e.zug.vonY);
+        EXPECT_EQ(figur.slot, e.zug.figur);
+        EXPECT_EQ(figur.mitschrift.anzahl, 0);
+        EXPECT_EQ(zug.von.x, e.zug.vonX);
+        EXPECT_EQ(zug.nach.x, e.zug.nachX);
+        EXPECT_EQ(zug.nach.y, e.zug.nachY);
+        EXPECT_EQ(spiel.bretter[0].mitschrift.anzahl, 1);
+        EXPECT_EQ(spiel.bretter[0].amZug, 1);
+    }
+}
+
+TEST_F(ComputerVorschlag, AProposalThatNoLongerFitsTheLiveMatchChangesNothing) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(TTandemBrett&, tmussmalen&);
+    };
+    const Fall faelle[] = {
+        {"older generation", [](TTandemBrett&, tmussmalen& v) { v.generation = 6; }},
+        {"another player to move", [](TTandemBrett& s, tmussmalen&) { s.bretter[0].amZug = 1; }},
+        {"a move made since", [](TTandemBrett&, tmussmalen& v) { v.zugAnzahl = 1; }},
+        {"player from outside", [](TTandemBrett&, tmussmalen& v) { v.spieler = 99; }},
+        {"board from outside", [](TTandemBrett&, tmussmalen& v) { v.brett = 5; }},
+        {"match paused", [](TTandemBrett& s, tmussmalen&) { s.phase = PhasePausiert; }},
+        {"only refused entries",
+         [](TTandemBrett&, tmussmalen& v) { v.zuege.resize(2); }},
+        {"empty list", [](TTandemBrett&, tmussmalen& v) { v.zuege.clear(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TTandemBrett live = spiel;
+        tmussmalen v = vorschlag;
+        v.index = 2;
+        f.aendern(live, v);
+        const TTandemBrett vorher = live;
+        gemeldet.clear();
+        EXPECT_FALSE(ComputerVorschlagAnwenden(live, v, 7, Melden()));
+        EXPECT_TRUE(gemeldet.empty());
+        EXPECT_EQ(live, vorher);
+    }
+}
+
+}  // namespace
+}  // namespace zorvan
