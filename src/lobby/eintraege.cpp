@@ -1,7 +1,6 @@
 #include "lobby/eintraege.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "util/rangsortierung.h"
@@ -49,9 +48,9 @@ bool codevorhanden(const TLobbyListe& liste, std::string_view code) {
 }
 
 int32_t SpielerAnzahlBestimmen(const TLobbyListe& liste) {
-    return static_cast<int32_t>(std::count_if(liste.begin(), liste.end(), [](const TLobbySpieler& e) {
-        return e.benutzt && !e.zuschauer;
-    }));
+    return static_cast<int32_t>(
+        std::count_if(liste.begin(), liste.end(),
+                      [](const TLobbySpieler& e) { return e.benutzt && !e.zuschauer; }));
 }
 
 const TSpielerProfil* AktuellesProfil(const TAnwendungsKontext& kontext) {
@@ -107,7 +106,8 @@ void EinerWEnigerBehandeln(TLobbyListe& liste, int32_t id) {
 }
 
 void spielerloeschen(TLobbyListe& liste, std::string_view code) {
-    const int32_t i = ErsterBenutzter(liste, [code](const TLobbySpieler& e) { return e.code == code; });
+    const int32_t i =
+        ErsterBenutzter(liste, [code](const TLobbySpieler& e) { return e.code == code; });
     if (i < 0) return;
     TLobbySpieler& e = liste[static_cast<size_t>(i)];
     e.benutzt = false;
@@ -201,12 +201,6 @@ void erstellespielerliste(const TLobbyListe& liste, TSpielerListe& spieler) {
         s.computer = e.computer;
         spieler.push_back(std::move(s));
     }
-}
-
-std::string_view TeamFarbe(int32_t team) {
-    static constexpr std::array<std::string_view, 5> farben{"FFFFFF", "FF0000", "FFFF00", "00FF00",
-                                                            "0000FF"};
-    return team >= 0 && team < 5 ? farben[static_cast<size_t>(team)] : farben[0];
 }
 
 }  // namespace zorvan

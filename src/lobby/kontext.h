@@ -30,9 +30,9 @@ struct TEigeneIdentitaet {
     uint8_t spielerIndex = KeinSpieler;  // index in the match's player list
     int8_t team = 0;
     uint8_t lobbyId = 0;
-    int32_t analysePosition = 0;         // move shown in replay
-    uint8_t chatBereich = 0;             // 0 everybody, 1 own team
-    std::atomic<int32_t> suchTiefe{0};   // written by the computer thread
+    int32_t analysePosition = 0;        // move shown in replay
+    uint8_t chatBereich = 0;            // 0 everybody, 1 own team
+    std::atomic<int32_t> suchTiefe{0};  // written by the computer thread
 };
 
 struct TAnwendungsKontext {

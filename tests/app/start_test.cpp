@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <cmath>
 
 #include "app/datenordner.h"
 #include "app/fenster.h"
@@ -28,7 +30,8 @@ TEST(Programmstart, ErsterStartImLeerenOrdnerUndZweiterStart) {
         for (const char* o : {"", "/internet", "/temporaer", "/partien", "/benutzer"}) {
             EXPECT_TRUE(QFileInfo(ordner.schach() + o).isDir()) << o;
         }
-        EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen), SpielOptionenSchreiben(SpielOptionenStandard()))
+        EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen),
+                  SpielOptionenSchreiben(SpielOptionenStandard()))
             << "the defaults, their generator included";
         EXPECT_EQ(k.ProgrammOptionen, TProgrammOptionen{});
         EXPECT_TRUE(k.Profilliste.empty());
@@ -43,6 +46,7 @@ TEST(Programmstart, ErsterStartImLeerenOrdnerUndZweiterStart) {
         EXPECT_EQ(f.Edit2->maxLength(), 256);
         EXPECT_FALSE(f.Edit2->isEnabled());
         EXPECT_EQ(f.windowTitle(), "Zorvan");
+        EXPECT_EQ(f.geometry().center(), f.screen()->availableGeometry().center());
         EXPECT_TRUE(f.statusText().contains("Zorvan"));
         f.show();
         EXPECT_EQ(f.sichtbareSeite(), f.GroupBox1);
@@ -105,7 +109,8 @@ TEST(Programmstart, UnlesbareDateienGebenVorgaben) {
     TForm1 f(k);
     ASSERT_TRUE(f.gestartet());
     EXPECT_EQ(k.ProgrammOptionen, TProgrammOptionen{});
-    EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen), SpielOptionenSchreiben(SpielOptionenStandard()));
+    EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen),
+              SpielOptionenSchreiben(SpielOptionenStandard()));
 }
 
 TEST(Programmstart, UngueltigeProfileBleibenErhalten) {
@@ -155,7 +160,8 @@ TEST(Programmstart, OrdnerNichtAnlegbarMeldetUndSchreibtNichts) {
     TProgramm programm;
     EXPECT_FALSE(FensterErzeugen(programm));
     ASSERT_NE(programm.form1, nullptr);
-    EXPECT_TRUE(programm.form1->startFehler().contains("schach")) << programm.form1->startFehler().toStdString();
+    EXPECT_TRUE(programm.form1->startFehler().contains("schach"))
+        << programm.form1->startFehler().toStdString();
     programm.form1->close();
     EXPECT_EQ(QFileInfo(ordner.schach()).size(), 0);
 }
@@ -176,6 +182,36 @@ TEST(Programmstart, FensterInDerFestenReihenfolge) {
         EXPECT_GE(stelle, letzte);
         letzte = stelle;
     }
+}
+
+TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck) {
+    Datenordner ordner;
+    TProgramm programm;
+    ASSERT_TRUE(FensterErzeugen(programm));
+    QWidget* spielfenster = programm.Fenster("TForm2");
+    ASSERT_NE(spielfenster, nullptr);
+    TForm1& f = *programm.form1;
+    TAnwendungsKontext& k = programm.kontext;
+    test::AnnaEintragen(k);
+    f.SpinEdit5->setValue(0);
+    k.SpielOptionen.ComputerAnzahl = 0;
+    f.show();
+    test::Dialoge d;
+    d.Eingabe("2");
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(d.alleBeantwortet());
+    EXPECT_TRUE(spielfenster->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(k.Spiel.spieler.size(), 2u);
+    EXPECT_EQ(k.EigeneIdentitaet.spielerIndex == KeinSpieler, false);
+
+    const TZufallsGenerator vorher = k.SpielOptionen.Zufall;
+    k.Netzmodus = NetzSpiel;
+    spielfenster->close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(k.Netzmodus, NetzLokal);
+    EXPECT_NE(k.SpielOptionen.Zufall, vorher) << "a new match seed";
+    EXPECT_EQ(f.Memo1->toPlainText(), "Klicke hier, um deine IP anzuzeigen.");
 }
 
 TEST(Datenordner, VorgabeUndUnterordner) {
