@@ -1,7 +1,7 @@
 # zorvan_add_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...])
 # One GoogleTest executable; each test case becomes a ctest test.
-# QT: runs with the offscreen platform so no display is needed, and links a main
-# that creates the QApplication that fonts, painting and widgets need.
+# QT: links a main that picks the offscreen platform, so no display is needed, and
+# creates the QApplication that fonts, painting and widgets need.
 # LABELS: ctest labels of every case ("thread" marks what the tsan preset runs).
 # NO_PRETTY_VALUES: a parameterised case is named by its suffix or index, not
 # by a byte dump of its parameter, which holds addresses and padding and so
@@ -16,8 +16,9 @@ function(zorvan_add_test name)
       add_library(zorvan_qt_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/qt_test_main.cpp)
       target_link_libraries(zorvan_qt_test_main PUBLIC GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
     endif()
+    # Its main picks the offscreen platform. Test discovery cannot pass a
+    # second environment entry: it would swallow the labels that follow.
     target_link_libraries(${name} PRIVATE zorvan_qt_test_main)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()

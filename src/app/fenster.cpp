@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "app/form1.h"
+#include "app/netzfenster.h"
 #include "game/form2.h"
 
 namespace zorvan {
@@ -46,6 +47,7 @@ TFensterMacher FensterMacher(std::string_view name) {
             TForm2* spielfenster = form.get();
             p.form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
             spielfenster->installEventFilter(new TRueckkehr(p.form1, spielfenster));
+            new TNetzFenster(p.kontext, *p.form1, spielfenster);  // owned by the main window
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

@@ -106,11 +106,16 @@ void TNetzwerk::StarteSpiel() {
     BroadCast(GoBauen());
 }
 
+void TNetzwerk::EintragAnAlle(int32_t index) {
+    const TLobbyListe& lobby = kontext_.LobbyListe;
+    if (!serverOffen() || index < 0 || static_cast<size_t>(index) >= lobby.size()) return;
+    BroadCast(RdyBauen(lobby[static_cast<size_t>(index)]));
+}
+
 void TNetzwerk::Hochrunterklick(int32_t zeile, int32_t richtung) {
     if (!serverOffen()) return;
-    TLobbyListe& lobby = kontext_.LobbyListe;
-    for (const int32_t index : EintragVerschieben(lobby, zeile, richtung)) {
-        BroadCast(RdyBauen(lobby[static_cast<size_t>(index)]));
+    for (const int32_t index : EintragVerschieben(kontext_.LobbyListe, zeile, richtung)) {
+        EintragAnAlle(index);
     }
     anzeige_.lobbyGeaendert();
 }

@@ -89,6 +89,8 @@ class TNetzwerk : public QObject {
     void StarteSpiel();
     bool zaehlerLaeuft() const { return zaehlerLaeuft_; }
     int32_t StartZaehler = -1;
+    // The RDY of the lobby entry at this array index to all (host).
+    void EintragAnAlle(int32_t index);
     // The host's order arrows: the entry shown in row `zeile` one row up
     // (richtung 0) or down (1), and the RDY of every entry that moved to all.
     void Hochrunterklick(int32_t zeile, int32_t richtung);
