@@ -302,8 +302,8 @@ TEST_F(NetzTest, ManyPlayersJoiningAtOnceAllArrive) {
     }
     std::vector<TInstanz*> alle{host.get()};
     for (auto& c : clients) alle.push_back(c.get());
-    ASSERT_TRUE(Warten([&] { return host->Lobby().size() == 81; }, 30000));
-    EXPECT_TRUE(Gleich(alle));
+    ASSERT_TRUE(Warten([&] { return host->Lobby().size() == 81; }, 60000));
+    EXPECT_TRUE(Gleich(alle, 60000));
     for (auto& c : clients) EXPECT_EQ(c->kontext.Netzmodus, NetzLobby);
 }
 

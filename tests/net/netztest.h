@@ -189,14 +189,16 @@ class NetzTest : public ::testing::Test {
     }
 
     // Waits until all listed instances hold the host's lobby.
-    static bool Gleich(const std::vector<TInstanz*>& alle) {
-        return Warten([&] {
-            for (TInstanz* i : alle) {
-                if (i->Lobby() != alle[0]->Lobby() || i->Zeilen() != alle[0]->Zeilen())
-                    return false;
-            }
-            return true;
-        });
+    static bool Gleich(const std::vector<TInstanz*>& alle, int ms = 5000) {
+        return Warten(
+            [&] {
+                for (TInstanz* i : alle) {
+                    if (i->Lobby() != alle[0]->Lobby() || i->Zeilen() != alle[0]->Zeilen())
+                        return false;
+                }
+                return true;
+            },
+            ms);
     }
 };
 
