@@ -8,6 +8,11 @@
 
 namespace zorvan {
 
+TProgramm::~TProgramm() {
+    if (form1 != nullptr) delete form1->findChild<TNetzFenster*>();
+    while (!fenster.empty()) fenster.pop_back();
+}
+
 QWidget* TProgramm::Fenster(std::string_view name) const {
     for (const auto& [n, f] : fenster) {
         if (n == name) return f.get();

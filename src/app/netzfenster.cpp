@@ -30,7 +30,12 @@ void Anhaengen(QPlainTextEdit* memo, const std::string& text) {
 }  // namespace
 
 TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* form2)
-    : QObject(&form1), kontext_(kontext), form1_(form1), form2_(form2), netz_(kontext, *this) {
+    : QObject(&form1),
+      kontext_(kontext),
+      form1_(form1),
+      form1Lebt_(&form1),
+      form2_(form2),
+      netz_(kontext, *this) {
     form1_.einleiten = [this] {
         EinstellungenLesen();
         netz_.Hosten();
@@ -52,6 +57,7 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
     };
     form1_.lobbyVerlassen = [this] { netz_.SpeedButton17Click(); };
     form1_.serverOffen = [this] { return netz_.serverOffen(); };
+    form1_.clientVerbunden = [this] { return netz_.clientVerbunden(); };
     form1_.rdyAnAlle = [this](int32_t index) { netz_.EintragAnAlle(index); };
     form1_.spielerEinstellungSenden = [this] {
         EinstellungenLesen();
@@ -65,6 +71,20 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
         if (modus == NetzLokal) netz_.NetzModusSetzen(NetzLokal);
     };
     if (form2_) form2_->NetzAnbindungSetzen(this);
+}
+
+TNetzFenster::~TNetzFenster() {
+    if (form2_) form2_->NetzAnbindungSetzen(nullptr);
+    if (!form1Lebt_) return;  // deleted with the main window: its hooks are gone already
+    for (auto* hook : {&form1_.einleiten, &form1_.verbinden, &form1_.spielStarten,
+                       &form1_.chatSenden, &form1_.lobbyVerlassen, &form1_.spielerEinstellungSenden,
+                       &form1_.spieleinstellungSenden}) {
+        *hook = nullptr;
+    }
+    form1_.serverOffen = nullptr;
+    form1_.clientVerbunden = nullptr;
+    form1_.rdyAnAlle = nullptr;
+    form1_.netzModusSockets = nullptr;
 }
 
 void TNetzFenster::EinstellungenLesen() {

@@ -21,6 +21,8 @@ class TNetzFenster : public QObject, public TNetzAnzeige, public TNetzAnbindung 
   public:
     // Owned by the main window; hooks itself into both windows.
     TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* form2);
+    // Takes its hooks out of both windows.
+    ~TNetzFenster() override;
 
     TNetzwerk& netz() { return netz_; }
 
@@ -55,6 +57,7 @@ class TNetzFenster : public QObject, public TNetzAnzeige, public TNetzAnbindung 
 
     TAnwendungsKontext& kontext_;
     TForm1& form1_;
+    QPointer<TForm1> form1Lebt_;  // empty once the main window is being taken down
     QPointer<TForm2> form2_;
     TNetzwerk netz_;
 };
