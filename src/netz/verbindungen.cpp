@@ -266,14 +266,22 @@ void TNetzwerk::ClientSendet(QTcpSocket* socket) {
         socket->readAll();  // not (or no longer) a connection of the server
         return;
     }
-    const QByteArray daten = socket->readAll();
-    const int32_t index = FindeClientIndex(socket);
-    const TEmpfangsStatus status =
-        v->puffer.empfangen(std::string_view(daten.constData(), static_cast<size_t>(daten.size())),
-                            index, [this, v](TNachricht& n, int32_t) { return ServerTeil(n, *v); });
-    // Over the cap: closed at once. A handler that closed it after a reply
-    // (OUT) lets that reply leave first.
-    if (status == TEmpfangsStatus::Schliessen && !v->schliesst) Schliessen(*v, true);
+    // Qt does not signal new bytes while this handler runs (a modal box in it
+    // runs the event loop): what came meanwhile is read here before leaving.
+    for (;;) {
+        const QByteArray daten = socket->readAll();
+        if (daten.isEmpty() || v->schliesst) return;
+        const int32_t index = FindeClientIndex(socket);
+        const TEmpfangsStatus status = v->puffer.empfangen(
+            std::string_view(daten.constData(), static_cast<size_t>(daten.size())), index,
+            [this, v](TNachricht& n, int32_t) { return ServerTeil(n, *v); });
+        // Over the cap: closed at once. A handler that closed it after a reply
+        // (OUT) lets that reply leave first.
+        if (status == TEmpfangsStatus::Schliessen) {
+            if (!v->schliesst) Schliessen(*v, true);
+            return;
+        }
+    }
 }
 
 void TNetzwerk::ClientTrennt(QTcpSocket* socket) {
@@ -306,11 +314,19 @@ void TNetzwerk::ClientTrennt(QTcpSocket* socket) {
 
 void TNetzwerk::ServerSendet() {
     TTiefe tiefe(*this);
-    const QByteArray daten = client_->readAll();
-    const TEmpfangsStatus status = Clientpuffer.empfangen(
-        std::string_view(daten.constData(), static_cast<size_t>(daten.size())), AbsenderServer,
-        [this](TNachricht& n, int32_t) { return ClientTeil(n); });
-    if (status == TEmpfangsStatus::Schliessen) client_->abort();
+    // As for the server's connections: bytes that came while a modal box of
+    // the dispatcher was open are read before leaving.
+    while (clientVerbunden()) {
+        const QByteArray daten = client_->readAll();
+        if (daten.isEmpty()) return;
+        const TEmpfangsStatus status = Clientpuffer.empfangen(
+            std::string_view(daten.constData(), static_cast<size_t>(daten.size())), AbsenderServer,
+            [this](TNachricht& n, int32_t) { return ClientTeil(n); });
+        if (status == TEmpfangsStatus::Schliessen) {
+            client_->abort();
+            return;
+        }
+    }
 }
 
 void TNetzwerk::ServerTrennt() {

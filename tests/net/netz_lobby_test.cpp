@@ -7,6 +7,8 @@
 #include "net/spieleinstellung.h"
 #include "netztest.h"
 
+#include <QTimer>
+
 namespace zorvan::test {
 namespace {
 
@@ -526,6 +528,61 @@ TEST_F(NetzTest, HostLosingItsOwnClientClosesTheServer) {
     EXPECT_EQ(host->kontext.Netzmodus, NetzLokal);
     ASSERT_TRUE(Warten([&] { return a->kontext.Netzmodus == NetzLokal; }));
     EXPECT_EQ(a->anzeige.seiten.back(), TNetzSeite::Teilnahme);
+}
+
+}  // namespace
+}  // namespace zorvan::test
+
+namespace zorvan::test {
+namespace {
+
+// The password question runs the event loop; what arrives meanwhile waits and
+// is handled after the question, in order, not inside it.
+struct TFragendeAufzeichnung : TAufzeichnung {
+    std::vector<std::string> ablauf;
+    std::function<void()> waehrendDerFrage;
+    std::string passwortFragen(const std::string& titel) override {
+        ablauf.push_back("Frage");
+        if (waehrendDerFrage) waehrendDerFrage();
+        Ruhen(150);
+        ablauf.push_back("Antwort");
+        return TAufzeichnung::passwortFragen(titel);
+    }
+    void chatZeile(const std::string& text, uint8_t modus) override {
+        ablauf.push_back(text);
+        TAufzeichnung::chatZeile(text, modus);
+    }
+};
+
+TEST(NetzClient, MessagesDuringThePasswordQuestionWaitForIt) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    TAnwendungsKontext kontext;
+    TFragendeAufzeichnung anzeige;
+    TNetzwerk netz(kontext, anzeige);
+    netz.Verbinden("127.0.0.1", server.serverPort());
+    ASSERT_TRUE(Warten([&] { return server.hasPendingConnections(); }));
+    QTcpSocket* s = server.nextPendingConnection();
+    anzeige.waehrendDerFrage = [&] {
+        QTimer::singleShot(20, s, [s] {
+            s->write("SAY\rerst\r-3\r0\r-1\rSAY\rdann\r-3\r0\r-1\r");
+            s->flush();
+        });
+    };
+    s->write("AUTH\r0\r");
+    s->flush();
+    std::string pw;
+    ASSERT_TRUE(Warten([&] {
+        pw += s->readAll().toStdString();
+        return anzeige.ablauf.size() == 4;
+    })) << anzeige.ablauf.size()
+        << " " << (anzeige.ablauf.empty() ? "" : anzeige.ablauf.back());
+    EXPECT_EQ(anzeige.ablauf, (std::vector<std::string>{"Frage", "Antwort", "erst", "dann"}));
+    ASSERT_TRUE(Warten([&] {
+        pw += s->readAll().toStdString();
+        return pw.find("Spieler\r") != std::string::npos;
+    }));
+    EXPECT_EQ(pw, "PW\r\r3\r\rSpieler\r");
 }
 
 }  // namespace
