@@ -1,7 +1,5 @@
 #include "app/fenster.h"
 
-#include <QEvent>
-
 #include "app/form1.h"
 #include "app/netzfenster.h"
 #include "game/form2.h"
@@ -20,24 +18,6 @@ QWidget* TProgramm::Fenster(std::string_view name) const {
     return nullptr;
 }
 
-namespace {
-
-// Gives the main window back when the game window has been closed.
-class TRueckkehr : public QObject {
-  public:
-    TRueckkehr(TForm1* form1, QObject* eltern) : QObject(eltern), form1_(form1) {}
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Hide && !ereignis->spontaneous())
-            form1_->SpielfensterGeschlossen();
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-  private:
-    TForm1* form1_;
-};
-
-}  // namespace
-
 TFensterMacher FensterMacher(std::string_view name) {
     if (name == "TForm1") {
         return [](TProgramm& p) {
@@ -50,9 +30,16 @@ TFensterMacher FensterMacher(std::string_view name) {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm2>(p.kontext);
             TForm2* spielfenster = form.get();
-            p.form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
-            spielfenster->installEventFilter(new TRueckkehr(p.form1, spielfenster));
-            new TNetzFenster(p.kontext, *p.form1, spielfenster);  // owned by the main window
+            TForm1* form1 = p.form1;
+            form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
+            form1->starteLokalesSpiel = [spielfenster] { spielfenster->StartelokalesSpiel(); };
+            // Closing the game window sets the mode and gives the main window back.
+            spielfenster->netzModusSetzen = [form1](uint8_t modus) { form1->NetzModusSetzen(modus); };
+            spielfenster->hauptfensterZeigen = [form1] { form1->show(); };
+            spielfenster->optionenZeigen = [form1] {
+                if (form1->optionenZeigen) form1->optionenZeigen();
+            };
+            new TNetzFenster(p.kontext, *form1, spielfenster);  // owned by the main window
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

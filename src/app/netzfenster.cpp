@@ -178,6 +178,7 @@ void TNetzFenster::startZeileErhalten() {
 void TNetzFenster::spielBeginnen(TAnwendungsKontext&) {
     if (form1_.starteLokalesSpiel) form1_.starteLokalesSpiel();
     form1_.undlos();
+    if (form2_) form2_->Gehezueigenemreiter();
 }
 
 void TNetzFenster::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur, const TZug& zug) {
@@ -190,11 +191,13 @@ void TNetzFenster::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur
 }
 
 void TNetzFenster::aktionsAnzeigen() {
-    if (form2_) form2_->update();
+    if (!form2_) return;
+    form2_->Remisanzeigeangleichen();
+    form2_->PauseAnzeigeAngleichen();
 }
 
 void TNetzFenster::verbindungVerloren() {
-    if (form2_) form2_->update();
+    if (form2_) form2_->AktionsAnzeigeAngleichen();
 }
 
 void TNetzFenster::ZugSenden(const TZug& zug) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "diagram/fehlerbalken.h"
+#include "diagram/gleitkomma.h"
 #include "diagram/levenberg.h"
+#include "diagram/modelle.h"
 #include "diagram/statistik.h"
 
 namespace zorvan {
@@ -77,10 +79,19 @@ double FehlerQuadratSumme(const TAnpassungsErgebnis& ergebnis, std::span<const d
                           std::span<const double> y) {
     const size_t n = std::min(x.size(), y.size());
     long double summe = 0.0L;
-    for (size_t i = 0; i < n; ++i) {
-        const long double r = static_cast<long double>(y[i]) - ModellWert(ergebnis, x[i]);
-        summe += r * r;
-    }
+    auto summieren = [&](auto wert) {
+        summe = 0.0L;
+        for (size_t i = 0; i < n; ++i) {
+            const long double r = static_cast<long double>(y[i]) - wert(x[i]);
+            summe += r * r;
+        }
+    };
+    // The whole pass under one guard; after a failure anywhere, one guard per value.
+    const bool ohneFehler = OhneFehler([&] {
+        summieren([&](double xi) { return Endlich(ModellWertUngeschuetzt(ergebnis, xi)); });
+        return 0.0;
+    });
+    if (!ohneFehler) summieren([&](double xi) { return ModellWert(ergebnis, xi); });
     return static_cast<double>(summe);
 }
 

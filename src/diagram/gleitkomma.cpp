@@ -60,6 +60,17 @@ ZORVAN_UNDURCHSICHTIG double SicherAuswerten(TAuswertung f) {
     return (fehler || !std::isfinite(wert)) ? 0.0 : wert;
 }
 
+ZORVAN_UNDURCHSICHTIG bool DurchlaufOhneFehler(TAuswertung f) {
+    const unsigned vorher = FlagsLesen();
+    const bool sauber = (vorher & FehlerFlags) == 0;
+    if (!sauber) FlagsSetzen(vorher & ~FehlerFlags);
+    f();
+    const unsigned nachher = FlagsLesen();
+    const bool fehler = (nachher & FehlerFlags) != 0;
+    if (fehler || !sauber) FlagsSetzen(vorher | (nachher & ~FehlerFlags));
+    return !fehler;
+}
+
 void DivisionDurchNullMelden() {
 #if defined(__x86_64__)
     _mm_setcsr(_mm_getcsr() | _MM_EXCEPT_DIV_ZERO);

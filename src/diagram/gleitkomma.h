@@ -4,6 +4,7 @@
 // divide-by-zero flag itself instead of dividing (the sanitizer build traps
 // on a real float division by zero).
 
+#include <cmath>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -40,6 +41,22 @@ double SicherAuswerten(TAuswertung f);
 template <typename F>
 double Sicher(F&& f) {
     return SicherAuswerten(TAuswertung(f));
+}
+
+// One guard for a whole pass of evaluations: runs f with the failure flags
+// cleared and tells whether none of them was raised. Then every value of the
+// pass equals its own guard's, once values that are not finite count as 0
+// (see Endlich); otherwise the caller redoes the pass with a guard per value.
+bool DurchlaufOhneFehler(TAuswertung f);
+
+template <typename F>
+bool OhneFehler(F&& f) {
+    return DurchlaufOhneFehler(TAuswertung(f));
+}
+
+// What a guard gives for a value computed without failure flags.
+inline double Endlich(double wert) {
+    return std::isfinite(wert) ? wert : 0.0;
 }
 
 // Raises the divide-by-zero flag without dividing.

@@ -238,6 +238,35 @@ void NormalMatrix(TLinearesSystem& a, const TAnpassungsErgebnis& modell, int k,
     }
 }
 
+// The model value and the partials of the free coefficients at x, without a
+// guard, in one sweep: the damped oscillation and the quartic share their
+// exponential, sine and cosine, or their powers, between all of them, with
+// the very operations each computes alone.
+double WertUndPartielle(const TAnpassungsErgebnis& modell, const TFreie& frei, double x,
+                        TVektor8& d) {
+    const TWerte& k = modell.Koeffizienten.Werte;
+    if (modell.Modell == 9 && modell.Ordnung == 0) {
+        const double a = k[0], b = k[1], c = k[2], dd = k[3];
+        const double e = std::exp(b * x);
+        const double s = std::sin(c * x + dd);
+        const double co = std::cos(c * x + dd);
+        const double teile[5] = {e * s, a * x * e * s, a * x * e * co, a * e * co, 1.0};
+        for (int i = 0; i < frei.anzahl; ++i) d[i] = teile[frei.index[i]];
+        return a * e * s + k[4];
+    }
+    if (modell.Modell == 5 && modell.Ordnung == 0) {
+        double potenz[5];
+        for (uint32_t j = 0; j < 5; ++j) potenz[j] = RealPotenz(j, x);
+        for (int i = 0; i < frei.anzahl; ++i) d[i] = potenz[frei.index[i]];
+        // As the polynomial sums it: k[j] times the falling factorial of order 0 (1.0).
+        double summe = 0.0;
+        for (size_t j = 0; j < 5; ++j) summe += k[j] * 1.0 * potenz[j];
+        return summe;
+    }
+    for (int i = 0; i < frei.anzahl; ++i) d[i] = Partiell(modell.Modell, k, frei.index[i], x);
+    return ModellWertUngeschuetzt(modell, x);
+}
+
 TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const double> y,
                                  const TAnpassungsErgebnis& modell, double lambda) {
     const TFreie frei = FreieKoeffizienten(modell);
@@ -245,14 +274,37 @@ TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const doub
     TMatrix8 a{};
     TVektor8 g{};
     const size_t n = std::min(x.size(), y.size());
-    for (size_t p = 0; p < n; ++p) {
-        TVektor8 d{};
-        for (int i = 0; i < m; ++i) d[i] = ModellAbleitung(modell, frei.index[i], x[p]);
-        const double r = y[p] - ModellWert(modell, x[p]);
-        for (int i = 0; i < m; ++i) {
-            for (int j = 0; j < m; ++j) a[i][j] += d[i] * d[j];
-            g[i] += r * d[i];
+    // The products d[i] d[j] and d[j] d[i] are the same number, so each sum
+    // below the diagonal equals its mirror above, which is copied at the end.
+    auto summieren = [&](auto werte) {
+        for (size_t p = 0; p < n; ++p) {
+            TVektor8 d{};
+            const double r = y[p] - werte(x[p], d);
+            for (int i = 0; i < m; ++i) {
+                for (int j = i; j < m; ++j) a[i][j] += d[i] * d[j];
+                g[i] += r * d[i];
+            }
         }
+        for (int i = 0; i < m; ++i) {
+            for (int j = 0; j < i; ++j) a[i][j] = a[j][i];
+        }
+    };
+    // The whole pass under one guard; after a failure anywhere, one guard per value.
+    const bool ohneFehler = OhneFehler([&] {
+        summieren([&](double xi, TVektor8& d) {
+            const double wert = WertUndPartielle(modell, frei, xi, d);
+            for (int i = 0; i < m; ++i) d[i] = Endlich(d[i]);
+            return Endlich(wert);
+        });
+        return 0.0;
+    });
+    if (!ohneFehler) {
+        a = {};
+        g = {};
+        summieren([&](double xi, TVektor8& d) {
+            for (int i = 0; i < m; ++i) d[i] = ModellAbleitung(modell, frei.index[i], xi);
+            return ModellWert(modell, xi);
+        });
     }
     for (int i = 0; i < m; ++i) a[i][i] *= 1.0 + lambda;
     const TVektor8 v = LoeseBlock(a, g, m);

@@ -284,6 +284,10 @@ double ModellWertOrdnung(const TAnpassungsErgebnis& modell, int ordnung, double 
     return Sicher([&] { return WertUngeschuetzt(modell, ordnung, x); });
 }
 
+double ModellWertUngeschuetzt(const TAnpassungsErgebnis& modell, double x) {
+    return WertUngeschuetzt(modell, modell.Ordnung, x);
+}
+
 double ModellWert(const TAnpassungsErgebnis& modell, double x) {
     return ModellWertOrdnung(modell, modell.Ordnung, x);
 }

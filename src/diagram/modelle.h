@@ -42,6 +42,8 @@ int KoeffizientenZahl(uint8_t modell);
 
 // Value of the record at x for its order; any floating-point failure gives 0.
 double ModellWert(const TAnpassungsErgebnis& modell, double x);
+// The value without a guard, for a pass under one guard (OhneFehler).
+double ModellWertUngeschuetzt(const TAnpassungsErgebnis& modell, double x);
 // The same for an order given apart from the record (wider than a byte).
 double ModellWertOrdnung(const TAnpassungsErgebnis& modell, int ordnung, double x);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/kandidaten.h"
 #include "engine/kizuege.h"
 #include "rules/legalitaet.h"
 #include "rules/schach.h"
@@ -77,10 +78,33 @@ void TabellenLeeren(TKontext& k, int32_t sitz) {
 }
 
 bool NebenKoenig(TPunkt ziel, TPunkt koenig) {
-    // Two squares apart in either direction is never below 1.45: no need to ask.
-    if (std::abs(ziel.x - koenig.x) > 1 || std::abs(ziel.y - koenig.y) > 1) return false;
-    return Abstand({static_cast<double>(ziel.x), static_cast<double>(ziel.y)},
-                   {static_cast<double>(koenig.x), static_cast<double>(koenig.y)}) < KoenigsNaehe;
+    // The distance of a square beside the king is at most sqrt(2) < 1.45; two
+    // squares apart in either direction it is never below.
+    return std::abs(ziel.x - koenig.x) <= 1 && std::abs(ziel.y - koenig.y) <= 1;
+}
+
+// The kings of the seated colours outside one colour's team, in colour order:
+// the candidates of that colour press on these.
+struct TFeindKoenige {
+    static constexpr int32_t Platz = 8;
+    int32_t anzahl = 0;
+    std::array<int32_t, Platz> farbe{};
+    std::array<TPunkt, Platz> feld{};
+};
+
+// False when more colours than there is room for are seated against c.
+bool FeindKoenigeSammeln(TKontext& k, int32_t c, TFeindKoenige& feinde) {
+    const uint8_t team = SitzTeam(k.brett, c);
+    for (int32_t c2 = 0; c2 < k.farben; ++c2) {
+        if (!SitzBesetzt(k.brett, c2) || GleichesTeam(SitzTeam(k.brett, c2), team)) continue;
+        const TPunkt koenig = k.p.koenige[static_cast<size_t>(c2)];
+        if (koenig.x == -1 && koenig.y == -1) continue;
+        if (feinde.anzahl == TFeindKoenige::Platz) return false;
+        feinde.farbe[static_cast<size_t>(feinde.anzahl)] = c2;
+        feinde.feld[static_cast<size_t>(feinde.anzahl)] = koenig;
+        ++feinde.anzahl;
+    }
+    return true;
 }
 
 // Attack and pressure near kings of one legal candidate of a figure of colour c.
@@ -98,20 +122,60 @@ void KandidatTerme(TKontext& k, const TKiZug& zug, int32_t c, double wert) {
     }
 }
 
+// The same terms with the enemy kings gathered beforehand.
+void KandidatTerme(TKontext& k, const TFeindKoenige& feinde, int16_t geschlagen, TPunkt ziel,
+                   double wert) {
+    if (geschlagen >= 0) {
+        const int32_t t = k.brett.figuren[static_cast<size_t>(geschlagen)].sitz;
+        if (SitzBesetzt(k.brett, t)) k.summe += k.vz(t) * (AngriffFaktor * wert + AngriffBasis);
+    }
+    for (int32_t i = 0; i < feinde.anzahl; ++i) {
+        if (NebenKoenig(ziel, feinde.feld[static_cast<size_t>(i)])) {
+            k.summe += k.vz(feinde.farbe[static_cast<size_t>(i)]) * KoenigsDruck;
+        }
+    }
+}
+
 // Material, attacks, king pressure and mobility of one figure on the board.
+// The candidates are walked in place, in generation order. For knights and
+// sliders the test of ZugGueltigKi comes down to what decides for them: on
+// the board and not taking the own team.
 void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
     const int32_t c = f.sitz;
     const int32_t a = f.art;
     const double wert = k.wert[static_cast<size_t>(a)];
     k.summe += k.vz(c) * wert;
-    k.p.kandidaten.clear();
-    FigurZuege(k.brett, nummer, k.p.kandidaten);
     int32_t m = 0;
-    for (const TKiZug& zug : k.p.kandidaten) {
-        if (!ZugGueltigKi(k.brett, zug, KiNurGeometrie)) continue;
+    TFeindKoenige feinde;
+    const bool gesammelt = FeindKoenigeSammeln(k, c, feinde);
+    const bool geometrisch = a >= Springer && a <= Dame;
+    const uint8_t team = SitzTeam(k.brett, c);
+    TKiZug zug;
+    zug.figur = static_cast<int16_t>(nummer);
+    zug.vonX = f.x;
+    zug.vonY = f.y;
+    zug.typ = ZugArtBrett;
+    kandidaten::FuerKandidaten(k.brett, f, [&](TPunkt ziel, int16_t g) {
+        zug.geschlagen = g;
+        zug.nachX = ziel.x;
+        zug.nachY = ziel.y;
+        if (geometrisch) {
+            if (!PunktImBereich(k.brett, ziel)) return;
+            if (g >= 0 &&
+                GleichesTeam(SitzTeam(k.brett, k.brett.figuren[static_cast<size_t>(g)].sitz),
+                             team)) {
+                return;
+            }
+        } else if (!ZugGueltigKi(k.brett, zug, KiNurGeometrie)) {
+            return;
+        }
         ++m;
-        KandidatTerme(k, zug, c, wert);
-    }
+        if (gesammelt) {
+            KandidatTerme(k, feinde, g, ziel, wert);
+        } else {
+            KandidatTerme(k, zug, c, wert);
+        }
+    });
     k.p.mobilitaet[static_cast<size_t>(c)] += m;
     k.summe += k.vz(c) * m * Mobilitaet[static_cast<size_t>(a)];
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/kandidaten.h"
 #include "rules/schach.h"
 #include "util/geometrie.h"
 
@@ -11,86 +12,10 @@ namespace zorvan {
 
 namespace {
 
-constexpr std::array<TPunkt, 8> SpringerSchritte{
-    {{-2, -1}, {-2, 1}, {2, 1}, {2, -1}, {1, 2}, {-1, 2}, {-1, -2}, {1, -2}}};
-constexpr std::array<TPunkt, 4> LaeuferRichtungen{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
-constexpr std::array<TPunkt, 4> TurmRichtungen{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
-constexpr std::array<TPunkt, 4> RochadeSchritte{{{0, -2}, {2, 0}, {0, 2}, {-2, 0}}};
 
-constexpr double EinSchritt = 1.45;
-constexpr double BauerEinfach = 1.1;
-constexpr double BauerDoppelt = 2.1;
 constexpr double BauerSchlagWinkel = 50.0;
 
-TKiZug Kandidat(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TPunkt ziel) {
-    TKiZug zug;
-    zug.figur = static_cast<int16_t>(figur);
-    zug.geschlagen = AktiveFigurAuf(brett, ziel);
-    zug.vonX = f.x;
-    zug.vonY = f.y;
-    zug.nachX = ziel.x;
-    zug.nachY = ziel.y;
-    zug.typ = f.status == KiInHand ? ZugArtEinsetzen : ZugArtBrett;
-    return zug;
-}
-
-void Anhaengen(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TPunkt ziel,
-               TZugListe& liste) {
-    liste.push_back(Kandidat(brett, figur, f, ziel));
-}
-
-void Strahlen(const TKiBrett& brett, int32_t figur, const TKiFigur& f,
-              const std::array<TPunkt, 4>& richtungen, TZugListe& liste) {
-    for (const TPunkt r : richtungen) {
-        TPunkt ziel{f.x + r.x, f.y + r.y};
-        while (PunktImBereich(brett, ziel)) {
-            Anhaengen(brett, figur, f, ziel, liste);
-            if (FeldAktivBesetzt(brett, ziel)) break;
-            ziel = {ziel.x + r.x, ziel.y + r.y};
-        }
-    }
-}
-
-void Einsetzen(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
-    for (int32_t x = 0; x < brett.breite; ++x) {
-        for (int32_t y = 0; y < brett.hoehe; ++y) {
-            if (!FeldAktivBesetzt(brett, {x, y})) Anhaengen(brett, figur, f, {x, y}, liste);
-        }
-    }
-}
-
-TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
-    if (f.sitz >= brett.sitze.size()) return {0, 0};
-    const TKiSitz& s = brett.sitze[f.sitz];
-    return {s.dx, s.dy};
-}
-
-void BauerZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
-    const TPunkt vor = SitzRichtung(brett, f);
-    // The side step runs across the direction (both ways when it is diagonal).
-    const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
-    const TPunkt von{f.x, f.y};
-    const TPunkt geradeaus = PunkteVerknuepfen(von, vor, 2);
-    Anhaengen(brett, figur, f, geradeaus, liste);
-    Anhaengen(brett, figur, f, PunkteVerknuepfen(geradeaus, seite, 2), liste);
-    Anhaengen(brett, figur, f, {geradeaus.x - seite.x, geradeaus.y - seite.y}, liste);
-    if (!FeldAktivBesetzt(brett, geradeaus)) {
-        Anhaengen(brett, figur, f, PunkteVerknuepfen(geradeaus, vor, 2), liste);
-    }
-}
-
-void SpringerZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
-    for (const TPunkt s : SpringerSchritte)
-        Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
-}
-
-void KoenigZuege(const TKiBrett& brett, int32_t figur, const TKiFigur& f, TZugListe& liste) {
-    for (size_t r = 1; r < Richtungen.size(); ++r) {
-        Anhaengen(brett, figur, f, {f.x + Richtungen[r].x, f.y + Richtungen[r].y}, liste);
-    }
-    for (const TPunkt s : RochadeSchritte)
-        Anhaengen(brett, figur, f, {f.x + s.x, f.y + s.y}, liste);
-}
+using kandidaten::SitzRichtung;
 
 double WinkelBerechnen(TPunkt richtung, TPunkt delta) {
     return WinkelZwischen({static_cast<double>(richtung.x), static_cast<double>(richtung.y)},
@@ -99,47 +24,70 @@ double WinkelBerechnen(TPunkt richtung, TPunkt delta) {
 
 // Pawns and kings only ever ask for unit directions against steps of at most
 // two squares: those angles are computed once, by the same routine, and looked
-// up (the arc cosine dominated the whole evaluation).
-double Winkel(TPunkt richtung, TPunkt delta) {
-    constexpr int32_t R = 1;  // direction components -1..1
-    constexpr int32_t D = 2;  // step components -2..2
-    constexpr int32_t RB = 2 * R + 1;
-    constexpr int32_t DB = 2 * D + 1;
-    static const std::array<double, RB* RB* DB* DB> tabelle = [] {
-        std::array<double, RB * RB * DB * DB> t{};
-        for (int32_t i = 0; i < RB * RB * DB * DB; ++i) {
-            const TPunkt r{i / (RB * DB * DB) - R, i / (DB * DB) % RB - R};
-            const TPunkt d{i / DB % DB - D, i % DB - D};
-            t[static_cast<size_t>(i)] = WinkelBerechnen(r, d);
-        }
-        return t;
-    }();
-    if (std::abs(richtung.x) > R || std::abs(richtung.y) > R || std::abs(delta.x) > D ||
-        std::abs(delta.y) > D) {
-        return WinkelBerechnen(richtung, delta);
-    }
-    const int32_t i =
-        (((richtung.x + R) * RB + richtung.y + R) * DB + delta.x + D) * DB + delta.y + D;
-    return tabelle[static_cast<size_t>(i)];
+// up (the arc cosine dominated the whole evaluation), together with the
+// outcome of each test made of them.
+constexpr int32_t WR = 1;  // direction components -1..1
+constexpr int32_t WD = 2;  // step components -2..2
+constexpr int32_t WRB = 2 * WR + 1;
+constexpr int32_t WDB = 2 * WD + 1;
+
+struct TWinkelEintrag {
+    bool schlag = false;  // at most BauerSchlagWinkel
+    bool gerade = false;  // rounds to 0
+    bool quer = false;    // |angle| == 90
+};
+
+TWinkelEintrag WinkelEintrag(double winkel) {
+    return {winkel <= BauerSchlagWinkel, std::nearbyint(winkel) == 0.0,
+            std::fabs(winkel) == 90.0};
 }
 
-double Laenge(TPunkt delta) {
-    return Betrag2D(delta.x, delta.y);
+// Filled while the program starts, before anything can search: looking it
+// up needs no check that it is ready.
+const std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> WinkelTabelle = [] {
+    std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> t{};
+    for (int32_t i = 0; i < WRB * WRB * WDB * WDB; ++i) {
+        const TPunkt r{i / (WRB * WDB * WDB) - WR, i / (WDB * WDB) % WRB - WR};
+        const TPunkt d{i / WDB % WDB - WD, i % WDB - WD};
+        t[static_cast<size_t>(i)] = WinkelEintrag(WinkelBerechnen(r, d));
+    }
+    return t;
+}();
+
+// The table entry, or one computed on the spot outside the table's range.
+TWinkelEintrag Winkel(TPunkt richtung, TPunkt delta) {
+    if (std::abs(richtung.x) > WR || std::abs(richtung.y) > WR || std::abs(delta.x) > WD ||
+        std::abs(delta.y) > WD) {
+        return WinkelEintrag(WinkelBerechnen(richtung, delta));
+    }
+    const int32_t i =
+        (((richtung.x + WR) * WRB + richtung.y + WR) * WDB + delta.x + WD) * WDB + delta.y + WD;
+    return WinkelTabelle[static_cast<size_t>(i)];
+}
+
+// The length tests compare the square root of a whole number n = dx^2 + dy^2
+// with fixed bounds; sqrt is exact to the last bit, so they are tests of n:
+// sqrt(n) <= 1.45 when n <= 2, <= 1.1 when n <= 1, <= 2.1 when n <= 4, and
+// == 2.0 only for n = 4.
+int64_t Quadrat(TPunkt delta) {
+    return int64_t{delta.x} * delta.x + int64_t{delta.y} * delta.y;
+}
+bool HoechstensEinSchritt(TPunkt delta) {
+    return Quadrat(delta) <= 2;
 }
 
 bool BauerGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
-    const double winkel = Winkel(SitzRichtung(brett, f), delta);
+    const TWinkelEintrag winkel = Winkel(SitzRichtung(brett, f), delta);
     if (FeldAktivBesetzt(brett, {zug.nachX, zug.nachY})) {
-        return std::abs(delta.x) == std::abs(delta.y) && Laenge(delta) <= EinSchritt &&
-               winkel <= BauerSchlagWinkel;
+        return std::abs(delta.x) == std::abs(delta.y) && HoechstensEinSchritt(delta) &&
+               winkel.schlag;
     }
-    return std::nearbyint(winkel) == 0.0 &&
-           Laenge(delta) <= (f.zuege == 0 ? BauerDoppelt : BauerEinfach);
+    return winkel.gerade && Quadrat(delta) <= (f.zuege == 0 ? 4 : 1);
 }
 
 bool RochadeGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
-    if (std::fabs(Winkel(SitzRichtung(brett, f), delta)) != 90.0) return false;
-    if (f.zuege > 0 || Laenge(delta) != 2.0) return false;
+    if (f.zuege > 0 || Quadrat(delta) != 4) return false;
+    if (!Winkel(SitzRichtung(brett, f), delta).quer) return false;
     // Reused, with room for the longest ray (256 squares, the start and the
     // stop square): the castling test runs inside every evaluation.
     thread_local TFlaeche strahl = [] {
@@ -178,33 +126,18 @@ int32_t FigurZuege(const TKiBrett& brett, int32_t figur, TZugListe& liste) {
     if (!KiFigurGueltig(brett, figur)) return 0;
     const TKiFigur& f = brett.figuren[static_cast<size_t>(figur)];
     const size_t vorher = liste.size();
-    if (f.status == KiInHand) {
-        Einsetzen(brett, figur, f, liste);
-    } else if (f.status == KiAufBrett) {
-        switch (f.art) {
-            case Bauer:
-                BauerZuege(brett, figur, f, liste);
-                break;
-            case Springer:
-                SpringerZuege(brett, figur, f, liste);
-                break;
-            case Laeufer:
-                Strahlen(brett, figur, f, LaeuferRichtungen, liste);
-                break;
-            case Turm:
-                Strahlen(brett, figur, f, TurmRichtungen, liste);
-                break;
-            case Dame:
-                Strahlen(brett, figur, f, LaeuferRichtungen, liste);
-                Strahlen(brett, figur, f, TurmRichtungen, liste);
-                break;
-            case Koenig:
-                KoenigZuege(brett, figur, f, liste);
-                break;
-            default:
-                break;
-        }
-    }
+    const TZugArt typ = f.status == KiInHand ? ZugArtEinsetzen : ZugArtBrett;
+    kandidaten::FuerKandidaten(brett, f, [&](TPunkt ziel, int16_t geschlagen) {
+        TKiZug zug;
+        zug.figur = static_cast<int16_t>(figur);
+        zug.geschlagen = geschlagen;
+        zug.vonX = f.x;
+        zug.vonY = f.y;
+        zug.nachX = ziel.x;
+        zug.nachY = ziel.y;
+        zug.typ = typ;
+        liste.push_back(zug);
+    });
     return static_cast<int32_t>(liste.size() - vorher);
 }
 
@@ -238,7 +171,7 @@ bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus) {
         case Bauer:
             return BauerGueltig(brett, zug, f, delta);
         case Koenig:
-            return Laenge(delta) <= EinSchritt || RochadeGueltig(brett, zug, f, delta);
+            return HoechstensEinSchritt(delta) || RochadeGueltig(brett, zug, f, delta);
         default:
             return true;
     }

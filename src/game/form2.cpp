@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "engine/computerthread.h"
 #include "game/brettflaeche.h"
 #include "game/farbtabellen.h"
 #include "game/figurenwahl.h"
@@ -62,6 +63,7 @@ void TForm2::FormCreate() {
 
 void TForm2::Einrichten() {
     tabControl1_ = new TBrettFlaeche(ansichten_, zentral_);
+    tabControl1_->installEventFilter(this);
     connect(tabControl1_->Reiter(), &QTabBar::currentChanged, this,
             [this](int) { TabControl1Change(); });
     // Events outside every shown image go nowhere.
@@ -74,6 +76,8 @@ void TForm2::Einrichten() {
         }
     };
     tabControl1_->mausHoch = [this](const TTreffer& t, Qt::MouseButton taste) {
+        // A drag ends with any release, wherever it falls.
+        ziehBild_->hide();
         if (t.ansicht < 0) return;
         if (t.ablage < 0) {
             MausHochAUfFeld(t.ansicht, t.x, t.y, taste);
@@ -108,7 +112,6 @@ void TForm2::Einrichten() {
     gauge1_->setObjectName("Gauge1");
     gauge1_->setTextVisible(false);
 
-    // The computer thread is made by the computer player's part of the window.
     allenButton_ = new QToolButton(panel1_);
     allenButton_->setToolTip("Mit allen sprechen");
     allenButton_->setIcon(QIcon(QPixmap::fromImage(ListenBild(12))));
@@ -166,10 +169,11 @@ void TForm2::Einrichten() {
     // The mouse keeps reaching the board area under the dragged piece.
     ziehBild_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ziehBild_->hide();
+    PanelsEinrichten();
+    MenuesEinrichten();
+    ComputerEinrichten();
     klaenge_ = std::make_unique<TKlaenge>();
 }
-
-TForm2::~TForm2() = default;
 
 void TForm2::KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe) {
     klaenge_ = std::make_unique<TKlaenge>(std::move(ausgabe));
@@ -186,13 +190,13 @@ void TForm2::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm2::closeEvent(QCloseEvent* ereignis) {
-    // The rest of the closing sequence belongs to the game's end.
-    schliesst_ = true;
+    FormClose();
     QMainWindow::closeEvent(ereignis);
 }
 
 bool TForm2::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == zentral_ && ereignis->type() == QEvent::Resize) FormResize();
+    if (objekt == tabControl1_ && ereignis->type() == QEvent::Leave) TabControl1Exit();
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
@@ -242,21 +246,6 @@ void TForm2::Oberflaechezuruecksetzen() {
     for (TUhr& u : uhren_) {
         u.bild->hide();
         u.label->hide();
-    }
-}
-
-void TForm2::informationenverteilen() {
-    // The full distribution of the panels comes with the menus and chat; until
-    // then the column or the strip takes its size.
-    if (kontext_.ProgrammOptionen.informationenLinks) {
-        panel1_->resize(panel1_->width(), 0);
-        panel2_->resize(209, zentral_->height());
-        panel5_->move(0, 20);
-        memo2_->move(4, panel5_->y() + panel5_->height() + 4);
-        panel6_->move(0, memo2_->y() + memo2_->height() + 4);
-    } else {
-        panel1_->resize(zentral_->width(), 137);
-        panel2_->resize(0, panel2_->height());
     }
 }
 

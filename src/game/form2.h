@@ -1,11 +1,13 @@
 #pragma once
 // `TForm2`, the game window: up to four board views per tab with their trays,
 // clocks, team markers, charts, notation and chat. This header gathers the
-// window's set-up and layout, its drawing and its hooks for mouse input, move
-// entry, clocks, menus and chat.
+// window's set-up and layout, its drawing, the mouse input and selection, the
+// road of a move (routing, execution, after-move update, notation, sound) and
+// the hooks for clocks, charts, menus and chat.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,15 +18,20 @@
 #include "game/ansicht.h"
 #include "lobby/kontext.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QTimer;
 class QToolButton;
 
 namespace zorvan {
 
 class TBrettFlaeche;
+class TComputerZieht;
+class TForm8;
+struct TComputerUmgebung;
 class TForm6;
 class TKlaenge;
 class TKlangAusgabe;
@@ -57,6 +64,14 @@ class TForm2 : public QMainWindow {
   public:
     explicit TForm2(TAnwendungsKontext& kontext, QWidget* eltern = nullptr);
     ~TForm2() override;
+
+    // --- Hooks of the main window and the other parts; an
+    // empty hook does nothing. ---
+    std::function<void()> partieSichern;           // automatic save at close
+    std::function<void(uint8_t)> netzModusSetzen;  // the mode routine; empty: only the context
+    std::function<void()> hauptfensterZeigen;
+    std::function<void()> optionenZeigen;          // options dialog `TForm3`, modal
+    std::function<void()> optionenAbgeben;         // options dialog refreshed from the options
 
     // Set-up and layout.
     void FormCreate();
@@ -109,6 +124,48 @@ class TForm2 : public QMainWindow {
     void erzeugespielendegrafik(int32_t ansicht);
     void spielstandaktualisieren(bool erzwungen);
     void brettuhrmalen(int32_t ansicht);
+
+    // Start, clocks and closing.
+    void StartelokalesSpiel();
+    void UhrenZuordnen();
+    void UhrenSichtbarkeitAngleichen();
+    std::string ErstelleUhrHint(int32_t uhr) const;
+    void Timer1Timer();
+    void Timer2Timer();
+    void UhrenAktualisieren();
+    void malebrettuhren();
+    void FormClose();
+    void Befreien();
+    void SpielAbschliessen();
+    void PruefeComputerThread(bool an);
+    // Makes the computer thread anew (paused) with this environment, e.g. out
+    // of the idle class for runs on a busy machine.
+    void ComputerNeuAnlegen(const TComputerUmgebung& umgebung);
+    void Beenden1Click();
+    void Schlieen1Click();
+
+    // Actions, draw panel and banner.
+    void Aufgeben1Click();
+    void Remisanbieten1Click();
+    void Remisangebotzurckziehen1Click();
+    void Spielpausieren1Click();
+    void Partieneustarten1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    bool Wirklich(const QString& titel, const QString& frage);
+    void Remisanzeigeangleichen();
+    void PauseAnzeigeAngleichen();
+    void AktionsAnzeigeAngleichen();
+    void StatusAnzeigeMalen();
+
+    // Menus, role-play panel and panel layout.
+    void Menueauswahlangleichen();
+    void MenuAngleichen();
+    void zeigerollenspieldaten(const TFigur& figur);
+    void RollenSpielDingeNeu(int32_t ansicht, int32_t x, bool ablage, int32_t y);
+    void TabControl1Exit();
+    void Statistik1Click();
+    void Brettermalen1Click();
 
     // Selection and mouse input. Mouse points are inside the board or tray image.
     void MausRunterAUfFeld(int32_t ansicht, int32_t x, int32_t y, Qt::MouseButton taste);
@@ -168,6 +225,27 @@ class TForm2 : public QMainWindow {
     QLabel* TeamBild(int32_t i) const { return teamBilder_[static_cast<size_t>(i)]; }
     QLabel* TeamLabel(int32_t i) const { return teamLabels_[static_cast<size_t>(i)]; }
     int32_t TeamChatBild() const { return teamChatBild_; }
+    QTimer* Timer1() const { return timer1_; }
+    QTimer* Timer2() const { return timer2_; }
+    TComputerZieht& Computer() { return *computer_; }
+    uint64_t Generation() const { return generation_; }
+    QMenu* Aktion1() const { return aktion1_; }
+    // Items of "Aktion" by position 0..5; image index of each (-1 none).
+    QAction* AktionsEintrag(int32_t i) const { return aktionen_[static_cast<size_t>(i)]; }
+    int32_t AktionsBild(int32_t i) const { return aktionsBilder_[static_cast<size_t>(i)]; }
+    QAction* Laden1() const { return laden1_; }
+    QAction* Statistik1() const { return statistik1_; }
+    QAction* Beenden1() const { return beenden1_; }      // "Einstellungen"
+    QAction* Schlieen1() const { return schlieen1_; }    // "Beenden"
+    QMenu* Zeit1() const { return zeitMenue_; }
+    QLabel* StatusBild() const { return statusBild_; }
+    const TBitmap& StatusBitmap() const { return statusBitmap_; }
+    QProgressBar* Lebensanzeige() const { return lebensAnzeige_; }
+    QWidget* Panel(int32_t nummer) const;
+    QLabel* Label(int32_t nummer) const;
+    QProgressBar* Gauge2() const { return gauge2_; }
+    QToolButton* SpeedButton1() const { return speedButton1_; }
+    QToolButton* SpeedButton2() const { return speedButton2_; }
     QPlainTextEdit* Memo1() const { return memo1_; }
     QPlainTextEdit* Memo2() const { return memo2_; }
     QLabel* ZiehBild() const { return ziehBild_; }
@@ -182,14 +260,9 @@ class TForm2 : public QMainWindow {
 
   private:
     // Hooks of the parts that later hang on this window.
-    void PruefeComputerThread(bool an);
     void Reset();
-    void Menueauswahlangleichen();
-    void AktionsAnzeigeAngleichen();
-    void RollenSpielDingeNeu(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
     void chartsaktualiseren();
     void AnalyseAnzeigeAngleichen();
-    void PauseAnzeigeAngleichen();
 
     const TBrett* BrettDerAnsicht(int32_t ansicht) const;
     bool Editor() const { return kontext_.Netzmodus == NetzEditor; }
@@ -210,6 +283,17 @@ class TForm2 : public QMainWindow {
     void ZelleEinsetzen(int32_t ansicht, int32_t spalte, int32_t zeile, bool ablage,
                         const TBitmap& zelle);
     void Zusammensetzen();
+    void PanelsEinrichten();
+    void MenuesEinrichten();
+    // The computer thread (paused) and the clock and hand-over timers.
+    void ComputerEinrichten();
+    // The computer thread gets a copy of the match after every change made here.
+    void KopieAnComputer();
+    bool EigenerSpielerGueltig() const;
+    // Sends ACT in a network game while the client socket is connected.
+    void AktionSchicken(int32_t art, int32_t argument);
+    void RemisHandlung(int32_t handlung);
+    void Einhaengen(QWidget* steuerelement, QWidget* eltern);
 
     TAnwendungsKontext& kontext_;
     std::array<TSpielBrett, AnsichtenMaximum> ansichten_;
@@ -247,6 +331,29 @@ class TForm2 : public QMainWindow {
     QToolButton* allenButton_ = nullptr;
     QToolButton* teamButton_ = nullptr;
     QMenu* zeitMenue_ = nullptr;
+    QMenu* aktion1_ = nullptr;
+    std::array<QAction*, 6> aktionen_{};
+    std::array<int32_t, 6> aktionsBilder_{-1, -1, -1, -1, -1, -1};
+    QAction* laden1_ = nullptr;
+    QAction* statistik1_ = nullptr;
+    QAction* beenden1_ = nullptr;
+    QAction* schlieen1_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    std::unique_ptr<TComputerZieht> computer_;
+    uint64_t generation_ = 0;              // grows with every match started here
+    uint64_t abgerechneteGeneration_ = ~uint64_t{0};  // the match whose profiles were written
+    TBitmap statusBitmap_;
+    QWidget* panel3_ = nullptr;
+    QWidget* panel4_ = nullptr;
+    QWidget* panel7_ = nullptr;
+    QWidget* panel8_ = nullptr;
+    QWidget* panel9_ = nullptr;
+    QLabel* image1_ = nullptr;
+    std::array<QLabel*, 9> labels_{};  // Label2 .. Label8 at their numbers
+    QProgressBar* gauge2_ = nullptr;
+    QToolButton* speedButton1_ = nullptr;
+    QToolButton* speedButton2_ = nullptr;
     std::array<QLabel*, 2> charts_{};
     std::array<QLabel*, 4> teamBilder_{};
     std::array<QLabel*, 4> teamLabels_{};

@@ -50,6 +50,8 @@ void TForm2::nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool ne
     }
     spielstandaktualisieren(false);
     PauseAnzeigeAngleichen();
+    // The computer thread decides on the match as it now stands.
+    KopieAnComputer();
 }
 
 void TForm2::SPieleSound(const TZug& zug) {

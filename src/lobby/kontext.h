@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lobby/lobbyspieler.h"
+#include "lobby/onlinezugang.h"
 #include "rules/optionen.h"
 #include "rules/satzdateien.h"
 #include "rules/spiel.h"
@@ -48,6 +50,10 @@ struct TAnwendungsKontext {
     bool ErsterStart = true;
     bool Debugmodus = false;
     TTandemBrett Spiel;  // the live match, changed only through the rules routines
+    TFTPZugang Onlinezugang;
+    TIPSeiten IPSeiten;
+    std::vector<std::string> Internetdateien;  // names fetched by the last download
+    std::vector<THochladeSpiel> OffeneSpiele;  // in the order of the join page's rows
 };
 
 }  // namespace zorvan

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "rules/abfragen.h"
@@ -30,23 +31,7 @@ constexpr int32_t KeinKandidat = 32767;
 // trials copy the mover for every move they try.
 TFigur OhneMitschrift(const TFigur& f) {
     TFigur k;
-    k.existiert = f.existiert;
-    k.slot = f.slot;
-    k.art = f.art;
-    k.farbe = f.farbe;
-    k.brett = f.brett;
-    k.besitzer = f.besitzer;
-    k.x = f.x;
-    k.y = f.y;
-    k.geschlagen = f.geschlagen;
-    k.inHand = f.inHand;
-    k.angriff = f.angriff;
-    k.verteidigung = f.verteidigung;
-    k.lebenspunkte = f.lebenspunkte;
-    k.maxLebenspunkte = f.maxLebenspunkte;
-    k.stufe = f.stufe;
-    k.bauernUebrig = f.bauernUebrig;
-    k.zauberZustand = f.zauberZustand;
+    FigurOhneMitschriftKopieren(k, f);
     return k;
 }
 
@@ -302,7 +287,7 @@ void Zauberaktion(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TP
 
 // Check flags after a real move: the first seat newly in check marks the move.
 void SchachMarkieren(TTandemBrett& spiel, const TBrett& brett, int32_t mover,
-                     const std::vector<int16_t>& vorher, TZug& zug) {
+                     std::span<const int16_t> vorher, TZug& zug) {
     for (size_t sitz = 0; sitz < brett.sitze.size() && sitz < vorher.size(); ++sitz) {
         const int32_t index = brett.sitze[sitz];
         TSpieler* s = zugriff::Spieler(spiel, index);
@@ -321,7 +306,7 @@ void SchachMarkieren(TTandemBrett& spiel, const TBrett& brett, int32_t mover,
 }
 
 void NachDemZug(TTandemBrett& spiel, int32_t b, const TFigur& p, TZug& zug, TPunkt ziel,
-                const std::vector<int16_t>& vorher) {
+                std::span<const int16_t> vorher) {
     TSpieler& mover = spiel.spieler[static_cast<size_t>(p.besitzer)];
     ++mover.zuegeGemacht;
     SchachMarkieren(spiel, spiel.bretter[static_cast<size_t>(b)], p.besitzer, vorher, zug);
@@ -385,9 +370,16 @@ bool ZugAusfuehren(TTandemBrett& spiel, const TFigur& figur, TZug& zug, uint8_t 
     const TFigur opfer = vorher != nullptr ? OhneMitschrift(*vorher) : TFigur{};
     // 2. Checks before the move, for the check flags.
     const bool echt = modus == AusfuehrenSpieler || modus == AusfuehrenComputer;
-    std::vector<int16_t> schachVorher;
+    // Room on the stack for the usual seat counts; more seats take a list.
+    std::array<int16_t, 8> schachPlatz{};
+    std::vector<int16_t> schachListe;
+    std::span<int16_t> schachVorher;
     if (echt) {
-        for (const int32_t sitz : brett->sitze) schachVorher.push_back(SchachAnzahl(spiel, sitz));
+        const size_t sitze = brett->sitze.size();
+        if (sitze > schachPlatz.size()) schachListe.resize(sitze);
+        schachVorher = sitze > schachPlatz.size() ? std::span<int16_t>(schachListe)
+                                                  : std::span<int16_t>(schachPlatz).first(sitze);
+        for (size_t i = 0; i < sitze; ++i) schachVorher[i] = SchachAnzahl(spiel, brett->sitze[i]);
     }
     // 3. By move type.
     switch (zug.typ) {
@@ -467,7 +459,10 @@ void FigurSchlagen(TTandemBrett& spiel, int32_t brett, const TFigur& geschlagen,
     f->geschlagen = true;
     if (spiel.optionen.Tandem) {
         const TSpieler* schlaeger = zugriff::Spieler(spiel, schlagend.besitzer);
-        const TFigur stein = *f;
+        // A scratch copy per thread, reused: copying the piece's move list
+        // anew would allocate on every capture.
+        thread_local TFigur stein;
+        stein = *f;
         GeschlageneFigurWeitergeben(
             spiel, brett, stein, schlaeger != nullptr ? schlaeger->team : -1, schlagend.besitzer);
     }
@@ -489,7 +484,10 @@ void GeschlageneFigurWeitergeben(TTandemBrett& spiel, int32_t brett, const TFigu
                                  int32_t team, int32_t geber) {
     const TSpielOptionen& o = spiel.optionen;
     if ((!o.ErhaeltSelbst && team < 1) || spiel.spieler.empty()) return;
-    const TFigur stein = figur;  // the piece may live in a board that grows below
+    // The piece may live in a board that grows below: a scratch copy per
+    // thread, reused so that its move list is not allocated anew.
+    thread_local TFigur stein;
+    stein = figur;
     int32_t empfaenger = -1;
     int32_t bester = KeinKandidat;
     for (int32_t i = 0; SpielerIndexGueltig(spiel, i); ++i) {
@@ -516,10 +514,10 @@ void GeschlageneFigurWeitergeben(TTandemBrett& spiel, int32_t brett, const TFigu
         }
     }
     if (empfaenger < 0) return;
-    TFigur neu = stein;
-    neu.geschlagen = false;
-    FigurInHandLegen(spiel, neu, empfaenger);
-    FigurVomBrettNehmen(spiel, brett, stein.slot);
+    const int16_t slot = stein.slot;
+    stein.geschlagen = false;
+    FigurInHandLegenAufKopie(spiel, stein, empfaenger);
+    FigurVomBrettNehmen(spiel, brett, slot);
 }
 
 void FigurVersetzen(TTandemBrett& spiel, int32_t brett, int32_t slot, TPunkt neu, TPunkt alt) {

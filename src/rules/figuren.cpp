@@ -71,6 +71,10 @@ void FigurBesitzerDaten(const TTandemBrett& spiel, TFigur& figur, int32_t spiele
 }
 
 int16_t FigurInHandLegen(TTandemBrett& spiel, TFigur figur, int32_t spieler) {
+    return FigurInHandLegenAufKopie(spiel, figur, spieler);
+}
+
+int16_t FigurInHandLegenAufKopie(TTandemBrett& spiel, TFigur& figur, int32_t spieler) {
     if (!SpielerIndexGueltig(spiel, spieler)) return -1;
     FigurBesitzerDaten(spiel, figur, spieler);
     const TPunkt platz = HandPosition(figur.farbe, figur.art);
@@ -97,6 +101,26 @@ void FigurVomBrettNehmen(TTandemBrett& spiel, int32_t brett, int32_t slot) {
     // A tray place (colour, kind) is a square too; clearing it would take
     // another piece out of the grid.
     if (FeldAufBrett(b, feld) && b.feldAn(feld.x, feld.y) == slot) b.feldAn(feld.x, feld.y) = -1;
+}
+
+void FigurOhneMitschriftKopieren(TFigur& ziel, const TFigur& quelle) {
+    ziel.existiert = quelle.existiert;
+    ziel.slot = quelle.slot;
+    ziel.art = quelle.art;
+    ziel.farbe = quelle.farbe;
+    ziel.brett = quelle.brett;
+    ziel.besitzer = quelle.besitzer;
+    ziel.x = quelle.x;
+    ziel.y = quelle.y;
+    ziel.geschlagen = quelle.geschlagen;
+    ziel.inHand = quelle.inHand;
+    ziel.angriff = quelle.angriff;
+    ziel.verteidigung = quelle.verteidigung;
+    ziel.lebenspunkte = quelle.lebenspunkte;
+    ziel.maxLebenspunkte = quelle.maxLebenspunkte;
+    ziel.stufe = quelle.stufe;
+    ziel.bauernUebrig = quelle.bauernUebrig;
+    ziel.zauberZustand = quelle.zauberZustand;
 }
 
 }  // namespace zorvan

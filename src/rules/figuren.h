@@ -20,10 +20,15 @@ int16_t FigurErzeugenAufFeld(TTandemBrett& spiel, TFigurArt art, int32_t brett, 
 int16_t FigurHinzufuegen(TTandemBrett& spiel, const TFigur& figur, bool pruefen);
 int16_t FigurInHandErzeugen(TTandemBrett& spiel, TFigurArt art, int32_t spieler);
 int16_t FigurInHandLegen(TTandemBrett& spiel, TFigur figur, int32_t spieler);
+// The same on a copy the caller lends (owner data and tray place are written
+// into it), so that its move list is not copied once more.
+int16_t FigurInHandLegenAufKopie(TTandemBrett& spiel, TFigur& figur, int32_t spieler);
 // Owner, colour and board := the player's; nothing for an invalid player.
 void FigurBesitzerDaten(const TTandemBrett& spiel, TFigur& figur, int32_t spieler);
 // The slot's piece stops existing; its square is cleared when the grid there
 // names this slot (a piece in hand has a tray place, not a square).
 void FigurVomBrettNehmen(TTandemBrett& spiel, int32_t brett, int32_t slot);
+// Every field of the piece but its move list, which stays as it was.
+void FigurOhneMitschriftKopieren(TFigur& ziel, const TFigur& quelle);
 
 }  // namespace zorvan

@@ -13,6 +13,8 @@ struct TPool {
 };
 
 thread_local TPool pool;
+thread_local TPool vorlagenPool;
+thread_local TProbeVorlage* oberste = nullptr;
 
 }  // namespace
 
@@ -27,6 +29,31 @@ TProbeSpiel::TProbeSpiel(const TTandemBrett& quelle) {
 
 TProbeSpiel::~TProbeSpiel() {
     --pool.tiefe;
+}
+
+TProbeVorlage::TProbeVorlage(const TTandemBrett& quelle) : quelle_(&quelle), vorige_(oberste) {
+    if (vorlagenPool.tiefe == vorlagenPool.spiele.size()) {
+        vorlagenPool.spiele.push_back(std::make_unique<TTandemBrett>());
+    }
+    kopie_ = vorlagenPool.spiele[vorlagenPool.tiefe++].get();
+    oberste = this;
+}
+
+TProbeVorlage::~TProbeVorlage() {
+    oberste = vorige_;
+    --vorlagenPool.tiefe;
+}
+
+TTandemBrett* TProbeVorlage::KopieFuer(const TTandemBrett& spiel) {
+    for (TProbeVorlage* v = oberste; v != nullptr; v = v->vorige_) {
+        if (v->quelle_ != &spiel) continue;
+        if (!v->kopiert_) {
+            SpielKopieren(*v->kopie_, spiel);
+            v->kopiert_ = true;
+        }
+        return v->kopie_;
+    }
+    return nullptr;
 }
 
 }  // namespace zorvan

@@ -4,6 +4,7 @@
 
 #include "rules/felder.h"
 #include "rules/legalitaet.h"
+#include "rules/probe.h"
 #include "rules/zugliste.h"
 #include "rules/zugriff.h"
 
@@ -108,6 +109,7 @@ int32_t LegaleZuegeSpieler(const TTandemBrett& spiel, int32_t spieler, bool erst
     const TBrett* brett = zugriff::Brett(spiel, s->brett);
     if (brett == nullptr || brett->figurAnzahl < 1) return 0;
     int32_t anzahl = 0;
+    const TProbeVorlage vorlage(spiel);
     for (int32_t slot = 0; FigurIndexGueltig(*brett, slot); ++slot) {
         const TFigur& f = brett->figuren[static_cast<size_t>(slot)];
         if (!f.existiert || f.geschlagen || f.besitzer != spieler) continue;

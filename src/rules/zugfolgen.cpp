@@ -6,6 +6,7 @@
 #include "rules/abfragen.h"
 #include "rules/ausfuehrung.h"
 #include "rules/legalitaet.h"
+#include "rules/probe.h"
 #include "rules/zielfelder.h"
 #include "rules/zugliste.h"
 #include "rules/zugriff.h"
@@ -20,32 +21,67 @@ bool ZaehltAlsZieher(const TTandemBrett& spiel, const TBrett& brett, int32_t b, 
     return !f.inHand || FigurIndexAufFeld(spiel, b, {f.x, f.y}, true) == f.slot;
 }
 
-uint64_t Zaehlen(const TTandemBrett& spiel, int32_t tiefe,
-                 std::vector<std::unique_ptr<TTandemBrett>>& stufen) {
+// Scratch matches, one per depth, kept per thread so that counting allocates
+// nothing once they have grown.
+thread_local std::vector<std::unique_ptr<TTandemBrett>> stufen;
+
+// Per thread and nesting level, the target squares of the piece being tried.
+struct TZielPool {
+    std::vector<std::unique_ptr<TFlaeche>> flaechen;
+    size_t tiefe = 0;
+};
+thread_local TZielPool zielPool;
+
+class TZiele {
+  public:
+    TZiele() {
+        if (zielPool.tiefe == zielPool.flaechen.size()) {
+            zielPool.flaechen.push_back(std::make_unique<TFlaeche>());
+        }
+        flaeche_ = zielPool.flaechen[zielPool.tiefe++].get();
+    }
+    ~TZiele() { --zielPool.tiefe; }
+    TZiele(const TZiele&) = delete;
+    TZiele& operator=(const TZiele&) = delete;
+    TFlaeche& flaeche() { return *flaeche_; }
+
+  private:
+    TFlaeche* flaeche_;
+};
+
+uint64_t Zaehlen(const TTandemBrett& spiel, int32_t tiefe) {
     if (tiefe <= 0) return 1;
     uint64_t summe = 0;
     if (tiefe == 1) {
-        LegaleZuegeAufzaehlen(spiel, [&](const TFigur&, const TZug&) { ++summe; });
+        LegaleZuegeAufzaehlen(spiel, [&summe](const TFigur&, const TZug&) { ++summe; });
         return summe;
     }
     const auto stufe = static_cast<size_t>(tiefe);
     if (stufen.size() <= stufe) stufen.resize(stufe + 1);
     if (!stufen[stufe]) stufen[stufe] = std::make_unique<TTandemBrett>();
-    TTandemBrett& kopie = *stufen[stufe];
-    LegaleZuegeAufzaehlen(spiel, [&](const TFigur& figur, const TZug& zug) {
-        SpielKopieren(kopie, spiel);
+    // One reference in the closure keeps it inside std::function's own room.
+    struct TStand {
+        const TTandemBrett& spiel;
+        TTandemBrett& kopie;
+        int32_t tiefe;
+        uint64_t summe;
+    } stand{spiel, *stufen[stufe], tiefe, 0};
+    LegaleZuegeAufzaehlen(spiel, [&stand](const TFigur& figur, const TZug& zug) {
+        SpielKopieren(stand.kopie, stand.spiel);
         TZug ausgefuehrt = zug;
-        ZugAusfuehren(kopie, figur, ausgefuehrt, AusfuehrenSpieler);
-        summe += Zaehlen(kopie, tiefe - 1, stufen);
+        ZugAusfuehren(stand.kopie, figur, ausgefuehrt, AusfuehrenSpieler);
+        stand.summe += Zaehlen(stand.kopie, stand.tiefe - 1);
     });
-    return summe;
+    return stand.summe;
 }
 
 }  // namespace
 
 void LegaleZuegeAufzaehlen(const TTandemBrett& spiel,
                            const std::function<void(const TFigur&, const TZug&)>& f) {
-    TFlaeche ziele;
+    TZiele zielPlatz;
+    TFlaeche& ziele = zielPlatz.flaeche();
+    const TProbeVorlage vorlage(spiel);
     for (int32_t b = 0; BrettIndexGueltig(spiel, b); ++b) {
         const TBrett& brett = spiel.bretter[static_cast<size_t>(b)];
         const TSpieler* amZug = zugriff::Spieler(spiel, brett.amZug);
@@ -78,8 +114,7 @@ void LegaleZuegeAufzaehlen(const TTandemBrett& spiel,
 }
 
 uint64_t ZugfolgenZaehlen(const TTandemBrett& spiel, int32_t tiefe) {
-    std::vector<std::unique_ptr<TTandemBrett>> stufen;
-    return Zaehlen(spiel, tiefe, stufen);
+    return Zaehlen(spiel, tiefe);
 }
 
 }  // namespace zorvan

@@ -13,7 +13,8 @@ namespace zorvan {
 // Calls f(piece, move) for every move of the players to move on every board
 // that the legality test accepts in user mode. A pawn reaching its last line
 // with free promotion gives one move per promotion kind. Pieces in a hand are
-// tried once per tray place.
+// tried once per tray place. f must leave the match unchanged: the trials
+// of the remaining moves run on a scratch copy taken of it.
 void LegaleZuegeAufzaehlen(const TTandemBrett& spiel,
                            const std::function<void(const TFigur&, const TZug&)>& f);
 

@@ -1,10 +1,12 @@
 #include "rules/zustaende.h"
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "rules/abfragen.h"
 #include "rules/ausfuehrung.h"
+#include "rules/felder.h"
 #include "rules/figuren.h"
 #include "rules/koordinaten.h"
 #include "rules/legalitaet.h"
@@ -62,6 +64,92 @@ bool ZauberDrohung(const TTandemBrett& spiel, int32_t b, const TFigur& f, const 
     return droht;
 }
 
+// Whether a piece of the kind could step by d at all, before blocking, reach
+// and the other rules: every attack the legality test allows passes this.
+// Pawns step at most two squares each way; kings one, or two along a line
+// when castling.
+bool KannFeldErreichen(TFigurArt art, TPunkt d) {
+    const int32_t ax = std::abs(d.x);
+    const int32_t ay = std::abs(d.y);
+    switch (art) {
+        case Bauer:
+            return ax <= 2 && ay <= 2;
+        case Springer:
+            return ax + ay == 3 && ax >= 1 && ax <= 2;
+        case Laeufer:
+            return ax == ay;
+        case Turm:
+            return ax == 0 || ay == 0;
+        case Dame:
+            return ax == ay || ax == 0 || ay == 0;
+        case Koenig:
+            return (ax <= 1 && ay <= 1) || (ax == 0 && ay == 2) || (ax == 2 && ay == 0);
+        default:
+            return false;
+    }
+}
+
+// A trial board move or drop whose effects stay on its board's grid, the
+// pieces that stand or stood there, the move lists and the clocks: no wrap,
+// explosion, transformation, role play, magic, visibility or promotion, and
+// in tandem no capture (a captured piece changes hands).
+bool NurAufDemBrett(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
+    const TSpielOptionen& o = spiel.optionen;
+    if ((zug.typ != ZugArtBrett && zug.typ != ZugArtEinsetzen) || o.Zylinder || o.Explodieren || o.Verwandlung != 0 ||
+        o.Rollenspiel || o.Zauberschach || o.NurBetretbareSichtbar) {
+        return false;
+    }
+    const TBrett* brett = zugriff::Brett(spiel, zug.von.brett);
+    const TSpieler* besitzer = zugriff::Spieler(spiel, figur.besitzer);
+    if (brett == nullptr || besitzer == nullptr) return false;
+    const TPunkt ziel{zug.nach.x, zug.nach.y};
+    if (figur.art == Bauer && zug.typ == ZugArtBrett) {
+        if (AufUmwandlungslinie(ziel, zugriff::Groesse(*brett), besitzer->richtung)) return false;
+        if (o.Tandem && zug.nach.x != zug.von.x && zug.nach.y != zug.von.y) return false;
+    }
+    return !o.Tandem || !FeldBesetzt(*brett, ziel);
+}
+
+// Takes a trial made by NurAufDemBrett back: squares whose entry changed, the
+// pieces named there before and after, the move lists and the clocks come
+// from the match the copy was taken of. Anything else changed (never seen)
+// recopies the whole match.
+void ProbeZuruecknehmen(TTandemBrett& kopie, const TTandemBrett& spiel, int32_t b) {
+    const size_t i = static_cast<size_t>(b);
+    if (kopie.bretter.size() != spiel.bretter.size() || i >= spiel.bretter.size() ||
+        kopie.spieler.size() != spiel.spieler.size()) {
+        SpielKopieren(kopie, spiel);
+        return;
+    }
+    TBrett& nach = kopie.bretter[i];
+    const TBrett& vor = spiel.bretter[i];
+    if (nach.figuren.size() != vor.figuren.size() || nach.feld.size() != vor.feld.size() ||
+        nach.figurAnzahl != vor.figurAnzahl) {
+        SpielKopieren(kopie, spiel);
+        return;
+    }
+    auto kuerzen = [](TMitschrift& liste, const TMitschrift& quelle) {
+        if (liste.zuege.size() > quelle.zuege.size()) liste.zuege.resize(quelle.zuege.size());
+        liste.anzahl = quelle.anzahl;
+    };
+    auto figurZurueck = [&](int16_t slot) {
+        if (slot < 0 || static_cast<size_t>(slot) >= vor.figuren.size()) return;
+        TFigur& f = nach.figuren[static_cast<size_t>(slot)];
+        const TFigur& q = vor.figuren[static_cast<size_t>(slot)];
+        FigurOhneMitschriftKopieren(f, q);
+        kuerzen(f.mitschrift, q.mitschrift);
+    };
+    for (size_t feld = 0; feld < vor.feld.size(); ++feld) {
+        if (nach.feld[feld] == vor.feld[feld]) continue;
+        figurZurueck(nach.feld[feld]);
+        figurZurueck(vor.feld[feld]);
+        nach.feld[feld] = vor.feld[feld];
+    }
+    kuerzen(nach.mitschrift, vor.mitschrift);
+    kuerzen(kopie.mitschrift, spiel.mitschrift);
+    for (size_t s = 0; s < spiel.spieler.size(); ++s) kopie.spieler[s].uhr = spiel.spieler[s].uhr;
+}
+
 void ZustandDirektSetzen(TTandemBrett& spiel, int32_t brett, TSpielerZustand von,
                          TSpielerZustand auf) {
     for (TSpieler& s : spiel.spieler) {
@@ -84,14 +172,14 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
     if (koenige == 0) return 1;
     const TFigur& koenig = brett->figuren[static_cast<size_t>(koenigSlot)];
     const TPunkt k{koenig.x, koenig.y};
+    // Only explosions and magic threaten from elsewhere; a cylinder wraps the steps.
+    const bool nurSchritte = !o.Explodieren && !o.Zauberschach && !o.Zylinder;
     int16_t anzahl = 0;
-    for (int32_t i = 0; FigurIndexGueltig(*brett, i); ++i) {
-        const TFigur& f = brett->figuren[static_cast<size_t>(i)];
-        if (!zugriff::AufDemBrett(f) || FigurImTeam(spiel, f, spieler)) continue;
-        if (FigurKannZiehen(spiel, s->brett, f, ModusSchlag, ZugArtBrett, k)) {
+    auto zaehlen = [&](const TFigur& f, bool erreichbar) {
+        if (erreichbar && FigurKannZiehen(spiel, s->brett, f, ModusSchlag, ZugArtBrett, k)) {
             if (o.Rollenspiel) {
                 const int32_t modus = f.art == Bauer && o.Zauberschach ? 3 : 1;
-                if (Schaden(f, koenig, modus) < koenig.lebenspunkte) continue;
+                if (Schaden(f, koenig, modus) < koenig.lebenspunkte) return;
             }
             ++anzahl;
         } else if (o.Explodieren && ExplosionsDrohung(spiel, *brett, s->brett, f, k) &&
@@ -100,11 +188,53 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
         } else if (o.Zauberschach && ZauberDrohung(spiel, s->brett, f, koenig)) {
             ++anzahl;
         }
+    };
+    if (nurSchritte) {
+        // A piece that takes by a step stands where its grid entry says, with
+        // every square between it and the king empty: on a knight square or
+        // first along one of the eight rays from the king.
+        auto kandidat = [&](TPunkt p) {
+            const int16_t slot = brett->feldAn(p.x, p.y);
+            if (!FigurIndexGueltig(*brett, slot)) return;
+            const TFigur& f = brett->figuren[static_cast<size_t>(slot)];
+            if (f.x != p.x || f.y != p.y || !zugriff::AufDemBrett(f)) return;
+            if (!KannFeldErreichen(f.art, {k.x - f.x, k.y - f.y}) || FigurImTeam(spiel, f, spieler))
+                return;
+            zaehlen(f, true);
+        };
+        for (const TPunkt schritt : felder::SpringerSchritte) {
+            const TPunkt p{k.x + schritt.x, k.y + schritt.y};
+            if (FeldAufBrett(*brett, p)) kandidat(p);
+        }
+        for (size_t r = 1; r <= 8; ++r) {
+            TPunkt p{k.x + Richtungen[r].x, k.y + Richtungen[r].y};
+            while (FeldAufBrett(*brett, p) && brett->feldAn(p.x, p.y) < 0) {
+                p = {p.x + Richtungen[r].x, p.y + Richtungen[r].y};
+            }
+            if (FeldAufBrett(*brett, p)) kandidat(p);
+        }
+        return anzahl;
+    }
+    for (int32_t i = 0; FigurIndexGueltig(*brett, i); ++i) {
+        const TFigur& f = brett->figuren[static_cast<size_t>(i)];
+        if (!zugriff::AufDemBrett(f) || FigurImTeam(spiel, f, spieler)) continue;
+        zaehlen(f, o.Zylinder || KannFeldErreichen(f.art, {k.x - f.x, k.y - f.y}));
     }
     return anzahl;
 }
 
 int16_t SchachNachZug(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
+    if (NurAufDemBrett(spiel, figur, zug)) {
+        if (TTandemBrett* kopie = TProbeVorlage::KopieFuer(spiel)) {
+            const TBrett& brett = spiel.bretter[static_cast<size_t>(zug.von.brett)];
+            if (!FeldAufBrett(brett, {zug.nach.x, zug.nach.y})) return 0;
+            TZug probeZug = zug;
+            ZugAusfuehren(*kopie, figur, probeZug, AusfuehrenProbe);
+            const int16_t anzahl = SchachAnzahl(*kopie, figur.besitzer);
+            ProbeZuruecknehmen(*kopie, spiel, zug.von.brett);
+            return anzahl;
+        }
+    }
     TProbeSpiel probe(spiel);
     TZug kopie = zug;
     const TBrett* brett = zugriff::Brett(probe.spiel(), zug.von.brett);

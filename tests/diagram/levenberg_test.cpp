@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -414,6 +415,89 @@ TEST(Startwerte, Table) {
     EXPECT_DOUBLE_EQ(doppel.Werte[4], Standardabweichung(wenige.x));
     EXPECT_EQ(doppel.Werte[5], 0.125);
     EXPECT_EQ(doppel.Werte[6], 1.0);
+}
+
+
+// The bits of a fit: every coefficient, the pass counts and the damping.
+uint64_t FitBits(const TAnpassungsErgebnis& e, const TAnpassungsVerlauf& v) {
+    uint64_t h = 1469598103934665603ull;
+    auto mischen = [&](uint64_t bits) {
+        for (int i = 0; i < 8; ++i) h = (h ^ ((bits >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    };
+    for (const double w : e.Koeffizienten.Werte) mischen(std::bit_cast<uint64_t>(w));
+    mischen(static_cast<uint64_t>(v.Durchlaeufe));
+    mischen(static_cast<uint64_t>(v.Schritte));
+    mischen(static_cast<uint64_t>(v.Abgelehnt));
+    mischen(std::bit_cast<uint64_t>(v.Lambda));
+    return h;
+}
+
+// Every kind fitted from its default start to its example curve with a little
+// noise, on points through 0 (where 1/x, logarithms and roots fail): a faster
+// fit must give the same bits, failures and all.
+TEST(LevenbergMarquardt, EveryKindKeepsItsBits) {
+    static constexpr uint64_t erwartet[] = {
+        0xd330aac0a1a5eec9ull, 0xf4457c72dca639a5ull, 0xe73e270aad86d5beull,
+        0x27690ac5bcd2052ull, 0x6038323dd0bb6a96ull, 0x63ea0c9e13127d0bull,
+        0x9606c4b708c3526dull, 0xe9520d7c964fc10aull, 0x769e874c66c0cc82ull,
+        0xfa54d0b4dee98d7cull, 0xd4120bde0a4e44a0ull, 0x5e512694d8dd0720ull,
+        0x10cdd000ccdef0a0ull, 0x25bf81159afef7c2ull, 0x9f54ec835c57e6c3ull,
+    };
+    const auto beispiele = testdaten::Beispiele();
+    for (uint8_t art = 1; art < ModellAnzahl; ++art) {
+        std::vector<double> x, y;
+        for (int i = 0; i <= 100; ++i) {
+            x.push_back(-2.0 + 4.0 * i / 100.0);
+            // The guarded value: 0 where the curve fails.
+            y.push_back(ModellWert(beispiele[art].modell, x.back()) + 0.01 * std::sin(37.0 * i));
+        }
+        TAnpassungsEinstellungen einstellungen;
+        einstellungen.Modell = art;
+        TAnpassungsErgebnis e;
+        TAnpassungsVerlauf v;
+        LevenbergMarquardt(x, y, e, StandardAnpassungsOptionen, einstellungen, &v);
+        const uint64_t bits = FitBits(e, v);
+        EXPECT_EQ(bits, erwartet[art - 1]) << "kind " << int(art) << ": " << std::hex << bits;
+    }
+}
+
+
+// The two fits of the benchmark, 1,000 points each.
+TEST(LevenbergMarquardt, BenchmarkFitsKeepTheirBits) {
+    struct TFall {
+        uint8_t art;
+        double (*f)(double);
+        std::vector<double> start;
+        uint64_t erwartet;
+    };
+    const TFall faelle[] = {
+        {9, [](double x) { return 2.0 * std::exp(-0.3 * x) * std::sin(1.5 * x + 0.3) + 1.0; },
+         {1.5, -0.2, 1.4, 0.5, 0.5}, 0xfe327ab99d0a7475ull},
+        {5,
+         [](double x) {
+             return 2.0 - 3.0 * x + 0.5 * x * x + 0.01 * x * x * x + 0.002 * x * x * x * x;
+         },
+         {}, 0xe562720fbf62cbc3ull},
+    };
+    for (const TFall& fall : faelle) {
+        std::vector<double> x, y;
+        for (int i = 0; i < 1000; ++i) {
+            x.push_back(-5.0 + 10.0 * i / 999.0);
+            y.push_back(fall.f(x.back()) + 0.01 * std::sin(37.0 * i));
+        }
+        TAnpassungsEinstellungen einstellungen;
+        einstellungen.Modell = fall.art;
+        if (!fall.start.empty()) {
+            einstellungen.StartwerteVorgeben = true;
+            std::copy(fall.start.begin(), fall.start.end(),
+                      einstellungen.StartKoeffizienten.begin());
+        }
+        TAnpassungsErgebnis e;
+        TAnpassungsVerlauf v;
+        LevenbergMarquardt(x, y, e, StandardAnpassungsOptionen, einstellungen, &v);
+        const uint64_t bits = FitBits(e, v);
+        EXPECT_EQ(bits, fall.erwartet) << "kind " << int(fall.art) << ": " << std::hex << bits;
+    }
 }
 
 }  // namespace

@@ -3,38 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/bewertung.h"
 #include "engine/kizuege.h"
+#include "../anforderungen.h"
 #include "engine/suche.h"
 #include "kitest.h"
 
-namespace {
-std::atomic<long> Anforderungen{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++Anforderungen;
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-// The replaced new takes its memory from malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-#pragma GCC diagnostic pop
-
 namespace zorvan {
 namespace {
+
+using test::Anforderungen;
 
 TEST(Speicher, EvaluationAndMakeTakeBackAllocateNothing) {
     TSpielOptionen optionen;

@@ -18,7 +18,7 @@ std::string Auswahl(TForm2& form) {
 }
 
 // Steps: "k e2" click, "d e7 e5" drag, "m e4" middle click, "r e4" right
-// click, "x e4" press there and release left of the board.
+// click, "x e2" press there and release left of the board, outside every image.
 void Abspielen(TMausFenster& f, const std::vector<std::string>& schritte) {
     for (const std::string& schritt : schritte) {
         std::istringstream teile(schritt);
@@ -76,7 +76,7 @@ const TSkript Skripte[] = {
      "1. e2-e4 e7-e5 ", 4},
     {"IllegalTargetNothing", "Anna", false, "Anna", {"k e2", "k e5"}, "e2", "", 1},
     {"MiddleButtonNothing", "Anna", false, "Anna", {"k e2", "m e4"}, "e2", "", 1},
-    {"ReleaseLeftOfBoardNothing", "Anna", false, "Anna", {"k e2", "x e4"}, "e2", "", 1},
+    {"ReleaseLeftOfBoardNothing", "Anna", false, "Anna", {"k e2", "x e2"}, "e2", "", 2},
     {"RightClickWithoutMagicNothing", "Anna", false, "Anna", {"k e2", "r e4"}, "e2", "", 1},
     {"OtherNameNotSelectable", "Bert", false, "Anna", {"k e2", "k e4"}, "-", "", 0},
     {"ComputerSeatNeverMine", "Computer1", true, "Comp", {"k e2", "k e4"}, "-", "", 0},

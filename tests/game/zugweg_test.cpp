@@ -368,12 +368,19 @@ QImage Erwartet(int sprite) {
     return bild;
 }
 
-class Figurenwahl : public ::testing::TestWithParam<int> {};
+// What happens while the chooser is open, as clocks, computers and relays may.
+enum class TEingriff { Keiner, Zeitablauf, Pause, Weitergeleitet };
 
-// Parameter 1..4 clicks that image, 0 closes the chooser, -1 lets black
-// forfeit on time while it is open and then clicks the knight.
-TEST_P(Figurenwahl, ChooserDecidesTheNewPiece) {
-    const int aktion = GetParam();
+struct TWahl {
+    const char* name;
+    int bild;  // 1..4 clicks that image, 0 closes the chooser
+    TEingriff eingriff;
+};
+
+class Figurenwahl : public ::testing::TestWithParam<TWahl> {};
+
+TEST_P(Figurenwahl, ChooserDecidesTheNewPieceAndTheMoveIsCheckedAgain) {
+    const TWahl& w = GetParam();
     TWahlFenster f;
     f.Aufbauen();
     TForm2& form = f.ZeigenMitKlang();
@@ -386,32 +393,46 @@ TEST_P(Figurenwahl, ChooserDecidesTheNewPiece) {
                       Erwartet(6 + i))
                 << i;
         }
-        if (aktion == 0) {
-            wahl.reject();
-            return;
+        const int32_t anna1 = f.Index("Anna1");
+        if (w.eingriff == TEingriff::Zeitablauf) {
+            SpielerZustandSetzen(f.Spiel(), anna1, ZustandZeitAbgelaufen);
+        } else if (w.eingriff == TEingriff::Pause) {
+            PhaseSetzen(f.Spiel(), PhasePausiert);
+        } else if (w.eingriff == TEingriff::Weitergeleitet) {
+            TZug zug = Zug(f.Spiel(), 0, "h8", "g8");
+            EXPECT_TRUE(form.ZugEmpfangsverarbeitung(
+                FigurAufFeld(f.Spiel(), 0, f.Feld("h8"), false), zug, true));
         }
-        if (aktion < 0) SpielerZustandSetzen(f.Spiel(), f.Index("Anna1"), ZustandZeitAbgelaufen);
-        QTest::mouseClick(wahl.Bild(aktion < 0 ? 1 : aktion), Qt::LeftButton);
+        if (w.bild == 0) {
+            wahl.reject();
+        } else {
+            QTest::mouseClick(wahl.Bild(w.bild), Qt::LeftButton);
+        }
     });
     f.MausZug("a2", "a1");
     EXPECT_TRUE(gezeigt);
     const TBrett& b = f.Spiel().bretter[0];
-    if (aktion < 0) {
-        EXPECT_EQ(b.mitschrift.anzahl, 0);
+    if (w.eingriff != TEingriff::Keiner) {
+        EXPECT_EQ(b.mitschrift.anzahl, w.eingriff == TEingriff::Weitergeleitet ? 1 : 0);
         EXPECT_EQ(FigurAufFeld(f.Spiel(), 0, f.Feld("a2"), false).art, Bauer);
+        EXPECT_EQ(FigurIndexAufFeld(f.Spiel(), 0, f.Feld("a1"), false), -1);
         return;
     }
+    const int32_t art = w.bild == 0 ? Dame : w.bild;
     ASSERT_EQ(b.mitschrift.anzahl, 1);
-    EXPECT_EQ(FigurAufFeld(f.Spiel(), 0, f.Feld("a1"), false).art, aktion == 0 ? Dame : aktion);
-    EXPECT_EQ(b.mitschrift.zuege.back().umwandlungsArt, aktion == 0 ? Dame : aktion);
+    EXPECT_EQ(FigurAufFeld(f.Spiel(), 0, f.Feld("a1"), false).art, art);
+    EXPECT_EQ(b.mitschrift.zuege.back().umwandlungsArt, art);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenster, Figurenwahl, ::testing::Values(1, 2, 3, 4, 0, -1),
-                         [](const auto& info) {
-                             return info.param > 0   ? "Image" + std::to_string(info.param)
-                                    : info.param == 0 ? std::string("Closed")
-                                                      : std::string("ForfeitWhileOpen");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fenster, Figurenwahl,
+    ::testing::Values(TWahl{"Knight", 1, TEingriff::Keiner}, TWahl{"Bishop", 2, TEingriff::Keiner},
+                      TWahl{"Rook", 3, TEingriff::Keiner}, TWahl{"Queen", 4, TEingriff::Keiner},
+                      TWahl{"ClosedGivesQueen", 0, TEingriff::Keiner},
+                      TWahl{"ForfeitWhileOpen", 1, TEingriff::Zeitablauf},
+                      TWahl{"PauseWhileOpen", 1, TEingriff::Pause},
+                      TWahl{"RelayedMoveWhileOpen", 4, TEingriff::Weitergeleitet}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorvan::test

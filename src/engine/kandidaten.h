@@ -1,0 +1,89 @@
+#pragma once
+// The walk over one figure's candidate squares, in the order the move lists
+// keep: move generation appends them, the evaluation scores them in place
+// without building a list.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/kibrett.h"
+#include "rules/felder.h"
+#include "rules/schach.h"
+
+namespace zorvan::kandidaten {
+
+inline constexpr TPunkt RochadeSchritte[4] = {{0, -2}, {2, 0}, {0, 2}, {-2, 0}};
+
+// The pawn direction of the figure's seat; (0, 0) outside the seat table.
+inline TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
+    if (f.sitz >= brett.sitze.size()) return {0, 0};
+    const TKiSitz& s = brett.sitze[f.sitz];
+    return {s.dx, s.dy};
+}
+
+// Calls f(square, figure actively standing there or -1) for every candidate
+// square of the figure: drops onto every empty square for a figure in the
+// hand, the steps and rays of its kind on the board (rays stop at the first
+// figure, which is a candidate too).
+template <class F>
+void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
+    auto kandidat = [&](TPunkt ziel) {
+        const int16_t g = AktiveFigurAuf(brett, ziel);
+        f(ziel, g);
+        return g;
+    };
+    auto strahlen = [&](const TPunkt(&richtungen)[4]) {
+        for (const TPunkt r : richtungen) {
+            TPunkt ziel{figur.x + r.x, figur.y + r.y};
+            while (PunktImBereich(brett, ziel)) {
+                if (kandidat(ziel) >= 0) break;
+                ziel = {ziel.x + r.x, ziel.y + r.y};
+            }
+        }
+    };
+    if (figur.status == KiInHand) {
+        for (int32_t x = 0; x < brett.breite; ++x) {
+            for (int32_t y = 0; y < brett.hoehe; ++y) {
+                if (AktiveFigurAuf(brett, {x, y}) < 0) f(TPunkt{x, y}, int16_t{-1});
+            }
+        }
+        return;
+    }
+    if (figur.status != KiAufBrett) return;
+    switch (figur.art) {
+        case Bauer: {
+            const TPunkt vor = SitzRichtung(brett, figur);
+            // The side step runs across the direction (both ways when it is diagonal).
+            const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
+            const TPunkt geradeaus = PunkteVerknuepfen({figur.x, figur.y}, vor, 2);
+            const int16_t vorn = kandidat(geradeaus);
+            kandidat(PunkteVerknuepfen(geradeaus, seite, 2));
+            kandidat({geradeaus.x - seite.x, geradeaus.y - seite.y});
+            if (vorn < 0) kandidat(PunkteVerknuepfen(geradeaus, vor, 2));
+            return;
+        }
+        case Springer:
+            for (const TPunkt s : felder::SpringerSchritte) kandidat({figur.x + s.x, figur.y + s.y});
+            return;
+        case Laeufer:
+            strahlen(felder::LaeuferRichtungen);
+            return;
+        case Turm:
+            strahlen(felder::TurmRichtungen);
+            return;
+        case Dame:
+            strahlen(felder::LaeuferRichtungen);
+            strahlen(felder::TurmRichtungen);
+            return;
+        case Koenig:
+            for (size_t r = 1; r < Richtungen.size(); ++r) {
+                kandidat({figur.x + Richtungen[r].x, figur.y + Richtungen[r].y});
+            }
+            for (const TPunkt s : RochadeSchritte) kandidat({figur.x + s.x, figur.y + s.y});
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace zorvan::kandidaten
