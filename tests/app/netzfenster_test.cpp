@@ -155,6 +155,16 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
     }));
     EXPECT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
     EXPECT_EQ(spiel.bretter[0].mitschrift.anzahl, 1);
+
+    // The guest resigns through his window's link; both game windows redraw
+    // their action displays.
+    const int32_t p = gast.p.kontext.EigeneIdentitaet.spielerIndex;
+    ASSERT_LT(p, static_cast<int32_t>(gast.p.kontext.Spiel.spieler.size()));
+    gast.netz->AktionSenden(p, 1, -1);
+    ASSERT_TRUE(Warten([&] {
+        return host.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben &&
+               gast.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
+    }));
 }
 
 }  // namespace
