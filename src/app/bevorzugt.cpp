@@ -35,16 +35,6 @@ std::optional<std::string> Text(const QSettings& ini, const QString& schluessel,
 
 }  // namespace
 
-bool CodeGueltig(std::string_view code) {
-    if (code.size() != 32) return false;
-    for (char c : code) {
-        const bool ziffer = c >= '0' && c <= '9';
-        const bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!ziffer && !buchstabe) return false;
-    }
-    return true;
-}
-
 TBevorzugteEinstellungen BevorzugteEinstellungenLesen(const QString& datei, int32_t profilAnzahl) {
     TBevorzugteEinstellungen w;
     const QSettings ini(datei, QSettings::IniFormat);

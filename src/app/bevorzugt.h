@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lobby/eintraege.h"  // CodeGueltig
+
 namespace zorvan {
 
 struct TBevorzugteEinstellungen {
@@ -36,8 +38,5 @@ TBevorzugteEinstellungen BevorzugteEinstellungenLesen(const QString& datei, int3
 // readable and writable by its owner only. False with a text on failure.
 bool BevorzugteEinstellungenSchreiben(const QString& datei, const TBevorzugteEinstellungen& werte,
                                       QString& fehler);
-
-// 32 characters, each a digit or a Latin letter.
-bool CodeGueltig(std::string_view code);
 
 }  // namespace zorvan

@@ -8,9 +8,15 @@
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/form9.h"
+#include "app/netzfenster.h"
 #include "game/form2.h"
 
 namespace zorvan {
+
+TProgramm::~TProgramm() {
+    if (form1 != nullptr) delete form1->findChild<TNetzFenster*>();
+    while (!fenster.empty()) fenster.pop_back();
+}
 
 QWidget* TProgramm::Fenster(std::string_view name) const {
     for (const auto& [n, f] : fenster) {
@@ -58,6 +64,7 @@ TFensterMacher FensterMacher(std::string_view name) {
             spielfenster->optionenZeigen = [form1] {
                 if (form1 && form1->optionenZeigen) form1->optionenZeigen();
             };
+            new TNetzFenster(p.kontext, *f1, spielfenster);  // owned by the main window
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

@@ -29,10 +29,10 @@ struct TProgramm {
     TForm1* form1 = nullptr;
 
     QWidget* Fenster(std::string_view name) const;
-    // Later windows hold hooks into earlier ones: they go first.
-    ~TProgramm() {
-        while (!fenster.empty()) fenster.pop_back();
-    }
+    // The network goes first, so closing its sockets reaches no window that
+    // is being taken down; later windows hold hooks into earlier ones: they
+    // go before them.
+    ~TProgramm();
 };
 
 // The maker of each window that exists, by name.

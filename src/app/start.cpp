@@ -1,5 +1,7 @@
 #include "app/start.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -76,7 +78,11 @@ bool DatenSchreiben(const TAnwendungsKontext& kontext, TBevorzugteEinstellungen 
     if (!OptionDateiSchreiben(kontext.ProgrammOptionen, option, text))
         FehlerAnhaengen(fehler, option);
     const std::string einstellung = Datei(kontext, "einstellung");
-    if (!EinstellungDateiSchreiben(kontext.SpielOptionen, einstellung, text))
+    // A host who left a lobby without players holds 0 boards, which the next
+    // start would refuse together with every other option.
+    TSpielOptionen optionen = kontext.SpielOptionen;
+    optionen.BrettAnzahl = std::max<int8_t>(optionen.BrettAnzahl, 1);
+    if (!EinstellungDateiSchreiben(optionen, einstellung, text))
         FehlerAnhaengen(fehler, einstellung);
     const std::string profile = Datei(kontext, "profile");
     if (!ProfileSchreiben(kontext.Profilliste, profile, text)) FehlerAnhaengen(fehler, profile);

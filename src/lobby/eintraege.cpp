@@ -43,6 +43,12 @@ bool nameexaktvorhanden(const TLobbyListe& liste, int32_t index, std::string_vie
     return liste[static_cast<size_t>(index)].name == name;
 }
 
+bool CodeGueltig(std::string_view code) {
+    return code.size() == 32 && std::all_of(code.begin(), code.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
 bool codevorhanden(const TLobbyListe& liste, std::string_view code) {
     return ErsterBenutzter(liste, [code](const TLobbySpieler& e) { return e.code == code; }) >= 0;
 }

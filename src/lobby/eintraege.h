@@ -25,6 +25,8 @@ bool namevorhanden(const TLobbyListe& liste, std::string_view name);
 // name; false outside the array.
 bool nameexaktvorhanden(const TLobbyListe& liste, int32_t index, std::string_view name);
 bool codevorhanden(const TLobbyListe& liste, std::string_view code);
+// An identity code: 32 characters, each a digit or a Latin letter.
+bool CodeGueltig(std::string_view code);
 // Used entries that are not spectators.
 int32_t SpielerAnzahlBestimmen(const TLobbyListe& liste);
 

@@ -70,12 +70,6 @@ TUrteil RdyPruefen(const TServerLage& lage, TVerbindungsZustand& z, TNachricht& 
 
 }  // namespace
 
-bool CodeGueltig(std::string_view code) {
-    return code.size() == 32 && std::all_of(code.begin(), code.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
-}
-
 TAntwort Begruessung(const TServerLage& lage, const TVerbindungsZustand& zustand,
                      int32_t verbindungen) {
     if (lage.netzmodus == NetzLobby) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "lobby/eintraege.h"
 #include "lobby/kontext.h"
 #include "lobby/lobbyspieler.h"
 #include "net/befehle.h"
@@ -81,9 +82,6 @@ TUrteil VonVerbindungPruefen(const TServerLage& lage, TVerbindungsZustand& zusta
 // AUTH 1, after which the connection counts as logged in.
 TAntwort PwBeantworten(const TServerLage& lage, TVerbindungsZustand& zustand,
                        const TAnmeldung& anmeldung);
-
-// 32 Latin letters and digits.
-bool CodeGueltig(std::string_view code);
 
 // Judges a message from the server: a RDY with a team outside 1..4, and a MOVE
 // whose moving piece does not belong to its player (or that does not read, or

@@ -1,0 +1,235 @@
+#include "app/netzfenster.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/form1.h"
+#include "game/form2.h"
+
+namespace zorvan {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Appends a line and scrolls to it.
+void Anhaengen(QPlainTextEdit* memo, const std::string& text) {
+    if (memo == nullptr) return;
+    memo->appendPlainText(Q(text));
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+}
+
+}  // namespace
+
+TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* form2)
+    : QObject(&form1),
+      kontext_(kontext),
+      form1_(form1),
+      form1Lebt_(&form1),
+      form2_(form2),
+      netz_(kontext, *this) {
+    // The host's game is announced on the open-games list while its lobby is open.
+    form1_.einleiten = [this] {
+        EinstellungenLesen();
+        if (netz_.Hosten()) form1_.AnkuendigungHochladen();
+    };
+    form1_.verbinden = [this] {
+        EinstellungenLesen();
+        netz_.Verbinden(form1_.Edit1->text().toStdString());
+    };
+    form1_.spielStarten = [this] {
+        EinstellungenLesen();
+        if (netz_.SpeedButton9Click()) form1_.AnkuendigungLoeschen();
+    };
+    form1_.chatSenden = [this] {
+        const std::string text = form1_.Edit4->text().toStdString();
+        if (text.empty()) return;
+        netz_.SpeedButton10Click(text);
+        form1_.Edit4->setFocus();
+        form1_.Edit4->clear();
+    };
+    form1_.lobbyVerlassen = [this] {
+        const bool gastgeber = netz_.serverOffen();
+        netz_.SpeedButton17Click();
+        if (gastgeber) form1_.AnkuendigungLoeschen();
+    };
+    form1_.offeneVerbindungen = [this] { return static_cast<int32_t>(netz_.verbindungsAnzahl()); };
+    form1_.serverOffen = [this] { return netz_.serverOffen(); };
+    form1_.clientVerbunden = [this] { return netz_.clientVerbunden(); };
+    form1_.rdyAnAlle = [this](int32_t index) { netz_.EintragAnAlle(index); };
+    form1_.spielerEinstellungSenden = [this] {
+        EinstellungenLesen();
+        netz_.SpielerEinstellungSenden();
+    };
+    form1_.spieleinstellungSenden = [this] {
+        EinstellungenLesen();
+        netz_.SendeSpieleinstellung();
+    };
+    form1_.netzModusSockets = [this](uint8_t modus) {
+        if (modus == NetzLokal) netz_.NetzModusSetzen(NetzLokal);
+    };
+    if (form2_) form2_->NetzAnbindungSetzen(this);
+}
+
+TNetzFenster::~TNetzFenster() {
+    if (form2_) form2_->NetzAnbindungSetzen(nullptr);
+    if (!form1Lebt_) return;  // deleted with the main window: its hooks are gone already
+    for (auto* hook : {&form1_.einleiten, &form1_.verbinden, &form1_.spielStarten,
+                       &form1_.chatSenden, &form1_.lobbyVerlassen, &form1_.spielerEinstellungSenden,
+                       &form1_.spieleinstellungSenden}) {
+        *hook = nullptr;
+    }
+    form1_.serverOffen = nullptr;
+    form1_.clientVerbunden = nullptr;
+    form1_.rdyAnAlle = nullptr;
+    form1_.netzModusSockets = nullptr;
+}
+
+void TNetzFenster::EinstellungenLesen() {
+    TNetzEinstellungen& e = netz_.einstellungen;
+    const TBevorzugteEinstellungen felder = form1_.bevorzugteFelder();
+    e.port = felder.Port;
+    e.passwortNoetig = form1_.CheckBox1->isChecked();
+    e.passwort = form1_.Edit2->text().toStdString();
+    e.maxSpieler = form1_.SpinEdit1->value();
+    e.spielname = form1_.Edit3->text().toStdString();
+    e.bereit = form1_.CheckBox2->isChecked();
+    e.team = form1_.SpinEdit2->value();
+    e.zuschauer = kontext_.ProgrammOptionen.alsZuschauer;
+}
+
+void TNetzFenster::lobbyGeaendert() {
+    form1_.namenaktualisieren();
+}
+
+void TNetzFenster::chatZeile(const std::string& text, uint8_t netzmodus) {
+    if (netzmodus == NetzLobby) Anhaengen(form1_.Memo1, text);
+    if (netzmodus == NetzSpiel && form2_) Anhaengen(form2_->Memo1(), text);
+}
+
+std::string TNetzFenster::passwortFragen(const std::string& titel) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(&form1_, Q(titel), QString(), QLineEdit::Password, QString(), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+void TNetzFenster::meldung(const std::string& text) {
+    QString zeilen = Q(text);
+    zeilen.replace('\r', '\n');
+    QMessageBox box(QMessageBox::NoIcon, "Zorvan", zeilen, QMessageBox::Ok, &form1_);
+    box.setObjectName("Meldung");
+    box.exec();
+}
+
+bool TNetzFenster::frage(const std::string& titel, const std::string& text) {
+    return form1_.Wirklich(Q(titel), Q(text));
+}
+
+void TNetzFenster::seiteZeigen(TNetzSeite seite) {
+    switch (seite) {
+        case TNetzSeite::Netzwerk:
+            form1_.SeiteZeigen(form1_.GroupBox2);
+            break;
+        case TNetzSeite::Gastgeber:
+            form1_.SeiteZeigen(form1_.GroupBox5);
+            break;
+        case TNetzSeite::Teilnahme:
+            form1_.SeiteZeigen(form1_.GroupBox3);
+            break;
+        case TNetzSeite::Lobby:
+            form1_.SeiteZeigen(form1_.GroupBox6);
+            break;
+    }
+}
+
+void TNetzFenster::optionenErhalten(const std::string& spielname) {
+    form1_.GroupBox6->setTitle(Q(spielname));
+    if (form2_) form2_->setWindowTitle(Q(spielname));
+    form1_.SpielOptionenAbgeben();
+}
+
+void TNetzFenster::optionenFreigeben(bool an) {
+    form1_.Aktivieren(an);
+}
+
+void TNetzFenster::gastgeberSteuerung(bool an) {
+    form1_.SpeedButton9->setEnabled(an);
+    form1_.SpinButton1->setVisible(an);
+}
+
+void TNetzFenster::einfrieren(bool an) {
+    form1_.Freeze(an);
+}
+
+void TNetzFenster::bereitAbwaehlen() {
+    form1_.CheckBox2->setChecked(false);
+    form1_.SpinEdit2->setEnabled(true);
+}
+
+void TNetzFenster::startZeileErhalten() {
+    if (form2_ && form2_->isVisible()) form2_->close();
+    form1_.CheckBox2->setEnabled(false);
+    form1_.SpinEdit2->setEnabled(false);
+}
+
+void TNetzFenster::spielBeginnen(TAnwendungsKontext&) {
+    if (form1_.starteLokalesSpiel) form1_.starteLokalesSpiel();
+    form1_.undlos();
+    if (form2_) form2_->Gehezueigenemreiter();
+}
+
+void TNetzFenster::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur, const TZug& zug) {
+    if (!form2_) {
+        TNetzAnzeige::zugEmpfangen(kontext, figur, zug);
+        return;
+    }
+    TZug kopie = zug;
+    form2_->ZugEmpfangsverarbeitung(figur, kopie, true);
+}
+
+void TNetzFenster::aktionsAnzeigen() {
+    if (!form2_) return;
+    form2_->Remisanzeigeangleichen();
+    form2_->PauseAnzeigeAngleichen();
+}
+
+void TNetzFenster::verbindungVerloren() {
+    if (form2_) form2_->AktionsAnzeigeAngleichen();
+}
+
+void TNetzFenster::ZugSenden(const TZug& zug) {
+    netz_.ZugSenden(zug);
+}
+
+void TNetzFenster::AktionSenden(int32_t spieler, int32_t art, int32_t argument) {
+    netz_.AktionSenden(spieler, art, argument);
+}
+
+void TNetzFenster::ChatSenden(const std::string& text) {
+    // Scope 1 reaches the own team only.
+    const TEigeneIdentitaet& eigen = kontext_.EigeneIdentitaet;
+    if (eigen.chatBereich == 1) {
+        netz_.ChatSenden(text, 1, eigen.team);
+    } else {
+        netz_.ChatSenden(text, 0, -1);
+    }
+}
+
+bool TNetzFenster::ClientVerbunden() const {
+    return netz_.clientVerbunden();
+}
+
+bool TNetzFenster::ServerOffen() const {
+    return netz_.serverOffen();
+}
+
+}  // namespace zorvan

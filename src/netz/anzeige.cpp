@@ -1,0 +1,19 @@
+#include "netz/anzeige.h"
+
+#include "lobby/einzelspiel.h"
+#include "rules/ausfuehrung.h"
+#include "rules/legalitaet.h"
+
+namespace zorvan {
+
+void TNetzAnzeige::spielBeginnen(TAnwendungsKontext& kontext) {
+    LokalesSpielStarten(kontext);
+}
+
+void TNetzAnzeige::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur, const TZug& zug) {
+    if (!figur.existiert || !ZugPruefen(kontext.Spiel, figur, zug, ModusSpieler)) return;
+    TZug ausgefuehrt = zug;
+    ZugAusfuehren(kontext.Spiel, figur, ausgefuehrt, AusfuehrenSpieler);
+}
+
+}  // namespace zorvan

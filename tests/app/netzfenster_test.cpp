@@ -1,0 +1,171 @@
+// Network play through the real windows: the host panel, "Verbinden", the
+// lobby list and chat, the start and the game window's link, over loopback.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "../net/warten.h"
+#include "app/fenster.h"
+#include "app/netzfenster.h"
+#include "apptest.h"
+#include "game/form2.h"
+#include "lobby/eintraege.h"
+
+namespace zorvan {
+namespace {
+
+using test::Datenordner;
+using test::Warten;
+
+// A port nobody listens on, written as the "Port" setting.
+uint16_t FreierPortEingetragen(const Datenordner& ordner) {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const uint16_t port = probe.serverPort();
+    probe.close();
+    QDir().mkpath(ordner.schach() + "/benutzer");
+    QSettings ini(ordner.benutzer("benutzer.ini"), QSettings::IniFormat);
+    ini.setValue("Einstellung/Port", port);
+    ini.setValue("Allgemein/Erster Start", false);
+    ini.sync();
+    return port;
+}
+
+// An identity code made of a name of Latin letters.
+std::string Code(std::string name) {
+    name.resize(32, 'x');
+    return name;
+}
+
+// One program with its windows; its network listens on loopback only and its
+// countdown moves by hand.
+struct TFensterProgramm {
+    TProgramm p;
+    TNetzFenster* netz = nullptr;
+
+    explicit TFensterProgramm(const std::string& name) {
+        p.kontext.Profilliste = {{name, Code(name), 0, 1000.0}};
+        EXPECT_TRUE(FensterErzeugen(p));
+        p.kontext.Profilliste = {{name, Code(name), 0, 1000.0}};
+        p.kontext.ProfilIndex = 0;
+        netz = p.form1->findChild<TNetzFenster*>();
+        EXPECT_NE(netz, nullptr);
+        netz->netz().nurLoopback = true;
+        netz->netz().echterTakt = false;
+        p.form1->show();
+    }
+    TForm1& f() { return *p.form1; }
+    std::vector<QString> Zeilen() const {
+        std::vector<QString> zeilen;
+        for (int i = 0; i < p.form1->ListView2->topLevelItemCount(); ++i)
+            zeilen.push_back(p.form1->ListView2->topLevelItem(i)->text(0));
+        return zeilen;
+    }
+};
+
+// The host alone, watching, leaves and closes: the options he set survive the
+// restart although his lobby had no board.
+TEST(Netzfenster, HostAloneLeavesAndTheOptionsSurviveTheRestart) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    {
+        TFensterProgramm host("Host");
+        host.p.kontext.ProgrammOptionen.alsZuschauer = true;
+        host.p.kontext.SpielOptionen.Breite = 10;
+        host.f().SeiteZeigen(host.f().GroupBox5);
+        QTest::mouseClick(host.f().SpeedButton7, Qt::LeftButton);
+        ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 1; }));
+        EXPECT_EQ(host.f().sichtbareSeite(), host.f().GroupBox6);
+        EXPECT_TRUE(host.f().SpeedButton9->isEnabled());
+        EXPECT_EQ(host.p.kontext.SpielOptionen.BrettAnzahl, 0);
+        QTest::mouseClick(host.f().SpeedButton17, Qt::LeftButton);
+        EXPECT_EQ(host.p.kontext.Netzmodus, NetzLokal);
+        EXPECT_EQ(host.f().sichtbareSeite(), host.f().GroupBox5);
+        host.f().close();
+    }
+    TAnwendungsKontext k;
+    TForm1 f(k);
+    EXPECT_EQ(k.SpielOptionen.Breite, 10);
+    EXPECT_EQ(k.SpielOptionen.BrettAnzahl, 1);
+}
+
+TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    QTest::mouseClick(host.f().SpeedButton7, Qt::LeftButton);
+    ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 1; }));
+
+    gast.f().SeiteZeigen(gast.f().GroupBox3);
+    gast.f().Edit1->setText("127.0.0.1");
+    QTest::mouseClick(gast.f().SpeedButton6, Qt::LeftButton);
+    ASSERT_TRUE(Warten([&] { return gast.Zeilen().size() == 2 && host.Zeilen().size() == 2; }));
+    EXPECT_EQ(gast.Zeilen(), host.Zeilen());
+    EXPECT_EQ(gast.f().sichtbareSeite(), gast.f().GroupBox6);
+    EXPECT_FALSE(gast.f().SpeedButton9->isEnabled());
+
+    gast.f().SpinEdit2->setValue(2);  // sends the own entry
+    ASSERT_TRUE(Warten([&] {
+        const int32_t i = IndexZuCI(host.p.kontext.LobbyListe, 1);
+        return i >= 0 && host.p.kontext.LobbyListe[static_cast<size_t>(i)].team == 2;
+    }));
+
+    gast.f().Edit4->setText("Hallo");
+    QTest::mouseClick(gast.f().SpeedButton10, Qt::LeftButton);
+    EXPECT_TRUE(gast.f().Edit4->text().isEmpty());
+    ASSERT_TRUE(Warten([&] { return host.f().Memo1->toPlainText().endsWith("Gast: Hallo"); }));
+
+    QTest::mouseClick(host.f().SpeedButton9, Qt::LeftButton);
+    for (int i = 0; i < 6; ++i) host.netz->netz().Timer1Timer();
+    QWidget* spielHost = host.p.Fenster("TForm2");
+    QWidget* spielGast = gast.p.Fenster("TForm2");
+    ASSERT_TRUE(Warten([&] { return spielHost->isVisible() && spielGast->isVisible(); }));
+    EXPECT_FALSE(host.f().isVisible());
+    EXPECT_EQ(gast.p.kontext.Netzmodus, NetzSpiel);
+    ASSERT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
+
+    // White moves through his game window's link; both windows' matches take it.
+    TFensterProgramm* weiss = nullptr;
+    for (TFensterProgramm* w : {&host, &gast}) {
+        const uint8_t e = w->p.kontext.EigeneIdentitaet.spielerIndex;
+        if (e < w->p.kontext.Spiel.spieler.size() && w->p.kontext.Spiel.spieler[e].farbe == 0)
+            weiss = w;
+    }
+    ASSERT_NE(weiss, nullptr);
+    const TTandemBrett& spiel = weiss->p.kontext.Spiel;
+    TZug zug;
+    zug.art = 0;
+    zug.spieler = weiss->p.kontext.EigeneIdentitaet.spielerIndex;
+    zug.typ = ZugArtBrett;
+    zug.von = {0, 3, 1, false};  // e2-e4
+    zug.nach = {0, 3, 3, false};
+    ASSERT_TRUE(weiss->netz->ClientVerbunden());
+    weiss->netz->ZugSenden(zug);
+    ASSERT_TRUE(Warten([&] {
+        return host.p.kontext.Spiel.bretter[0].mitschrift.anzahl == 1 &&
+               gast.p.kontext.Spiel.bretter[0].mitschrift.anzahl == 1;
+    }));
+    EXPECT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
+    EXPECT_EQ(spiel.bretter[0].mitschrift.anzahl, 1);
+
+    // The guest resigns through his window's link; both game windows redraw
+    // their action displays.
+    const int32_t p = gast.p.kontext.EigeneIdentitaet.spielerIndex;
+    ASSERT_LT(p, static_cast<int32_t>(gast.p.kontext.Spiel.spieler.size()));
+    gast.netz->AktionSenden(p, 1, -1);
+    ASSERT_TRUE(Warten([&] {
+        return host.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben &&
+               gast.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
+    }));
+}
+
+}  // namespace
+}  // namespace zorvan
