@@ -2,6 +2,7 @@
 // The program's windows, created in a fixed order with the main window first.
 // A window not built yet has no maker and is passed over.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -26,7 +27,7 @@ using TFensterMacher = std::function<std::unique_ptr<QWidget>(TProgramm&)>;
 struct TProgramm {
     TAnwendungsKontext kontext;
     std::vector<std::pair<std::string_view, std::unique_ptr<QWidget>>> fenster;
-    TForm1* form1 = nullptr;
+    QPointer<TForm1> form1;  // the windows may be freed in any order
 
     QWidget* Fenster(std::string_view name) const;
     // The network goes first, so closing its sockets reaches no window that
