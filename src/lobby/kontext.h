@@ -36,6 +36,7 @@ struct TEigeneIdentitaet {
 };
 
 struct TAnwendungsKontext {
+    std::string Datenordner;  // the folder "schach" that holds every data file
     TProgrammOptionen ProgrammOptionen;
     TSpielOptionen SpielOptionen;
     TProfile Profilliste;

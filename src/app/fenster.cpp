@@ -1,0 +1,35 @@
+#include "app/fenster.h"
+
+#include "app/form1.h"
+
+namespace zorvan {
+
+QWidget* TProgramm::Fenster(std::string_view name) const {
+    for (const auto& [n, f] : fenster) {
+        if (n == name) return f.get();
+    }
+    return nullptr;
+}
+
+TFensterMacher FensterMacher(std::string_view name) {
+    if (name == "TForm1") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm1>(p.kontext);
+            p.form1 = form.get();
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    return {};
+}
+
+bool FensterErzeugen(TProgramm& programm) {
+    for (std::string_view name : FensterReihenfolge) {
+        const TFensterMacher macher = FensterMacher(name);
+        if (!macher) continue;
+        programm.fenster.emplace_back(name, macher(programm));
+        if (name == "TForm1" && !programm.form1->gestartet()) return false;
+    }
+    return true;
+}
+
+}  // namespace zorvan

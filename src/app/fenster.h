@@ -1,0 +1,40 @@
+#pragma once
+// The program's windows, created in a fixed order with the main window first.
+// A window not built yet has no maker and is passed over.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "lobby/kontext.h"
+
+namespace zorvan {
+
+class TForm1;
+
+inline constexpr std::array<std::string_view, 10> FensterReihenfolge{
+    "TForm1", "TForm2", "TForm3", "TForm4", "TForm6", "TForm7", "TForm8", "TForm9", "TForm5", "TForm10"};
+
+struct TProgramm;
+using TFensterMacher = std::function<std::unique_ptr<QWidget>(TProgramm&)>;
+
+// The running program: the context and every window, in creation order.
+struct TProgramm {
+    TAnwendungsKontext kontext;
+    std::vector<std::pair<std::string_view, std::unique_ptr<QWidget>>> fenster;
+    TForm1* form1 = nullptr;
+
+    QWidget* Fenster(std::string_view name) const;
+};
+
+// The maker of each window that exists, by name.
+TFensterMacher FensterMacher(std::string_view name);
+
+// Creates the windows in `FensterReihenfolge`; false when the main window
+// could not prepare its data (its text says why).
+bool FensterErzeugen(TProgramm& programm);
+
+}  // namespace zorvan

@@ -1,0 +1,86 @@
+#include "app/start.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/datenordner.h"
+#include "lobby/einzelspiel.h"
+#include "rules/satzdateien.h"
+
+namespace zorvan {
+
+namespace {
+
+std::string Datei(const TAnwendungsKontext& kontext, const char* name) {
+    return BenutzerDatei(QString::fromStdString(kontext.Datenordner), name).toStdString();
+}
+
+// A file that exists but cannot be read is kept as "<name>.unlesbar", so that
+// writing the defaults at close does not destroy what it held.
+void Beiseitelegen(const std::string& datei) {
+    const QString name = QString::fromStdString(datei);
+    if (!QFileInfo(name).isFile()) return;
+    QFile::remove(name + ".unlesbar");
+    QFile::rename(name, name + ".unlesbar");
+}
+
+void FehlerAnhaengen(QString& fehler, const std::string& datei) {
+    if (!fehler.isEmpty()) fehler += ", ";
+    fehler += QString::fromStdString(datei);
+}
+
+}  // namespace
+
+bool DatenVorbereiten(TAnwendungsKontext& kontext, QString& fehler) {
+    NeueSpielSaat(kontext.SpielOptionen);
+    if (!DatenordnerAnlegen(QString::fromStdString(kontext.Datenordner), fehler)) return false;
+    std::string lesefehler;
+    const std::string option = Datei(kontext, "option");
+    if (!OptionDateiLesen(kontext.ProgrammOptionen, option, lesefehler)) {
+        kontext.ProgrammOptionen = TProgrammOptionen{};
+        Beiseitelegen(option);
+    }
+    const std::string einstellung = Datei(kontext, "einstellung");
+    if (!EinstellungDateiLesen(kontext.SpielOptionen, einstellung, lesefehler)) {
+        kontext.SpielOptionen = SpielOptionenStandard();
+        Beiseitelegen(einstellung);
+    }
+    const std::string profile = Datei(kontext, "profile");
+    if (!ProfileLesen(kontext.Profilliste, profile, lesefehler)) {
+        kontext.Profilliste.clear();
+        Beiseitelegen(profile);
+    }
+    return true;
+}
+
+TBevorzugteEinstellungen BevorzugteEinstellungenUebernehmen(TAnwendungsKontext& kontext) {
+    const TBevorzugteEinstellungen w = BevorzugteEinstellungenLesen(
+        BenutzerDatei(QString::fromStdString(kontext.Datenordner), "benutzer.ini"),
+        static_cast<int32_t>(kontext.Profilliste.size()));
+    kontext.ProfilIndex = w.ProfilIndex;
+    kontext.StandardCode = w.ID;
+    kontext.ErsterStart = w.ErsterStart;
+    return w;
+}
+
+bool DatenSchreiben(const TAnwendungsKontext& kontext, TBevorzugteEinstellungen felder,
+                    QString& fehler) {
+    std::string text;
+    const std::string option = Datei(kontext, "option");
+    if (!OptionDateiSchreiben(kontext.ProgrammOptionen, option, text)) FehlerAnhaengen(fehler, option);
+    const std::string einstellung = Datei(kontext, "einstellung");
+    if (!EinstellungDateiSchreiben(kontext.SpielOptionen, einstellung, text))
+        FehlerAnhaengen(fehler, einstellung);
+    const std::string profile = Datei(kontext, "profile");
+    if (!ProfileSchreiben(kontext.Profilliste, profile, text)) FehlerAnhaengen(fehler, profile);
+    felder.ErsterStart = false;
+    felder.ProfilIndex = kontext.ProfilIndex;
+    felder.ID = kontext.StandardCode;
+    QString inifehler;
+    const std::string ini = Datei(kontext, "benutzer.ini");
+    if (!BevorzugteEinstellungenSchreiben(QString::fromStdString(ini), felder, inifehler))
+        FehlerAnhaengen(fehler, ini);
+    return fehler.isEmpty();
+}
+
+}  // namespace zorvan

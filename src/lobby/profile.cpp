@@ -1,0 +1,92 @@
+#include "lobby/profile.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "lobby/lobbytexte.h"
+#include "rules/satzdateien.h"
+#include "util/zufall.h"
+
+namespace zorvan {
+
+namespace {
+
+// The number of characters of a UTF-8 text that fit in 255 characters.
+std::string Auf255Zeichen(std::string_view text) {
+    size_t zeichen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80) {
+            if (zeichen == 255) return std::string(text.substr(0, i));
+            ++zeichen;
+        }
+    }
+    return std::string(text);
+}
+
+std::string GanzzahlText(double wert) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.0f", std::nearbyint(wert));
+    return puffer;
+}
+
+}  // namespace
+
+std::vector<TProfilZeile> ProfilZeilen(const TProfile& profile) {
+    std::vector<TProfilZeile> zeilen;
+    zeilen.reserve(profile.size());
+    for (const TSpielerProfil& p : profile) {
+        zeilen.push_back({p.name, std::to_string(p.spiele), GanzzahlText(p.wertung)});
+    }
+    return zeilen;
+}
+
+std::string ProfilVorschlag(const TAnwendungsKontext& kontext) {
+    return std::string(LobbyText(kontext, TextSpielerVorschlag)) +
+           std::to_string(kontext.Profilliste.size() + 1);
+}
+
+bool ProfilNameGueltig(std::string_view name) {
+    return name.find_first_not_of(" \t") != std::string_view::npos;
+}
+
+int32_t ProfilAnlegen(TAnwendungsKontext& kontext, std::string_view name) {
+    TSpielerProfil profil;
+    ProfilInit(profil);
+    profil.name = Auf255Zeichen(name);
+    profil.code = ZufallsText(32, 32);
+    kontext.ProfilIndex = ProfilAnhaengen(kontext.Profilliste, profil);
+    return kontext.ProfilIndex;
+}
+
+bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage) {
+    std::string vorschlag = ProfilVorschlag(kontext);
+    for (;;) {
+        std::optional<std::string> antwort = frage(LobbyText(kontext, TextNeuesProfilTitel),
+                                                   LobbyText(kontext, TextNeuesProfilFrage), vorschlag);
+        if (!antwort) return false;
+        if (ProfilNameGueltig(*antwort)) {
+            ProfilAnlegen(kontext, *antwort);
+            return true;
+        }
+        vorschlag = ProfilVorschlag(kontext);
+    }
+}
+
+bool profilueberwachung(TAnwendungsKontext& kontext, const TEingabeFrage& frage) {
+    if (kontext.Profilliste.empty() && !NeuesProfil(kontext, frage)) return false;
+    if (kontext.ProfilIndex < 0 ||
+        static_cast<size_t>(kontext.ProfilIndex) >= kontext.Profilliste.size())
+        kontext.ProfilIndex = 0;
+    return true;
+}
+
+std::optional<std::string> ProfilWaehlen(TAnwendungsKontext& kontext, int32_t zeile) {
+    if (kontext.Netzmodus == NetzEditor) return std::nullopt;
+    const bool gueltig = zeile >= 0 && static_cast<size_t>(zeile) < kontext.Profilliste.size();
+    kontext.ProfilIndex = gueltig ? zeile : -1;
+    if (!gueltig) return std::nullopt;
+    return kontext.Profilliste[static_cast<size_t>(zeile)].name + "'" + "s Spiel";
+}
+
+}  // namespace zorvan

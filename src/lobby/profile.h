@@ -1,0 +1,54 @@
+#pragma once
+// Player profiles: the rows of the profile list, creating a profile, requiring
+// one before a game and choosing one.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lobby/kontext.h"
+
+namespace zorvan {
+
+// A one-line question: title, prompt, proposed text; no value when cancelled.
+using TEingabeFrage = std::function<std::optional<std::string>(
+    std::string_view titel, std::string_view frage, std::string_view vorschlag)>;
+
+struct TProfilZeile {
+    std::string name;
+    std::string spiele;  // games played in decimal
+    std::string elo;     // rating rounded to a whole number, halves to even
+
+    friend bool operator==(const TProfilZeile&, const TProfilZeile&) = default;
+};
+
+std::vector<TProfilZeile> ProfilZeilen(const TProfile& profile);
+
+// "Spieler" / "Player" followed by the number of profiles + 1.
+std::string ProfilVorschlag(const TAnwendungsKontext& kontext);
+
+// A name that is empty or only blanks is contained in every name and would own
+// every seat, and an empty name means "gone" on the wire: it is refused.
+bool ProfilNameGueltig(std::string_view name);
+
+// Appends a new profile (0 games, rating 1000.0, fresh 32-character code) with
+// the name cut to 255 characters and makes it current; its index.
+int32_t ProfilAnlegen(TAnwendungsKontext& kontext, std::string_view name);
+
+// Asks for a name until a valid one is given or the question is cancelled;
+// true when a profile was made.
+bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage);
+
+// Makes sure a profile is current: creates one when the list is empty (false
+// when cancelled) and takes the first when none is chosen.
+bool profilueberwachung(TAnwendungsKontext& kontext, const TEingabeFrage& frage);
+
+// The user chose row `zeile` of the profile list (-1: none, as after a click
+// below the rows). Outside the editor it becomes the current profile; the
+// game name proposed for hosting when a profile was chosen.
+std::optional<std::string> ProfilWaehlen(TAnwendungsKontext& kontext, int32_t zeile);
+
+}  // namespace zorvan

@@ -1,0 +1,151 @@
+#pragma once
+// Helpers of the window tests: a temporary data folder named by ZORVAN_DATA,
+// and answers to the modal dialogs a handler opens.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QToolButton>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "app/form1.h"
+
+namespace zorvan::test {
+
+// A fresh, empty folder as ZORVAN_DATA for the lifetime of the object.
+class Datenordner {
+  public:
+    Datenordner() { qputenv("ZORVAN_DATA", ordner_.path().toUtf8()); }
+    ~Datenordner() { qunsetenv("ZORVAN_DATA"); }
+    QString schach() const { return ordner_.path() + "/schach"; }
+    QString benutzer(const QString& name) const { return schach() + "/benutzer/" + name; }
+    QString pfad() const { return ordner_.path(); }
+
+  private:
+    QTemporaryDir ordner_;
+};
+
+// What a modal dialog showed when it was answered.
+struct Gesehen {
+    QString titel;
+    QString text;
+    QString vorschlag;  // an input box's text before the answer
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButton standard = QMessageBox::NoButton;
+};
+
+// Answers the modal dialogs that open, in order. A dialog that opens when no
+// answer is left is rejected after two seconds and counted as unexpected, so
+// a failing test cannot hang.
+class Dialoge {
+  public:
+    Dialoge() {
+        takt_.setInterval(5);
+        QObject::connect(&takt_, &QTimer::timeout, [this] { Takt(); });
+        takt_.start();
+    }
+    void Eingabe(const QString& antwort) {
+        schritte_.push_back([antwort](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(d, nullptr) << "an input box";
+            d->setTextValue(antwort);
+            d->accept();
+        });
+    }
+    void Abbrechen() {
+        schritte_.push_back([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    }
+    void Knopf(QMessageBox::StandardButton knopf) {
+        schritte_.push_back([knopf](QWidget* w) {
+            auto* m = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(m, nullptr) << "a message box";
+            m->button(knopf)->click();
+        });
+    }
+    const std::vector<Gesehen>& gesehen() const { return gesehen_; }
+    int unerwartet() const { return unerwartet_; }
+    bool alleBeantwortet() const { return schritte_.empty(); }
+
+  private:
+    void Takt() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr) {
+            offenSeit_.invalidate();
+            return;
+        }
+        if (schritte_.empty()) {
+            if (!offenSeit_.isValid()) offenSeit_.start();
+            if (offenSeit_.elapsed() > 2000) {
+                ++unerwartet_;
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            }
+            return;
+        }
+        Gesehen g;
+        g.titel = w->windowTitle();
+        if (auto* d = qobject_cast<QInputDialog*>(w)) {
+            g.text = d->labelText();
+            g.vorschlag = d->textValue();
+        }
+        if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            g.text = m->text();
+            g.symbol = m->icon();
+            g.standard = m->standardButton(m->defaultButton());
+        }
+        gesehen_.push_back(g);
+        auto schritt = std::move(schritte_.front());
+        schritte_.pop_front();
+        schritt(w);
+    }
+
+    QTimer takt_;
+    std::deque<std::function<void(QWidget*)>> schritte_;
+    std::vector<Gesehen> gesehen_;
+    QElapsedTimer offenSeit_;
+    int unerwartet_ = 0;
+};
+
+// Clicks a check box on its box: the middle of a wide one is outside its text.
+inline void Anklicken(QWidget* knopf) {
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
+}
+
+// A shown main window over a fresh data folder.
+class MitHauptfenster : public testing::Test {
+  protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>(k_);
+        ASSERT_TRUE(form_->gestartet()) << form_->startFehler().toStdString();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    TForm1& f() { return *form_; }
+
+    Datenordner ordner_;
+    TAnwendungsKontext k_;
+    std::unique_ptr<TForm1> form_;
+};
+
+// A context with one profile "Anna", as after an earlier run.
+inline void AnnaEintragen(TAnwendungsKontext& k) {
+    k.Profilliste = {{"Anna", "ANNACODE0123456789abcdefghijklmn", 4, 1100.0}};
+    k.ProfilIndex = 0;
+}
+
+}  // namespace zorvan::test
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* aus) {
+    *aus << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,52 @@
+// Pictures of every page of the main window, in the build folder, to be
+// looked at. Under xvfb-run with QT_QPA_PLATFORM=xcb they show real windows.
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QTest>
+
+#include "apptest.h"
+#include "lobby/eintraege.h"
+
+namespace zorvan {
+namespace {
+
+void Speichern(QWidget& fenster, const QString& name) {
+    QTest::qWait(50);
+    const QImage bild = fenster.grab().toImage();
+    EXPECT_FALSE(bild.isNull());
+    EXPECT_TRUE(bild.save(QString(ZORVAN_BILDER_ORDNER) + "/" + name + ".png")) << name.toStdString();
+}
+
+TEST(Bilder, JedeSeiteDesHauptfensters) {
+    test::Datenordner ordner;
+    TAnwendungsKontext k;
+    TForm1 f(k);
+    ASSERT_TRUE(f.gestartet());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseMove(f.SpeedButton2, QPoint(10, 10));
+    Speichern(f, "form1_spielauswahl");
+    f.SeiteZeigen(f.GroupBox2);
+    Speichern(f, "form1_netzwerkspiel");
+    f.SeiteZeigen(f.GroupBox5);
+    Speichern(f, "form1_einleiten");
+    f.SeiteZeigen(f.GroupBox3);
+    Speichern(f, "form1_teilnehmen");
+    for (const char* name : {"Anna", "Bert", "Cleo", "Dora"}) {
+        namehinzufuegen(k.LobbyListe, name, static_cast<int32_t>(k.LobbyListe.size()));
+    }
+    k.LobbyListe[3].zuschauer = true;
+    f.namenaktualisieren();
+    f.SeiteZeigen(f.GroupBox6);
+    f.SpinEdit2->setValue(2);
+    Speichern(f, "form1_lobby");
+    f.SeiteZeigen(f.GroupBox7);
+    for (int i = 0; i < f.PageControl1->count(); ++i) {
+        f.PageControl1->setCurrentIndex(i);
+        Speichern(f, QString("form1_optionen_%1").arg(i + 1));
+    }
+}
+
+}  // namespace
+}  // namespace zorvan

@@ -1,0 +1,113 @@
+// Profiles: list rows, creating one, requiring one and choosing one.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lobby/profile.h"
+
+namespace zorvan {
+namespace {
+
+// Answers the questions in order and records what was asked.
+struct Antworten {
+    std::deque<std::optional<std::string>> antworten;
+    std::vector<std::string> vorschlaege;
+    std::vector<std::string> titel;
+
+    TEingabeFrage frage() {
+        return [this](std::string_view t, std::string_view, std::string_view vorschlag) {
+            titel.emplace_back(t);
+            vorschlaege.emplace_back(vorschlag);
+            if (antworten.empty()) return std::optional<std::string>();
+            auto a = antworten.front();
+            antworten.pop_front();
+            return a;
+        };
+    }
+};
+
+TEST(Profile, ZeilenRundenHalbeZurGeradenZahl) {
+    const TProfile profile{{"Anna", "A", 3, 1234.5}, {"Bert", "B", 12, 1235.5}, {"Cleo", "C", 0, 999.49}};
+    const std::vector<TProfilZeile> erwartet{
+        {"Anna", "3", "1234"}, {"Bert", "12", "1236"}, {"Cleo", "0", "999"}};
+    EXPECT_EQ(ProfilZeilen(profile), erwartet);
+}
+
+TEST(Profile, ErsterStartSchlaegtSpieler1VorUndMachtDasProfilAktuell) {
+    TAnwendungsKontext k;
+    Antworten a;
+    a.antworten = {std::string("Anna")};
+    ASSERT_TRUE(profilueberwachung(k, a.frage()));
+    ASSERT_EQ(a.vorschlaege, (std::vector<std::string>{"Spieler1"}));
+    EXPECT_EQ(a.titel.front(), "Neues Profil");
+    ASSERT_EQ(k.Profilliste.size(), 1u);
+    EXPECT_EQ(k.ProfilIndex, 0);
+    const TSpielerProfil& p = k.Profilliste[0];
+    EXPECT_EQ(p.name, "Anna");
+    EXPECT_EQ(p.spiele, 0);
+    EXPECT_EQ(p.wertung, 1000.0);
+    EXPECT_EQ(p.code.size(), 32u);
+
+    // With a profile the question is not asked again; a missing choice takes the first.
+    k.ProfilIndex = -1;
+    EXPECT_TRUE(profilueberwachung(k, a.frage()));
+    EXPECT_EQ(k.ProfilIndex, 0);
+    EXPECT_EQ(a.vorschlaege.size(), 1u);
+}
+
+TEST(Profile, EnglischerVorschlagZaehltDieProfile) {
+    TAnwendungsKontext k;
+    k.ProgrammOptionen.sprache = 1;
+    k.Profilliste.resize(2);
+    EXPECT_EQ(ProfilVorschlag(k), "Player3");
+}
+
+TEST(Profile, LeererNameWirdAbgelehntUndErneutGefragt) {
+    TAnwendungsKontext k;
+    Antworten a;
+    a.antworten = {std::string(""), std::string("   "), std::string("Bert")};
+    ASSERT_TRUE(NeuesProfil(k, a.frage()));
+    EXPECT_EQ(a.vorschlaege.size(), 3u);
+    ASSERT_EQ(k.Profilliste.size(), 1u);
+    EXPECT_EQ(k.Profilliste[0].name, "Bert");
+}
+
+TEST(Profile, AbbrechenLegtNichtsAn) {
+    TAnwendungsKontext k;
+    Antworten a;
+    a.antworten = {std::string(""), std::nullopt};
+    EXPECT_FALSE(profilueberwachung(k, a.frage()));
+    EXPECT_TRUE(k.Profilliste.empty());
+    EXPECT_EQ(k.ProfilIndex, -1);
+}
+
+TEST(Profile, LangerNameWirdAuf255ZeichenGekuerzt) {
+    TAnwendungsKontext k;
+    std::string name;
+    for (int i = 0; i < 300; ++i) name += "ä";
+    ProfilAnlegen(k, name);
+    EXPECT_EQ(k.Profilliste[0].name.size(), 255u * 2);
+}
+
+TEST(Profile, WahlSetztIndexUndSpielnamen) {
+    TAnwendungsKontext k;
+    k.Profilliste = {{"Anna", "A", 0, 1000.0}, {"Bert", "B", 0, 1000.0}};
+    EXPECT_EQ(ProfilWaehlen(k, 0), std::optional<std::string>("Anna's Spiel"));
+    EXPECT_EQ(k.ProfilIndex, 0);
+    // A click below the rows selects nothing: no profile is current.
+    EXPECT_EQ(ProfilWaehlen(k, -1), std::nullopt);
+    EXPECT_EQ(k.ProfilIndex, -1);
+    EXPECT_EQ(ProfilWaehlen(k, 2), std::nullopt);
+    EXPECT_EQ(k.ProfilIndex, -1);
+    // In the editor the choice is left alone.
+    k.ProfilIndex = 1;
+    k.Netzmodus = NetzEditor;
+    EXPECT_EQ(ProfilWaehlen(k, 0), std::nullopt);
+    EXPECT_EQ(k.ProfilIndex, 1);
+}
+
+}  // namespace
+}  // namespace zorvan
