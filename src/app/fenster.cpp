@@ -1,6 +1,9 @@
 #include "app/fenster.h"
 
 #include "app/form1.h"
+#include "game/form2.h"
+#include "game/form5.h"
+#include "game/form7.h"
 
 namespace zorvan {
 
@@ -16,6 +19,21 @@ TFensterMacher FensterMacher(std::string_view name) {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm1>(p.kontext);
             p.form1 = form.get();
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm7") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm7>(p.kontext);
+            if (auto* form2 = qobject_cast<TForm2*>(p.Fenster("TForm2"))) form2->Form7Setzen(form.get());
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm5") {
+        return [](TProgramm& p) {
+            auto* form2 = qobject_cast<TForm2*>(p.Fenster("TForm2"));
+            auto form = std::make_unique<TForm5>(form2);
+            if (form2 != nullptr) form2->Form5Setzen(form.get());
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

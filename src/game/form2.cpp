@@ -14,6 +14,7 @@
 #include "game/brettflaeche.h"
 #include "game/farbtabellen.h"
 #include "game/sichtbarkeit.h"
+#include "platform/klang.h"
 #include "platform/ressourcen.h"
 #include "rules/abfragen.h"
 #include "rules/gueltigkeit.h"
@@ -147,6 +148,10 @@ void TForm2::Einrichten() {
     ziehBild_ = new QLabel(tabControl1_);
     ziehBild_->setAttribute(Qt::WA_TranslucentBackground);
     ziehBild_->hide();
+    SicherungEinrichten();
+    ChatEinrichten();
+    ChartsEinrichten();
+    AnalyseEinrichten();
 }
 
 void TForm2::showEvent(QShowEvent* ereignis) {

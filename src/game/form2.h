@@ -6,15 +6,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <QMainWindow>
 
+#include "diagram/diagramm.h"
+#include "game/analysespeicher.h"
 #include "game/anordnung.h"
 #include "game/ansicht.h"
+#include "game/anzeigechart.h"
 #include "lobby/kontext.h"
+#include "rules/partie.h"
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -23,6 +29,11 @@ class QToolButton;
 namespace zorvan {
 
 class TBrettFlaeche;
+class TForm5;
+class TForm7;
+class TKlaenge;
+class TKlangAusgabe;
+class TNetzAnbindung;
 
 // A cell in board terms: real board, square (or colour and cell of a tray).
 struct TInterneKoordinaten {
@@ -42,6 +53,7 @@ class TForm2 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm2(TAnwendungsKontext& kontext, QWidget* eltern = nullptr);
+    ~TForm2() override;
 
     // Set-up and layout.
     void FormCreate();
@@ -99,6 +111,61 @@ class TForm2 : public QMainWindow {
     void NeueMarkierung(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
     bool SchonMarkiert(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile) const;
 
+    // Saving and loading games.
+    void partiesicherung();
+    void Mitschriftspeichern1Click();
+    void LadePartie1Click();
+    // Opens a saved game for replay; false, with a message, when it is too
+    // long to replay.
+    bool startegeladenesSpiel(const TPartie& partie);
+
+    // Chat, chat commands and quick chat.
+    void Edit1KeyPress(QChar zeichen, bool& geschluckt);
+    void SpeedButton10Click();
+    void Edit1KeyUp(int32_t taste);
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void Abschicken(const std::string& text);
+    void VerarbeiteBefehl(const std::string& befehl);
+    void Chatbefehle1Click();
+    void Chatfenstereinblenden1Click();
+    void Memo1Click();
+    // Passes the piece of the selected tray cell of the own player to a
+    // team-mate; with an empty cell and `alleWennLeer` the whole own hand.
+    void FigurWeitergeben(bool alleWennLeer);
+    std::string Chatbefehlstext() const;
+
+    // Evaluation charts.
+    void ResetChart();
+    void ChartFestlegen(int32_t brett);
+    void chartsaktualiseren(const TZug& zug);
+    void chartaktualiseren(int32_t index);
+    void chartaktualisieren2(int32_t index, const TChart& reihe);
+    void KlickAufChart();
+
+    // Replay of a loaded game.
+    bool FuelleAnalyseSpeicher();
+    void SpringeZuStellung(int32_t k);
+    void AnalyseOberflaeche();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+
+    // Stand-ins of the move-entry part: notation text, move sound and chat line.
+    std::string HoleNotation(const TZug& zug) const;
+    void SPieleSound(const TZug& zug);
+    void ChatZeileHinzufuegen(const std::string& text);
+    void KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe);
+    // The network link (not owned; none: chat goes nowhere).
+    void NetzAnbindungSetzen(TNetzAnbindung* netz) { netz_ = netz; }
+    // The load dialog and the quick-chat window of the program; without them
+    // the window makes its own on first use.
+    void Form7Setzen(TForm7* form7) { form7_ = form7; }
+    void Form5Setzen(TForm5* form5) { form5_ = form5; }
+    TForm7& Form7();
+    TForm5& Form5();
+
     // Read access for the other parts of the window and for tests.
     TAnwendungsKontext& Kontext() { return kontext_; }
     const TSpielBrett& Ansicht(int32_t v) const { return ansichten_[static_cast<size_t>(v)]; }
@@ -112,6 +179,16 @@ class TForm2 : public QMainWindow {
     QLabel* TeamBild(int32_t i) const { return teamBilder_[static_cast<size_t>(i)]; }
     QLabel* TeamLabel(int32_t i) const { return teamLabels_[static_cast<size_t>(i)]; }
     int32_t TeamChatBild() const { return teamChatBild_; }
+    QPlainTextEdit* Memo1() const { return memo1_; }
+    QPlainTextEdit* Memo2() const { return memo2_; }
+    QLineEdit* Edit1() const { return edit1_; }
+    QToolButton* AllenButton() const { return allenButton_; }
+    QToolButton* TeamButton() const { return teamButton_; }
+    QLabel* Label1() const { return label1_; }
+    QProgressBar* Gauge1() const { return gauge1_; }
+    const Tanzeigechart& Anzeigechart(int32_t i) const { return anzeigecharts_[static_cast<size_t>(i & 1)]; }
+    const TDiagramm& Diagramm() const { return diagramm_; }
+    const TAnalyseSpeicher& AnalyseSpeicher() const { return analyseSpeicher_; }
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -122,6 +199,8 @@ class TForm2 : public QMainWindow {
     // Hooks of the parts that later hang on this window.
     void PruefeComputerThread(bool an);
     void Reset();
+    // The computer thread gets a copy of the match after a change made here.
+    void KopieAnComputer();
     void Menueauswahlangleichen();
     void AktionsAnzeigeAngleichen();
     void MausRunter(int32_t ansicht, int32_t ablage, int32_t x, int32_t y, Qt::MouseButton taste);
@@ -140,6 +219,12 @@ class TForm2 : public QMainWindow {
     void ZelleEinsetzen(int32_t ansicht, int32_t spalte, int32_t zeile, bool ablage,
                         const TBitmap& zelle);
     void Zusammensetzen();
+    void SicherungEinrichten();
+    void ChatEinrichten();
+    void ChartsEinrichten();
+    void AnalyseEinrichten();
+    void Melden(const std::string& text);
+    bool Englisch() const { return kontext_.ProgrammOptionen.sprache == 1; }
 
     TAnwendungsKontext& kontext_;
     std::array<TSpielBrett, AnsichtenMaximum> ansichten_;
@@ -173,6 +258,19 @@ class TForm2 : public QMainWindow {
     QToolButton* teamButton_ = nullptr;
     QMenu* zeitMenue_ = nullptr;
     std::array<QLabel*, 2> charts_{};
+    std::array<Tanzeigechart, 2> anzeigecharts_;
+    TDiagramm diagramm_;
+    TAnalyseSpeicher analyseSpeicher_;
+    TNetzAnbindung* netz_ = nullptr;
+    std::unique_ptr<TKlaenge> klaenge_;
+    TForm7* form7_ = nullptr;
+    TForm5* form5_ = nullptr;
+    QWidget* panel3_ = nullptr;
+    QWidget* panel4_ = nullptr;
+    QLineEdit* edit1_ = nullptr;
+    QToolButton* speedButton10_ = nullptr;
+    std::array<QToolButton*, 4> analyseKnoepfe_{};  // SpeedButton5 .. SpeedButton8
+    bool nurStrg_ = false;  // Ctrl is down and no other key was pressed since
     std::array<QLabel*, 4> teamBilder_{};
     std::array<QLabel*, 4> teamLabels_{};
 };

@@ -7,7 +7,7 @@
 namespace zorvan {
 
 void TForm2::PruefeComputerThread(bool) {}
-void TForm2::Reset() {}
+void TForm2::KopieAnComputer() {}
 void TForm2::Menueauswahlangleichen() {}
 void TForm2::AktionsAnzeigeAngleichen() {}
 void TForm2::MausRunter(int32_t, int32_t, int32_t, int32_t, Qt::MouseButton) {}
