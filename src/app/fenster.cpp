@@ -1,5 +1,7 @@
 #include "app/fenster.h"
 
+#include <QEvent>
+
 #include "app/form1.h"
 #include "game/form2.h"
 #include "game/form5.h"
@@ -14,11 +16,38 @@ QWidget* TProgramm::Fenster(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+// Gives the main window back when the game window has been closed.
+class TRueckkehr : public QObject {
+  public:
+    TRueckkehr(TForm1* form1, QObject* eltern) : QObject(eltern), form1_(form1) {}
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Hide && !ereignis->spontaneous())
+            form1_->SpielfensterGeschlossen();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+  private:
+    TForm1* form1_;
+};
+
+}  // namespace
+
 TFensterMacher FensterMacher(std::string_view name) {
     if (name == "TForm1") {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm1>(p.kontext);
             p.form1 = form.get();
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm2") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm2>(p.kontext);
+            TForm2* spielfenster = form.get();
+            p.form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
+            spielfenster->installEventFilter(new TRueckkehr(p.form1, spielfenster));
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

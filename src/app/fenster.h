@@ -28,6 +28,10 @@ struct TProgramm {
     TForm1* form1 = nullptr;
 
     QWidget* Fenster(std::string_view name) const;
+    // Later windows hold hooks into earlier ones: they go first.
+    ~TProgramm() {
+        while (!fenster.empty()) fenster.pop_back();
+    }
 };
 
 // The maker of each window that exists, by name.

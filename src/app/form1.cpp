@@ -95,6 +95,13 @@ void TForm1::showEvent(QShowEvent* ereignis) {
 void TForm1::closeEvent(QCloseEvent* ereignis) {
     FormClose();
     ereignis->accept();
+    if (beendet) beendet();
+}
+
+void TForm1::SpielfensterGeschlossen() {
+    NetzModusSetzen(clientVerbunden && clientVerbunden() ? NetzLobby : NetzLokal);
+    NeueSpielSaat(kontext_.SpielOptionen);
+    show();
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {

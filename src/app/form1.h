@@ -67,6 +67,12 @@ class TForm1 : public QMainWindow {
     std::function<void()> spielerEinstellungSenden;  // own RDY to the server
     std::function<void()> spieleinstellungSenden;    // SET to all (host)
     std::function<void(const QString&)> homepageOeffnen;
+    std::function<bool()> clientVerbunden;           // the client socket is connected
+    std::function<void()> beendet;                   // runs when the main window has closed
+
+    // The game window has closed: lobby mode while connected, else none; a new
+    // match seed; the main window again.
+    void SpielfensterGeschlossen();
 
     // --- Routines. ---
     void undlos();

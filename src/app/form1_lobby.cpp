@@ -9,8 +9,10 @@
 #include <QTreeWidget>
 
 #include "app/form1.h"
+#include "game/farbtabellen.h"
 #include "lobby/eintraege.h"
 #include "lobby/lobbytexte.h"
+#include "platform/ressourcen.h"
 #include "util/farben.h"
 
 namespace zorvan {
@@ -18,15 +20,15 @@ namespace zorvan {
 namespace {
 
 QColor TeamQFarbe(int32_t team) {
-    const TRGB rgb = FarbeZuRGB(HexZuFarbe(TeamFarbe(team)));
+    const TRGB rgb = FarbeZuRGB(TeamFarbe(team));
     return QColor(rgb.rot, rgb.gruen, rgb.blau);
 }
 
-// The team's picture of the image list; a square in the team's colour while
-// the pictures are not there.
+// The team's picture of the main image list; a square in the team's colour
+// for a team without one.
 QIcon TeamBild(int32_t team) {
-    const QIcon bild(QString(":/bilder/%1.png").arg(BildIndexZuTeam(team)));
-    if (!bild.availableSizes().isEmpty()) return bild;
+    const QImage bild = ListenBild(BildIndexZuTeam(team));
+    if (!bild.isNull()) return QIcon(QPixmap::fromImage(bild));
     QPixmap quadrat(16, 16);
     quadrat.fill(TeamQFarbe(team));
     QPainter maler(&quadrat);

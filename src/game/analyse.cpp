@@ -11,11 +11,6 @@
 namespace zorvan {
 
 void TForm2::AnalyseEinrichten() {
-    if (panel4_ == nullptr) {
-        panel4_ = new QWidget(panel2_);
-        panel4_->setObjectName("Panel4");
-        panel4_->setGeometry(0, 422, 209, 110);
-    }
     constexpr std::array<const char*, 4> Hinweise{"Gehe an den Anfang der Partie", "Einen Zug zurück",
                                                   "Einen Zug weiter", "Gehe ans Ende der Partie"};
     constexpr std::array<const char*, 4> Zeichen{"|<", "<", ">", ">|"};
@@ -31,13 +26,7 @@ void TForm2::AnalyseEinrichten() {
     connect(analyseKnoepfe_[1], &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     connect(analyseKnoepfe_[2], &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
     connect(analyseKnoepfe_[3], &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
-    gauge1_->setParent(panel4_);
-    gauge1_->setGeometry(8, 44, 188, 16);
     gauge1_->setRange(0, 100);
-    gauge1_->show();
-    label1_->setParent(panel4_);
-    label1_->setGeometry(8, 66, 188, 20);
-    label1_->show();
 }
 
 bool TForm2::FuelleAnalyseSpeicher() {

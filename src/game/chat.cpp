@@ -40,14 +40,8 @@ constexpr std::array<std::array<const char*, 7>, 2> BefehlsHilfe{{
 }  // namespace
 
 void TForm2::ChatEinrichten() {
-    if (panel3_ == nullptr) {
-        panel3_ = new QWidget(panel1_);
-        panel3_->setObjectName("Panel3");
-        panel3_->setGeometry(0, 0, 300, 137);
-    }
-    memo1_->setParent(panel3_);
-    memo1_->setGeometry(4, 4, 292, 100);
-    memo1_->show();
+    // Below the chat memo: the input line and its send button.
+    memo1_->setGeometry(memo1_->x(), memo1_->y(), memo1_->width(), memo1_->height() - 28);
     new TEreignisFilter(memo1_->viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease) Memo1Click();
         return false;
@@ -55,7 +49,8 @@ void TForm2::ChatEinrichten() {
 
     edit1_ = new QLineEdit(panel3_);
     edit1_->setObjectName("Edit1");
-    edit1_->setGeometry(4, 108, 204, 24);
+    const int32_t zeile = memo1_->y() + memo1_->height() + 4;
+    edit1_->setGeometry(memo1_->x(), zeile, memo1_->width() - 26, 24);
     new TEreignisFilter(edit1_, [this](QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -80,16 +75,12 @@ void TForm2::ChatEinrichten() {
     speedButton10_->setObjectName("SpeedButton10");
     speedButton10_->setToolTip("Absenden");
     speedButton10_->setText(">");
-    speedButton10_->setGeometry(212, 108, 24, 24);
+    speedButton10_->setGeometry(memo1_->x() + memo1_->width() - 24, zeile, 24, 24);
     connect(speedButton10_, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
 
-    allenButton_->setParent(panel3_);
     allenButton_->setObjectName("SpeedButton3");
-    allenButton_->setGeometry(240, 108, 24, 24);
     allenButton_->show();
-    teamButton_->setParent(panel3_);
     teamButton_->setObjectName("SpeedButton4");
-    teamButton_->setGeometry(268, 108, 24, 24);
     teamButton_->show();
     connect(allenButton_, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(teamButton_, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "engine/computerthread.h"
 #include "game/brettflaeche.h"
 #include "game/farbtabellen.h"
 #include "game/sichtbarkeit.h"
@@ -60,6 +61,7 @@ void TForm2::FormCreate() {
 
 void TForm2::Einrichten() {
     tabControl1_ = new TBrettFlaeche(ansichten_, zentral_);
+    tabControl1_->installEventFilter(this);
     connect(tabControl1_->Reiter(), &QTabBar::currentChanged, this,
             [this](int) { TabControl1Change(); });
     tabControl1_->mausRunter = [this](const TTreffer& t, Qt::MouseButton taste) {
@@ -93,7 +95,6 @@ void TForm2::Einrichten() {
     gauge1_->setObjectName("Gauge1");
     gauge1_->setTextVisible(false);
 
-    // The computer thread is made by the computer player's part of the window.
     allenButton_ = new QToolButton(panel1_);
     allenButton_->setToolTip("Mit allen sprechen");
     allenButton_->setIcon(QIcon(QPixmap::fromImage(ListenBild(12))));
@@ -148,6 +149,9 @@ void TForm2::Einrichten() {
     ziehBild_ = new QLabel(tabControl1_);
     ziehBild_->setAttribute(Qt::WA_TranslucentBackground);
     ziehBild_->hide();
+    PanelsEinrichten();
+    MenuesEinrichten();
+    ComputerEinrichten();
     SicherungEinrichten();
     ChatEinrichten();
     ChartsEinrichten();
@@ -160,13 +164,13 @@ void TForm2::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm2::closeEvent(QCloseEvent* ereignis) {
-    // The rest of the closing sequence belongs to the game's end.
-    schliesst_ = true;
+    FormClose();
     QMainWindow::closeEvent(ereignis);
 }
 
 bool TForm2::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == zentral_ && ereignis->type() == QEvent::Resize) FormResize();
+    if (objekt == tabControl1_ && ereignis->type() == QEvent::Leave) TabControl1Exit();
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
@@ -207,21 +211,6 @@ void TForm2::Oberflaechezuruecksetzen() {
     for (TUhr& u : uhren_) {
         u.bild->hide();
         u.label->hide();
-    }
-}
-
-void TForm2::informationenverteilen() {
-    // The full distribution of the panels comes with the menus and chat; until
-    // then the column or the strip takes its size.
-    if (kontext_.ProgrammOptionen.informationenLinks) {
-        panel1_->resize(panel1_->width(), 0);
-        panel2_->resize(209, zentral_->height());
-        panel5_->move(0, 20);
-        memo2_->move(4, panel5_->y() + panel5_->height() + 4);
-        panel6_->move(0, memo2_->y() + memo2_->height() + 4);
-    } else {
-        panel1_->resize(zentral_->width(), 137);
-        panel2_->resize(0, panel2_->height());
     }
 }
 

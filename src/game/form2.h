@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -19,11 +21,13 @@
 #include "lobby/kontext.h"
 #include "rules/partie.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QTimer;
 class QToolButton;
 
 namespace zorvan {
@@ -34,6 +38,8 @@ class TForm7;
 class TKlaenge;
 class TKlangAusgabe;
 class TNetzAnbindung;
+class TComputerZieht;
+class TForm8;
 
 // A cell in board terms: real board, square (or colour and cell of a tray).
 struct TInterneKoordinaten {
@@ -54,6 +60,18 @@ class TForm2 : public QMainWindow {
   public:
     explicit TForm2(TAnwendungsKontext& kontext, QWidget* eltern = nullptr);
     ~TForm2() override;
+
+    // --- Hooks of the main window, the network link and the other parts; an
+    // empty hook does nothing. ---
+    std::function<void()> partieSichern;           // automatic save at close
+    std::function<void(uint8_t)> netzModusSetzen;  // the mode routine; empty: only the context
+    std::function<void()> hauptfensterZeigen;
+    std::function<void()> optionenZeigen;          // options dialog `TForm3`, modal
+    std::function<void()> optionenAbgeben;         // options dialog refreshed from the options
+    std::function<bool()> clientVerbunden;         // the client socket is connected
+    std::function<bool()> serverOffen;             // this instance hosts (server socket open)
+    // ACT to the server: sender, seat, kind, argument (none: an empty line).
+    std::function<void(int32_t, int32_t, int32_t, std::optional<int32_t>)> aktionSenden;
 
     // Set-up and layout.
     void FormCreate();
@@ -106,6 +124,45 @@ class TForm2 : public QMainWindow {
     void erzeugespielendegrafik(int32_t ansicht);
     void spielstandaktualisieren(bool erzwungen);
     void brettuhrmalen(int32_t ansicht);
+
+    // Start, clocks and closing.
+    void StartelokalesSpiel();
+    void UhrenZuordnen();
+    void UhrenSichtbarkeitAngleichen();
+    std::string ErstelleUhrHint(int32_t uhr) const;
+    void Timer1Timer();
+    void Timer2Timer();
+    void UhrenAktualisieren();
+    void malebrettuhren();
+    void FormClose();
+    void Befreien();
+    void SpielAbschliessen();
+    void PruefeComputerThread(bool an);
+    void Beenden1Click();
+    void Schlieen1Click();
+
+    // Actions, draw panel and banner.
+    void Aufgeben1Click();
+    void Remisanbieten1Click();
+    void Remisangebotzurckziehen1Click();
+    void Spielpausieren1Click();
+    void Partieneustarten1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    bool Wirklich(const QString& titel, const QString& frage);
+    void Remisanzeigeangleichen();
+    void PauseAnzeigeAngleichen();
+    void AktionsAnzeigeAngleichen();
+    void StatusAnzeigeMalen();
+
+    // Menus, role-play panel and panel layout.
+    void Menueauswahlangleichen();
+    void MenuAngleichen();
+    void zeigerollenspieldaten(const TFigur& figur);
+    void RollenSpielDingeNeu(int32_t ansicht, int32_t x, bool ablage, int32_t y);
+    void TabControl1Exit();
+    void Statistik1Click();
+    void Brettermalen1Click();
 
     // Selection.
     void NeueMarkierung(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
@@ -180,7 +237,6 @@ class TForm2 : public QMainWindow {
     QLabel* TeamLabel(int32_t i) const { return teamLabels_[static_cast<size_t>(i)]; }
     int32_t TeamChatBild() const { return teamChatBild_; }
     QPlainTextEdit* Memo1() const { return memo1_; }
-    QPlainTextEdit* Memo2() const { return memo2_; }
     QLineEdit* Edit1() const { return edit1_; }
     QToolButton* AllenButton() const { return allenButton_; }
     QToolButton* TeamButton() const { return teamButton_; }
@@ -189,6 +245,28 @@ class TForm2 : public QMainWindow {
     const Tanzeigechart& Anzeigechart(int32_t i) const { return anzeigecharts_[static_cast<size_t>(i & 1)]; }
     const TDiagramm& Diagramm() const { return diagramm_; }
     const TAnalyseSpeicher& AnalyseSpeicher() const { return analyseSpeicher_; }
+    QTimer* Timer1() const { return timer1_; }
+    QTimer* Timer2() const { return timer2_; }
+    TComputerZieht& Computer() { return *computer_; }
+    uint64_t Generation() const { return generation_; }
+    QMenu* Aktion1() const { return aktion1_; }
+    // Items of "Aktion" by position 0..5; image index of each (-1 none).
+    QAction* AktionsEintrag(int32_t i) const { return aktionen_[static_cast<size_t>(i)]; }
+    int32_t AktionsBild(int32_t i) const { return aktionsBilder_[static_cast<size_t>(i)]; }
+    QAction* Laden1() const { return laden1_; }
+    QAction* Statistik1() const { return statistik1_; }
+    QAction* Beenden1() const { return beenden1_; }      // "Einstellungen"
+    QAction* Schlieen1() const { return schlieen1_; }    // "Beenden"
+    QMenu* Zeit1() const { return zeitMenue_; }
+    QLabel* StatusBild() const { return statusBild_; }
+    const TBitmap& StatusBitmap() const { return statusBitmap_; }
+    QProgressBar* Lebensanzeige() const { return lebensAnzeige_; }
+    QWidget* Panel(int32_t nummer) const;
+    QLabel* Label(int32_t nummer) const;
+    QPlainTextEdit* Memo2() const { return memo2_; }
+    QProgressBar* Gauge2() const { return gauge2_; }
+    QToolButton* SpeedButton1() const { return speedButton1_; }
+    QToolButton* SpeedButton2() const { return speedButton2_; }
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -197,12 +275,8 @@ class TForm2 : public QMainWindow {
 
   private:
     // Hooks of the parts that later hang on this window.
-    void PruefeComputerThread(bool an);
     void Reset();
-    // The computer thread gets a copy of the match after a change made here.
-    void KopieAnComputer();
-    void Menueauswahlangleichen();
-    void AktionsAnzeigeAngleichen();
+    void nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool neuMalen);
     void MausRunter(int32_t ansicht, int32_t ablage, int32_t x, int32_t y, Qt::MouseButton taste);
     void MausHoch(int32_t ansicht, int32_t ablage, int32_t x, int32_t y, Qt::MouseButton taste);
     void MausUeber(int32_t ansicht, int32_t ablage, int32_t x, int32_t y);
@@ -225,6 +299,17 @@ class TForm2 : public QMainWindow {
     void AnalyseEinrichten();
     void Melden(const std::string& text);
     bool Englisch() const { return kontext_.ProgrammOptionen.sprache == 1; }
+    void PanelsEinrichten();
+    void MenuesEinrichten();
+    // The computer thread (paused) and the clock and hand-over timers.
+    void ComputerEinrichten();
+    // The computer thread gets a copy of the match after every change made here.
+    void KopieAnComputer();
+    bool EigenerSpielerGueltig() const;
+    // Sends ACT in a network game while the client socket is connected.
+    void AktionSchicken(int32_t art, std::optional<int32_t> argument);
+    void RemisHandlung(int32_t handlung);
+    void Einhaengen(QWidget* steuerelement, QWidget* eltern);
 
     TAnwendungsKontext& kontext_;
     std::array<TSpielBrett, AnsichtenMaximum> ansichten_;
@@ -257,6 +342,29 @@ class TForm2 : public QMainWindow {
     QToolButton* allenButton_ = nullptr;
     QToolButton* teamButton_ = nullptr;
     QMenu* zeitMenue_ = nullptr;
+    QMenu* aktion1_ = nullptr;
+    std::array<QAction*, 6> aktionen_{};
+    std::array<int32_t, 6> aktionsBilder_{-1, -1, -1, -1, -1, -1};
+    QAction* laden1_ = nullptr;
+    QAction* statistik1_ = nullptr;
+    QAction* beenden1_ = nullptr;
+    QAction* schlieen1_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    std::unique_ptr<TComputerZieht> computer_;
+    uint64_t generation_ = 0;              // grows with every match started here
+    uint64_t abgerechneteGeneration_ = ~uint64_t{0};  // the match whose profiles were written
+    TBitmap statusBitmap_;
+    QWidget* panel3_ = nullptr;
+    QWidget* panel4_ = nullptr;
+    QWidget* panel7_ = nullptr;
+    QWidget* panel8_ = nullptr;
+    QWidget* panel9_ = nullptr;
+    QLabel* image1_ = nullptr;
+    std::array<QLabel*, 9> labels_{};  // Label2 .. Label8 at their numbers
+    QProgressBar* gauge2_ = nullptr;
+    QToolButton* speedButton1_ = nullptr;
+    QToolButton* speedButton2_ = nullptr;
     std::array<QLabel*, 2> charts_{};
     std::array<Tanzeigechart, 2> anzeigecharts_;
     TDiagramm diagramm_;
@@ -265,8 +373,6 @@ class TForm2 : public QMainWindow {
     std::unique_ptr<TKlaenge> klaenge_;
     TForm7* form7_ = nullptr;
     TForm5* form5_ = nullptr;
-    QWidget* panel3_ = nullptr;
-    QWidget* panel4_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QToolButton* speedButton10_ = nullptr;
     std::array<QToolButton*, 4> analyseKnoepfe_{};  // SpeedButton5 .. SpeedButton8

@@ -20,13 +20,12 @@ namespace zorvan {
 
 void TForm2::SicherungEinrichten() {
     QMenu* partie = menuBar()->findChild<QMenu*>("Partie1");
-    if (partie == nullptr) return;
-    QAction* speichern = partie->addAction("Speichern");
+    auto* speichern = new QAction("Speichern", partie);
     speichern->setObjectName("Mitschriftspeichern1");
+    partie->insertAction(laden1_, speichern);
     connect(speichern, &QAction::triggered, this, [this] { Mitschriftspeichern1Click(); });
-    QAction* laden = partie->addAction("Laden");
-    laden->setObjectName("LadePartie1");
-    connect(laden, &QAction::triggered, this, [this] { LadePartie1Click(); });
+    connect(laden1_, &QAction::triggered, this, [this] { LadePartie1Click(); });
+    if (!partieSichern) partieSichern = [this] { partiesicherung(); };
 }
 
 void TForm2::Melden(const std::string& text) {

@@ -13,7 +13,6 @@
 
 namespace zorvan {
 
-TForm2::~TForm2() = default;
 
 std::string TForm2::HoleNotation(const TZug& zug) const {
     const TProgrammOptionen& po = kontext_.ProgrammOptionen;

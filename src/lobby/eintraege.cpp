@@ -1,7 +1,6 @@
 #include "lobby/eintraege.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "util/rangsortierung.h"
@@ -201,12 +200,6 @@ void erstellespielerliste(const TLobbyListe& liste, TSpielerListe& spieler) {
         s.computer = e.computer;
         spieler.push_back(std::move(s));
     }
-}
-
-std::string_view TeamFarbe(int32_t team) {
-    static constexpr std::array<std::string_view, 5> farben{"FFFFFF", "FF0000", "FFFF00", "00FF00",
-                                                            "0000FF"};
-    return team >= 0 && team < 5 ? farben[static_cast<size_t>(team)] : farben[0];
 }
 
 }  // namespace zorvan

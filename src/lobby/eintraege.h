@@ -67,20 +67,4 @@ void computereinfuegen(TLobbyListe& liste, int32_t anzahl, double staerke, int32
 // The match's player list: used non-spectator entries in list order.
 void erstellespielerliste(const TLobbyListe& liste, TSpielerListe& spieler);
 
-// Image-list index of a team's picture: 0 -> 22, 1 -> 0, 2 -> 21, 3 -> 3,
-// 4 -> 6, anything else -1.
-constexpr int32_t BildIndexZuTeam(int32_t team) {
-    switch (team) {
-        case 0: return 22;
-        case 1: return 0;
-        case 2: return 21;
-        case 3: return 3;
-        case 4: return 6;
-        default: return -1;
-    }
-}
-
-// A team's colour as RRGGBB text; white for a number outside 0..4.
-std::string_view TeamFarbe(int32_t team);
-
 }  // namespace zorvan

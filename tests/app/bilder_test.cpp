@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "app/fenster.h"
 #include "apptest.h"
 #include "lobby/eintraege.h"
 
@@ -46,6 +47,23 @@ TEST(Bilder, JedeSeiteDesHauptfensters) {
         f.PageControl1->setCurrentIndex(i);
         Speichern(f, QString("form1_optionen_%1").arg(i + 1));
     }
+}
+
+TEST(Bilder, SpielfensterNachEinzelspiel) {
+    test::Datenordner ordner;
+    TProgramm programm;
+    ASSERT_TRUE(FensterErzeugen(programm));
+    test::AnnaEintragen(programm.kontext);
+    programm.kontext.SpielOptionen.ComputerAnzahl = 0;
+    programm.form1->SpinEdit5->setValue(0);
+    programm.form1->show();
+    test::Dialoge d;
+    d.Eingabe("2");
+    QTest::mouseClick(programm.form1->SpeedButton1, Qt::LeftButton);
+    QWidget* spielfenster = programm.Fenster("TForm2");
+    ASSERT_TRUE(spielfenster != nullptr && spielfenster->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spielfenster));
+    Speichern(*spielfenster, "form2_nach_einzelspiel");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -176,6 +177,36 @@ TEST(Programmstart, FensterInDerFestenReihenfolge) {
         EXPECT_GE(stelle, letzte);
         letzte = stelle;
     }
+}
+
+TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck) {
+    Datenordner ordner;
+    TProgramm programm;
+    ASSERT_TRUE(FensterErzeugen(programm));
+    QWidget* spielfenster = programm.Fenster("TForm2");
+    ASSERT_NE(spielfenster, nullptr);
+    TForm1& f = *programm.form1;
+    TAnwendungsKontext& k = programm.kontext;
+    test::AnnaEintragen(k);
+    f.SpinEdit5->setValue(0);
+    k.SpielOptionen.ComputerAnzahl = 0;
+    f.show();
+    test::Dialoge d;
+    d.Eingabe("2");
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(d.alleBeantwortet());
+    EXPECT_TRUE(spielfenster->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(k.Spiel.spieler.size(), 2u);
+    EXPECT_EQ(k.EigeneIdentitaet.spielerIndex == KeinSpieler, false);
+
+    const TZufallsGenerator vorher = k.SpielOptionen.Zufall;
+    k.Netzmodus = NetzSpiel;
+    spielfenster->close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(k.Netzmodus, NetzLokal);
+    EXPECT_NE(k.SpielOptionen.Zufall, vorher) << "a new match seed";
+    EXPECT_EQ(f.Memo1->toPlainText(), "Klicke hier, um deine IP anzuzeigen.");
 }
 
 TEST(Datenordner, VorgabeUndUnterordner) {

@@ -230,15 +230,6 @@ TEST(LobbyEintraege, SpielerlisteInListenreihenfolgeOhneZuschauer) {
     EXPECT_EQ(SpielerAnzahlBestimmen(liste), 2);
 }
 
-TEST(LobbyEintraege, TeamBilderUndFarben) {
-    const std::vector<std::pair<int32_t, int32_t>> bilder{{0, 22}, {1, 0}, {2, 21}, {3, 3},
-                                                          {4, 6},  {5, -1}, {-1, -1}};
-    for (auto [team, bild] : bilder) EXPECT_EQ(BildIndexZuTeam(team), bild) << team;
-    EXPECT_EQ(TeamFarbe(2), "FFFF00");
-    EXPECT_EQ(TeamFarbe(4), "0000FF");
-    EXPECT_EQ(TeamFarbe(9), "FFFFFF");
-}
-
 TEST(LobbyEintraege, EloUndCodeFolgenDemProfil) {
     TAnwendungsKontext k;
     k.StandardCode = "S";

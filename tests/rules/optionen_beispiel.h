@@ -1,9 +1,9 @@
 #pragma once
-// A game options record with every field away from its default.
+// Game options with every field away from its default, for round-trip tests.
 
 #include "rules/optionen.h"
 
-namespace zorvan::test {
+namespace zorvan {
 
 inline TSpielOptionen AlleFelderVerschieden() {
     TSpielOptionen s;
@@ -46,4 +46,4 @@ inline TSpielOptionen AlleFelderVerschieden() {
     return s;
 }
 
-}  // namespace zorvan::test
+}  // namespace zorvan
