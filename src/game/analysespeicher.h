@@ -35,7 +35,7 @@ struct TAnalyseSpeicher {
 };
 
 // Store above which a game is refused for replay.
-inline constexpr uint64_t AnalyseSpeicherGrenze = uint64_t{1} << 30;
+inline constexpr uint64_t AnalyseSpeicherGrenze = uint64_t{512} << 20;
 
 // The bytes the snapshots of a game of n moves from this start would take:
 // each holds the position and three move lists (match, board, pieces) as long
