@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "engine/zuguebergabe.h"
 #include "game/ereignisfilter.h"
 #include "game/form2.h"
 #include "game/meldung.h"
@@ -33,7 +34,8 @@ void TForm2::Reset() {
     SpeedButton3Click();
     auswahl_ = TAuswahl{};
     edit1_->clear();
-    // The computer hand-over is cleared by the thread's owner with the game start.
+    ComputerUebergabeLeeren(*computer_, kontext_.Spiel, kontext_.EigeneIdentitaet.spielerIndex,
+                            generation_);
 }
 
 void TForm2::ResetChart() {
