@@ -45,8 +45,12 @@ void StartBisHauptfenster(benchmark::State& zustand, bool ersterStart) {
     qunsetenv("ZORVAN_DATA");
 }
 
-void ErsterStart(benchmark::State& zustand) { StartBisHauptfenster(zustand, true); }
-void SpaetererStart(benchmark::State& zustand) { StartBisHauptfenster(zustand, false); }
+void ErsterStart(benchmark::State& zustand) {
+    StartBisHauptfenster(zustand, true);
+}
+void SpaetererStart(benchmark::State& zustand) {
+    StartBisHauptfenster(zustand, false);
+}
 
 void Einzelspiel127(benchmark::State& zustand) {
     for (auto _ : zustand) {

@@ -14,7 +14,8 @@ QString DatenordnerBestimmen() {
     const QString nebenan = QDir(programmOrdner).filePath("schach");
     const QFileInfo ort(QFileInfo::exists(nebenan) ? nebenan : programmOrdner);
     if (!programmOrdner.isEmpty() && ort.isDir() && ort.isWritable()) return nebenan;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("schach");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath("schach");
 }
 
 bool DatenordnerAnlegen(const QString& schach, QString& fehler) {

@@ -1,7 +1,5 @@
 #include "app/fenster.h"
 
-#include <QEvent>
-
 #include "app/form1.h"
 #include "game/form2.h"
 #include "game/form5.h"
@@ -16,24 +14,6 @@ QWidget* TProgramm::Fenster(std::string_view name) const {
     return nullptr;
 }
 
-namespace {
-
-// Gives the main window back when the game window has been closed.
-class TRueckkehr : public QObject {
-  public:
-    TRueckkehr(TForm1* form1, QObject* eltern) : QObject(eltern), form1_(form1) {}
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Hide && !ereignis->spontaneous())
-            form1_->SpielfensterGeschlossen();
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-  private:
-    TForm1* form1_;
-};
-
-}  // namespace
-
 TFensterMacher FensterMacher(std::string_view name) {
     if (name == "TForm1") {
         return [](TProgramm& p) {
@@ -46,8 +26,15 @@ TFensterMacher FensterMacher(std::string_view name) {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm2>(p.kontext);
             TForm2* spielfenster = form.get();
-            p.form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
-            spielfenster->installEventFilter(new TRueckkehr(p.form1, spielfenster));
+            TForm1* form1 = p.form1;
+            form1->spielfensterZeigen = [spielfenster] { spielfenster->show(); };
+            form1->starteLokalesSpiel = [spielfenster] { spielfenster->StartelokalesSpiel(); };
+            // Closing the game window sets the mode and gives the main window back.
+            spielfenster->netzModusSetzen = [form1](uint8_t modus) { form1->NetzModusSetzen(modus); };
+            spielfenster->hauptfensterZeigen = [form1] { form1->show(); };
+            spielfenster->optionenZeigen = [form1] {
+                if (form1->optionenZeigen) form1->optionenZeigen();
+            };
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

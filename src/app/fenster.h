@@ -16,7 +16,8 @@ namespace zorvan {
 class TForm1;
 
 inline constexpr std::array<std::string_view, 10> FensterReihenfolge{
-    "TForm1", "TForm2", "TForm3", "TForm4", "TForm6", "TForm7", "TForm8", "TForm9", "TForm5", "TForm10"};
+    "TForm1", "TForm2", "TForm3", "TForm4", "TForm6",
+    "TForm7", "TForm8", "TForm9", "TForm5", "TForm10"};
 
 struct TProgramm;
 using TFensterMacher = std::function<std::unique_ptr<QWidget>(TProgramm&)>;

@@ -19,7 +19,8 @@
 
 namespace zorvan {
 
-TForm1::TForm1(TAnwendungsKontext& kontext, QWidget* parent) : QMainWindow(parent), kontext_(kontext) {
+TForm1::TForm1(TAnwendungsKontext& kontext, QWidget* parent)
+    : QMainWindow(parent), kontext_(kontext) {
     Aufbauen();
     starteLokalesSpiel = [this] { LokalesSpielStarten(kontext_); };
     adresseSuchen = [] { return std::string("Unknown error"); };
@@ -83,7 +84,8 @@ void TForm1::FormClose() {
     if (!gestartet() || geschlossen_) return;
     geschlossen_ = true;
     QString fehler;
-    if (!DatenSchreiben(kontext_, bevorzugteFelder(), fehler)) Melden(Text(TextSchreibFehler) + fehler);
+    if (!DatenSchreiben(kontext_, bevorzugteFelder(), fehler))
+        Melden(Text(TextSchreibFehler) + fehler);
     if (netzModusSockets) netzModusSockets(NetzLokal);
 }
 
@@ -190,7 +192,8 @@ void TForm1::Melden(const QString& text) {
 
 bool TForm1::profilueberwachung() {
     return zorvan::profilueberwachung(
-        kontext_, [this](std::string_view titel, std::string_view frage, std::string_view vorschlag) {
+        kontext_,
+        [this](std::string_view titel, std::string_view frage, std::string_view vorschlag) {
             auto q = [](std::string_view t) {
                 return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
             };

@@ -53,22 +53,23 @@ class TForm1 : public QMainWindow {
     std::function<void()> optionenZeigen;      // options dialog, modal
     std::function<void()> ueberZeigen;         // about box, modal
     std::function<void()> hilfeZeigen;         // help window, modal
-    std::function<void(bool)> optionenEinfrieren;    // locks the dialog's "Spieler" and "Netzwerk" pages
-    std::function<void(uint8_t)> netzModusSockets;   // closes the sockets for mode 0
-    std::function<std::string()> adresseSuchen;      // the public address or the lookup's error text
-    std::function<void()> einleiten;                 // "Einleiten" on the host panel
-    std::function<void()> verbinden;                 // "Verbinden"
-    std::function<void()> spielStarten;              // "Spiel starten"
-    std::function<void()> chatSenden;                // "Senden"
-    std::function<void()> lobbyVerlassen;            // "Zurück" in the lobby
-    std::function<void()> spieleAktualisieren;       // refresh of the open-games list
-    std::function<bool()> serverOffen;               // the host's server is open
-    std::function<void(int32_t)> rdyAnAlle;          // RDY of the entry at this index to all
+    std::function<void(bool)>
+        optionenEinfrieren;  // locks the dialog's "Spieler" and "Netzwerk" pages
+    std::function<void(uint8_t)> netzModusSockets;  // closes the sockets for mode 0
+    std::function<std::string()> adresseSuchen;     // the public address or the lookup's error text
+    std::function<void()> einleiten;                // "Einleiten" on the host panel
+    std::function<void()> verbinden;                // "Verbinden"
+    std::function<void()> spielStarten;             // "Spiel starten"
+    std::function<void()> chatSenden;               // "Senden"
+    std::function<void()> lobbyVerlassen;           // "Zurück" in the lobby
+    std::function<void()> spieleAktualisieren;      // refresh of the open-games list
+    std::function<bool()> serverOffen;              // the host's server is open
+    std::function<void(int32_t)> rdyAnAlle;         // RDY of the entry at this index to all
     std::function<void()> spielerEinstellungSenden;  // own RDY to the server
     std::function<void()> spieleinstellungSenden;    // SET to all (host)
     std::function<void(const QString&)> homepageOeffnen;
-    std::function<bool()> clientVerbunden;           // the client socket is connected
-    std::function<void()> beendet;                   // runs when the main window has closed
+    std::function<bool()> clientVerbunden;  // the client socket is connected
+    std::function<void()> beendet;          // runs when the main window has closed
 
     // The game window has closed: lobby mode while connected, else none; a new
     // match seed; the main window again.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -106,6 +107,8 @@ void TForm1::Aufbauen() {
     statusBar()->addWidget(statusPanel_, 1);
     statusBar()->setSizeGripEnabled(false);
     resize(720, 540);
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());  // centred on the screen
     HinweiseVerbinden();
 }
 
@@ -425,8 +428,9 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         CheckBox20 = Haken(s, "CheckBox20", "Startaufstellung mischen");
         SpinEdit7 = new TSpinEdit(s, 0, 16, 0, false);
         SpinEdit7->setObjectName("SpinEdit7");
-        SpinEdit7->setToolTip("Wie weit sich die Figuren bewegen können. Null (0) bedeutet, dass "
-                              "sie sich unendlich weit bewegen können.");
+        SpinEdit7->setToolTip(
+            "Wie weit sich die Figuren bewegen können. Null (0) bedeutet, dass "
+            "sie sich unendlich weit bewegen können.");
         ComboBox4 = Neu<QComboBox>(s, "ComboBox4");
         int zeile = 0;
         for (QCheckBox* h :
@@ -436,8 +440,8 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         r->addWidget(Beschriftung(s, "Label31", "Figurenreichweite"), zeile, 0);
         r->addWidget(SpinEdit7, zeile, 1);
         r->addWidget(Beschriftung(s, "Label32", "Felder"), zeile++, 2);
-        r->addWidget(Beschriftung(s, "Label28", "Figuren verwandeln sich beim Schlagen in die"), zeile++,
-                     0, 1, 3);
+        r->addWidget(Beschriftung(s, "Label28", "Figuren verwandeln sich beim Schlagen in die"),
+                     zeile++, 0, 1, 3);
         r->addWidget(ComboBox4, zeile, 0, 1, 2);
         r->addWidget(Beschriftung(s, "Label29", "Figur"), zeile, 2);
     }
@@ -484,8 +488,9 @@ void TForm1::MenueAufbauen() {
 
 void TForm1::HinweiseVerbinden() {
     for (size_t i = 0; i < HinweisAnzahl; ++i) {
-        auto* w = findChild<QWidget*>(QString::fromUtf8(HinweisSteuerelemente[i].data(),
-                                                        static_cast<qsizetype>(HinweisSteuerelemente[i].size())));
+        auto* w = findChild<QWidget*>(
+            QString::fromUtf8(HinweisSteuerelemente[i].data(),
+                              static_cast<qsizetype>(HinweisSteuerelemente[i].size())));
         if (w == nullptr) continue;
         w->setMouseTracking(true);
         w->installEventFilter(this);

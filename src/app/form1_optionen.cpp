@@ -22,7 +22,8 @@ inline constexpr int AufstellungNebeneinander = 3;
 template <size_t N>
 void ListeFuellen(QComboBox* box, const std::array<TText, N>& eintraege) {
     box->clear();
-    for (TText t : eintraege) box->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+    for (TText t : eintraege)
+        box->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
 }
 
 uint8_t Auswahl(const QComboBox* box) {

@@ -67,7 +67,8 @@ bool DatenSchreiben(const TAnwendungsKontext& kontext, TBevorzugteEinstellungen 
                     QString& fehler) {
     std::string text;
     const std::string option = Datei(kontext, "option");
-    if (!OptionDateiSchreiben(kontext.ProgrammOptionen, option, text)) FehlerAnhaengen(fehler, option);
+    if (!OptionDateiSchreiben(kontext.ProgrammOptionen, option, text))
+        FehlerAnhaengen(fehler, option);
     const std::string einstellung = Datei(kontext, "einstellung");
     if (!EinstellungDateiSchreiben(kontext.SpielOptionen, einstellung, text))
         FehlerAnhaengen(fehler, einstellung);

@@ -11,6 +11,7 @@
 
 #include "game/brettflaeche.h"
 #include "game/form2.h"
+#include "game/netzanbindung.h"
 #include "platform/ressourcen.h"
 #include "rules/gueltigkeit.h"
 #include "rules/neuesspiel.h"
@@ -30,10 +31,9 @@ bool TForm2::EigenerSpielerGueltig() const {
     return SpielerIndexGueltig(kontext_.Spiel, EigenerSpieler());
 }
 
-void TForm2::AktionSchicken(int32_t art, std::optional<int32_t> argument) {
-    if (kontext_.Netzmodus != NetzSpiel || !clientVerbunden || !clientVerbunden()) return;
-    // The host writes the sender's connection in place of -1.
-    if (aktionSenden) aktionSenden(-1, EigenerSpieler(), art, argument);
+void TForm2::AktionSchicken(int32_t art, int32_t argument) {
+    if (kontext_.Netzmodus != NetzSpiel || netz_ == nullptr || !netz_->ClientVerbunden()) return;
+    netz_->AktionSenden(EigenerSpieler(), art, argument);
 }
 
 bool TForm2::Wirklich(const QString& titel, const QString& frage) {
@@ -63,7 +63,7 @@ void TForm2::Aufgeben1Click() {
         PauseAnzeigeAngleichen();
         KopieAnComputer();
     } else {
-        AktionSchicken(AktArtAufgabe, std::nullopt);
+        AktionSchicken(AktArtAufgabe, KeinArgument);
     }
     FelderMalen();
 }

@@ -27,6 +27,8 @@ inline constexpr TRemisHandlung RemisAnnehmen{3, 1};
 inline constexpr int32_t AktArtRemis = 0;
 inline constexpr int32_t AktArtAufgabe = 1;
 inline constexpr int32_t AktArtPause = 2;
+// A resignation carries no argument: its line stays empty.
+inline constexpr int32_t KeinArgument = -1;
 
 // Items of the menu "Aktion" by position.
 inline constexpr int32_t EintragAufgeben = 0;

@@ -22,15 +22,17 @@ int32_t TForm2::HilfeHervorhebung(int32_t ansicht, const TInterneKoordinaten& k)
     const TTandemBrett& spiel = kontext_.Spiel;
     if (!kontext_.ProgrammOptionen.moeglicheZuegeAnzeigen) return HervorhebungKeine;
     if (!BrettIndexGueltig(spiel, k.brett)) return HervorhebungKeine;
-    const TBrett& b = spiel.bretter[static_cast<size_t>(k.brett)];
-    if (!FigurIndexGueltig(b, auswahl_.figur)) return HervorhebungKeine;
     const TPunkt feld{k.x, k.y};
     if (auswahl_.wartet) {
         const int32_t slot = FigurIndexAufFeld(spiel, k.brett, feld, false);
-        return slot >= 0 && FigurVomAnderenBrett(spiel, k.brett, slot, EigenerSpieler())
+        // The promoting player takes the piece, who may be another local seat.
+        return slot >= 0 &&
+                       FigurVomAnderenBrett(spiel, k.brett, slot, auswahl_.wartenderZug.spieler)
                    ? HervorhebungZiel
                    : HervorhebungKeine;
     }
+    const TBrett& b = spiel.bretter[static_cast<size_t>(k.brett)];
+    if (!FigurIndexGueltig(b, auswahl_.figur)) return HervorhebungKeine;
     // The selected slot names a piece of the selected board only.
     if (ansicht != auswahl_.ansicht || k.brett != auswahl_.brett) return HervorhebungKeine;
     const TFigur& figur = b.figuren[static_cast<size_t>(auswahl_.figur)];
@@ -161,6 +163,7 @@ void TForm2::EinzelfeldMalen(int32_t ansicht, int32_t spalte, int32_t zeile, boo
     const int32_t breite = ablage ? AblagenProBrett : geometrie_.breite;
     const int32_t hoehe = ablage ? 8 : geometrie_.hoehe;
     if (spalte < 0 || zeile < 0 || spalte >= breite || zeile >= hoehe) return;
+    malProtokoll_.zellen.push_back({ansicht, spalte, zeile, ablage ? 1 : 0});
     const TInterneKoordinaten k = Holeinternekoors(ansicht, ablage, spalte, zeile);
     const int32_t slot = FigurIndexAufFeld(kontext_.Spiel, k.brett, {k.x, k.y}, ablage);
     Bildmalen(zelle_, ansicht, ablage, slot, zeile, spalte);
@@ -202,6 +205,7 @@ void TForm2::besonderemalungen(int32_t ansicht) {
 }
 
 void TForm2::BrettMalen(int32_t ansicht) {
+    if (ansicht >= 0 && ansicht < AnsichtenMaximum) ++malProtokoll_.ansichten[static_cast<size_t>(ansicht)];
     // Nothing else runs inside a repaint: no pending events are processed here.
     brettablagemalen(ansicht);
     brettfeldermalen(ansicht);
@@ -210,6 +214,7 @@ void TForm2::BrettMalen(int32_t ansicht) {
 }
 
 void TForm2::FelderMalen() {
+    ++malProtokoll_.alleAnsichten;
     for (int32_t v = 0; v < AnsichtenMaximum; ++v) {
         if (BrettDerAnsicht(v) == nullptr) continue;
         brettablagemalen(v);
@@ -223,28 +228,6 @@ void TForm2::nachzugmalen(int32_t ansicht) {
     brettfeldermalen(ansicht);
     brettablagemalen(ansicht);
     Zusammensetzen();
-}
-
-void TForm2::NeueMarkierung(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile) {
-    if (ansicht < 0 || ansicht >= AnsichtenMaximum) return;
-    auswahl_.aktiv = true;
-    auswahl_.ansicht = static_cast<int8_t>(ansicht);
-    auswahl_.spalte = spalte;
-    auswahl_.zeile = zeile;
-    auswahl_.inHand = inHand;
-    const TInterneKoordinaten k = Holeinternekoors(ansicht, inHand, spalte, zeile);
-    auswahl_.brett = static_cast<int8_t>(k.brett);
-    auswahl_.brettX = k.x;
-    auswahl_.brettY = k.y;
-    auswahl_.figur =
-        static_cast<int16_t>(FigurIndexAufFeld(kontext_.Spiel, k.brett, {k.x, k.y}, inHand));
-    auswahl_.suchInHand = inHand;
-    FelderMalen();
-}
-
-bool TForm2::SchonMarkiert(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile) const {
-    return auswahl_.aktiv && auswahl_.ansicht == ansicht && auswahl_.inHand == inHand &&
-           auswahl_.spalte == spalte && auswahl_.zeile == zeile;
 }
 
 }  // namespace zorvan

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include "engine/computerthread.h"
 #include "game/brettflaeche.h"
 #include "game/farbtabellen.h"
+#include "game/figurenwahl.h"
 #include "game/sichtbarkeit.h"
 #include "platform/klang.h"
 #include "platform/ressourcen.h"
@@ -64,13 +66,28 @@ void TForm2::Einrichten() {
     tabControl1_->installEventFilter(this);
     connect(tabControl1_->Reiter(), &QTabBar::currentChanged, this,
             [this](int) { TabControl1Change(); });
+    // Events outside every shown image go nowhere.
     tabControl1_->mausRunter = [this](const TTreffer& t, Qt::MouseButton taste) {
-        MausRunter(t.ansicht, t.ablage, t.x, t.y, taste);
+        if (t.ansicht < 0) return;
+        if (t.ablage < 0) {
+            MausRunterAUfFeld(t.ansicht, t.x, t.y, taste);
+        } else {
+            MausRunterablage(t.ansicht, t.ablage, t.x, t.y, taste);
+        }
     };
     tabControl1_->mausHoch = [this](const TTreffer& t, Qt::MouseButton taste) {
-        MausHoch(t.ansicht, t.ablage, t.x, t.y, taste);
+        // A drag ends with any release, wherever it falls.
+        ziehBild_->hide();
+        if (t.ansicht < 0) return;
+        if (t.ablage < 0) {
+            MausHochAUfFeld(t.ansicht, t.x, t.y, taste);
+        } else {
+            MausHochablage(t.ansicht, t.ablage, t.x, t.y, taste);
+        }
     };
-    tabControl1_->mausBewegt = [this](const TTreffer& t) { MausUeber(t.ansicht, t.ablage, t.x, t.y); };
+    tabControl1_->mausBewegt = [this](const TTreffer& t) {
+        if (t.ansicht >= 0 && t.ablage < 0) MausUeberFeld(t.ansicht, t.x, t.y);
+    };
 
     panel1_ = new QWidget(zentral_);
     panel1_->setObjectName("Panel1");
@@ -147,7 +164,10 @@ void TForm2::Einrichten() {
     }
     for (int32_t v = 0; v < AnsichtenMaximum; ++v) AnsichtVerstecken(v);
     ziehBild_ = new QLabel(tabControl1_);
+    ziehBild_->setObjectName("Figurensimulation");
     ziehBild_->setAttribute(Qt::WA_TranslucentBackground);
+    // The mouse keeps reaching the board area under the dragged piece.
+    ziehBild_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ziehBild_->hide();
     PanelsEinrichten();
     MenuesEinrichten();
@@ -156,6 +176,16 @@ void TForm2::Einrichten() {
     ChatEinrichten();
     ChartsEinrichten();
     AnalyseEinrichten();
+    klaenge_ = std::make_unique<TKlaenge>();
+}
+
+void TForm2::KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe) {
+    klaenge_ = std::make_unique<TKlaenge>(std::move(ausgabe));
+}
+
+TForm6& TForm2::Figurenwahl() {
+    if (figurenwahl_ == nullptr) figurenwahl_ = new TForm6(kontext_, this);
+    return *figurenwahl_;
 }
 
 void TForm2::showEvent(QShowEvent* ereignis) {
@@ -172,6 +202,14 @@ bool TForm2::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == zentral_ && ereignis->type() == QEvent::Resize) FormResize();
     if (objekt == tabControl1_ && ereignis->type() == QEvent::Leave) TabControl1Exit();
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && auswahl_.wartet) {
+        WahlAbbrechen();
+        return;
+    }
+    QMainWindow::keyPressEvent(ereignis);
 }
 
 void TForm2::FormShow() {
@@ -198,6 +236,7 @@ void TForm2::TabControl1Change() {
 }
 
 void TForm2::Leeren() {
+    AuswahlLeeren();
     memo1_->clear();
     memo2_->clear();
     label1_->clear();

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -35,11 +35,21 @@ namespace zorvan {
 class TBrettFlaeche;
 class TForm5;
 class TForm7;
+class TComputerZieht;
+class TForm8;
+struct TComputerUmgebung;
+class TForm6;
 class TKlaenge;
 class TKlangAusgabe;
 class TNetzAnbindung;
-class TComputerZieht;
-class TForm8;
+
+// What the window repainted since the protocol was last cleared: whole repaints
+// of all views, single views and single cells. Tests read it; nothing else does.
+struct TMalProtokoll {
+    int32_t alleAnsichten = 0;
+    std::array<int32_t, AnsichtenMaximum> ansichten{};
+    std::vector<std::array<int32_t, 4>> zellen;  // view, column, row, tray flag
+};
 
 // A cell in board terms: real board, square (or colour and cell of a tray).
 struct TInterneKoordinaten {
@@ -61,17 +71,13 @@ class TForm2 : public QMainWindow {
     explicit TForm2(TAnwendungsKontext& kontext, QWidget* eltern = nullptr);
     ~TForm2() override;
 
-    // --- Hooks of the main window, the network link and the other parts; an
+    // --- Hooks of the main window and the other parts; an
     // empty hook does nothing. ---
     std::function<void()> partieSichern;           // automatic save at close
     std::function<void(uint8_t)> netzModusSetzen;  // the mode routine; empty: only the context
     std::function<void()> hauptfensterZeigen;
     std::function<void()> optionenZeigen;          // options dialog `TForm3`, modal
     std::function<void()> optionenAbgeben;         // options dialog refreshed from the options
-    std::function<bool()> clientVerbunden;         // the client socket is connected
-    std::function<bool()> serverOffen;             // this instance hosts (server socket open)
-    // ACT to the server: sender, seat, kind, argument (none: an empty line).
-    std::function<void(int32_t, int32_t, int32_t, std::optional<int32_t>)> aktionSenden;
 
     // Set-up and layout.
     void FormCreate();
@@ -138,6 +144,9 @@ class TForm2 : public QMainWindow {
     void Befreien();
     void SpielAbschliessen();
     void PruefeComputerThread(bool an);
+    // Makes the computer thread anew (paused) with this environment, e.g. out
+    // of the idle class for runs on a busy machine.
+    void ComputerNeuAnlegen(const TComputerUmgebung& umgebung);
     void Beenden1Click();
     void Schlieen1Click();
 
@@ -164,9 +173,50 @@ class TForm2 : public QMainWindow {
     void Statistik1Click();
     void Brettermalen1Click();
 
-    // Selection.
+    // Selection and mouse input. Mouse points are inside the board or tray image.
+    void MausRunterAUfFeld(int32_t ansicht, int32_t x, int32_t y, Qt::MouseButton taste);
+    void MausHochAUfFeld(int32_t ansicht, int32_t x, int32_t y, Qt::MouseButton taste);
+    void MausUeberFeld(int32_t ansicht, int32_t x, int32_t y);
+    void MausRunterablage(int32_t ansicht, int32_t seite, int32_t x, int32_t y,
+                          Qt::MouseButton taste);
+    void MausHochablage(int32_t ansicht, int32_t seite, int32_t x, int32_t y, Qt::MouseButton taste);
+    void MausDownAUfFeld(int32_t ansicht, int32_t spalte, int32_t zeile, int32_t mausX,
+                         int32_t mausY);
+    void KlickAufFeld(int32_t ansicht, int32_t spalte, int32_t zeile);
+    void KlickAufAblage(int32_t ansicht, int32_t seite, int32_t zelle);
+    void RechtsKlickAufFeld(int32_t ansicht, int32_t spalte, int32_t zeile);
     void NeueMarkierung(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
     bool SchonMarkiert(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile) const;
+    void MausBewegeUeberFeld(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile);
+    void MausFliegt(int32_t ansicht, int32_t x, int32_t y);
+    // No selection, no pending pick, no promotion result: as at a new game.
+    void AuswahlLeeren();
+    // The seat is the user's: a human player whose name contains the own
+    // player's name. Selection, the right to move and the after-move selection
+    // all ask this.
+    bool SitzGehoertMir(int32_t spieler) const;
+
+    // Move entry, routing and the after-move update.
+    void HoleZugdaten(TZug& zug, int32_t brett, bool zielInHand, int32_t slot, int32_t x,
+                      int32_t y) const;
+    bool ZugVerarbeitung(const TFigur& figur, TZug& zug);
+    bool ZugEmpfangsverarbeitung(const TFigur& figur, TZug& zug, bool ausNetz);
+    // May refresh the piece: a modal chooser lets the match move meanwhile.
+    bool ZugHierMoeglich(TFigur& figur, TZug& zug, bool ausNetz);
+    void nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool neuMalen);
+    void ZugNotationHinzufuegen(const TZug& zug);
+    std::string HoleNotation(const TZug& zug) const;
+    void SPieleSound(const TZug& zug);
+    // A line in the chat memo.
+    void ChatZeileHinzufuegen(const std::string& text);
+    // Escape cancels a pending pick from another board.
+    void WahlAbbrechen();
+
+    // The network link (not owned; none: moves in a network game go nowhere)
+    // and the sound output (for tests; by default the Qt one).
+    void NetzAnbindungSetzen(TNetzAnbindung* netz) { netz_ = netz; }
+    void KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe);
+    TForm6& Figurenwahl();
 
     // Saving and loading games.
     void partiesicherung();
@@ -209,13 +259,6 @@ class TForm2 : public QMainWindow {
     void SpeedButton7Click();
     void SpeedButton8Click();
 
-    // Stand-ins of the move-entry part: notation text, move sound and chat line.
-    std::string HoleNotation(const TZug& zug) const;
-    void SPieleSound(const TZug& zug);
-    void ChatZeileHinzufuegen(const std::string& text);
-    void KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe);
-    // The network link (not owned; none: chat goes nowhere).
-    void NetzAnbindungSetzen(TNetzAnbindung* netz) { netz_ = netz; }
     // The load dialog and the quick-chat window of the program; without them
     // the window makes its own on first use.
     void Form7Setzen(TForm7* form7) { form7_ = form7; }
@@ -236,7 +279,6 @@ class TForm2 : public QMainWindow {
     QLabel* TeamBild(int32_t i) const { return teamBilder_[static_cast<size_t>(i)]; }
     QLabel* TeamLabel(int32_t i) const { return teamLabels_[static_cast<size_t>(i)]; }
     int32_t TeamChatBild() const { return teamChatBild_; }
-    QPlainTextEdit* Memo1() const { return memo1_; }
     QLineEdit* Edit1() const { return edit1_; }
     QToolButton* AllenButton() const { return allenButton_; }
     QToolButton* TeamButton() const { return teamButton_; }
@@ -263,26 +305,34 @@ class TForm2 : public QMainWindow {
     QProgressBar* Lebensanzeige() const { return lebensAnzeige_; }
     QWidget* Panel(int32_t nummer) const;
     QLabel* Label(int32_t nummer) const;
-    QPlainTextEdit* Memo2() const { return memo2_; }
     QProgressBar* Gauge2() const { return gauge2_; }
     QToolButton* SpeedButton1() const { return speedButton1_; }
     QToolButton* SpeedButton2() const { return speedButton2_; }
+    QPlainTextEdit* Memo1() const { return memo1_; }
+    QPlainTextEdit* Memo2() const { return memo2_; }
+    QLabel* ZiehBild() const { return ziehBild_; }
+    const TFigurEinsetzInformation& EinsetzInformation() const { return einsetzInfo_; }
+    TMalProtokoll& Malprotokoll() { return malProtokoll_; }
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
   private:
     // Hooks of the parts that later hang on this window.
     void Reset();
-    void nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool neuMalen);
-    void MausRunter(int32_t ansicht, int32_t ablage, int32_t x, int32_t y, Qt::MouseButton taste);
-    void MausHoch(int32_t ansicht, int32_t ablage, int32_t x, int32_t y, Qt::MouseButton taste);
-    void MausUeber(int32_t ansicht, int32_t ablage, int32_t x, int32_t y);
 
     const TBrett* BrettDerAnsicht(int32_t ansicht) const;
     bool Editor() const { return kontext_.Netzmodus == NetzEditor; }
+    bool Umwandlungswahl(TFigur& figur, TZug& zug);
+    bool VomAnderenBrettAnbieten(const TZug& zug);
+    const TFigur* FigurAuf(int32_t brett, TPunkt feld, bool inHand) const;
+    // The screen cell under a point of a view's board image; false off the board.
+    bool FeldUnterMaus(int32_t ansicht, int32_t x, int32_t y, int32_t& spalte,
+                       int32_t& zeile) const;
+    void VomAnderenBrettNehmen(const TInterneKoordinaten& k);
     int32_t EigenerSpieler() const { return kontext_.EigeneIdentitaet.spielerIndex; }
     bool FeldSichtbarFuerBetrachter(int32_t brett, TPunkt feld) const;
     int32_t HilfeHervorhebung(int32_t ansicht, const TInterneKoordinaten& k) const;
@@ -307,7 +357,7 @@ class TForm2 : public QMainWindow {
     void KopieAnComputer();
     bool EigenerSpielerGueltig() const;
     // Sends ACT in a network game while the client socket is connected.
-    void AktionSchicken(int32_t art, std::optional<int32_t> argument);
+    void AktionSchicken(int32_t art, int32_t argument);
     void RemisHandlung(int32_t handlung);
     void Einhaengen(QWidget* steuerelement, QWidget* eltern);
 
@@ -325,6 +375,11 @@ class TForm2 : public QMainWindow {
     int32_t teamChatBild_ = -1;
     TBitmap zelle_;  // scratch cell, reused by every repaint
     TFigurFilter ablagenFilter_;  // pieces in hand; board and place set per cell
+    TFigurEinsetzInformation einsetzInfo_;
+    TMalProtokoll malProtokoll_;
+    TNetzAnbindung* netz_ = nullptr;
+    std::unique_ptr<TKlaenge> klaenge_;
+    TForm6* figurenwahl_ = nullptr;
 
     QWidget* zentral_ = nullptr;
     TBrettFlaeche* tabControl1_ = nullptr;
@@ -369,8 +424,6 @@ class TForm2 : public QMainWindow {
     std::array<Tanzeigechart, 2> anzeigecharts_;
     TDiagramm diagramm_;
     TAnalyseSpeicher analyseSpeicher_;
-    TNetzAnbindung* netz_ = nullptr;
-    std::unique_ptr<TKlaenge> klaenge_;
     TForm7* form7_ = nullptr;
     TForm5* form5_ = nullptr;
     QLineEdit* edit1_ = nullptr;

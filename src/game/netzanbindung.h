@@ -1,8 +1,8 @@
 #pragma once
 // The game window's link to the network: it sends a move, an action or a chat
 // line and asks whether its client link is up and whether it hosts the game.
-// The protocol unit puts the message codec and the sockets behind it; tests use
-// the recording stand-in. Plain C++, no Qt.
+// The protocol unit puts the message codec (`ZugCode` for a move) and the
+// sockets behind it; tests use the recording stand-in. Plain C++, no Qt.
 
 #include <cstdint>
 #include <string>

@@ -11,9 +11,10 @@
 #include "game/aktionen.h"
 #include "game/farbtabellen.h"
 #include "game/form2.h"
-#include "platform/klang.h"
+#include "game/netzanbindung.h"
 #include "game/uhren.h"
 #include "lobby/einzelspiel.h"
+#include "platform/klang.h"
 #include "platform/uhr.h"
 #include "rules/gueltigkeit.h"
 #include "rules/neuesspiel.h"
@@ -46,6 +47,12 @@ void TForm2::ComputerEinrichten() {
     timer2_->start();
 }
 
+void TForm2::ComputerNeuAnlegen(const TComputerUmgebung& umgebung) {
+    computer_.reset();
+    computer_ = std::make_unique<TComputerZieht>(kontext_.EigeneIdentitaet.suchTiefe, umgebung);
+    KopieAnComputer();
+}
+
 void TForm2::KopieAnComputer() {
     ComputerKopieSenden(*computer_, kontext_.Spiel, kontext_.EigeneIdentitaet.spielerIndex,
                         generation_);
@@ -53,15 +60,22 @@ void TForm2::KopieAnComputer() {
 
 void TForm2::PruefeComputerThread(bool an) {
     ComputerThreadPruefen(*computer_, kontext_.Spiel, kontext_.Netzmodus,
-                          serverOffen && serverOffen(), an);
+                          netz_ != nullptr && netz_->ServerOffen(), an);
 }
 
 void TForm2::Timer2Timer() {
     if (!timer1_->isActive()) return;
+    // The after-move update sends the thread its copy; without a move it is sent here.
+    bool gezogen = false;
     ComputerVorschlagAusfuehren(
         *computer_, kontext_.Spiel, generation_,
-        [this](const TFigur& figur, const TZug& zug) { nachzugoberflaecheneu(figur, zug, true); },
-        [this] { KopieAnComputer(); });
+        [this, &gezogen](const TFigur& figur, const TZug& zug) {
+            gezogen = true;
+            nachzugoberflaecheneu(figur, zug, true);
+        },
+        [this, &gezogen] {
+            if (!gezogen) KopieAnComputer();
+        });
 }
 
 void TForm2::UhrenZuordnen() {
@@ -141,7 +155,7 @@ void TForm2::FormClose() {
     if (partieSichern) partieSichern();
     Befreien();
     SpielAbschliessen();
-    const uint8_t modus = clientVerbunden && clientVerbunden() ? NetzLobby : NetzLokal;
+    const uint8_t modus = netz_ != nullptr && netz_->ClientVerbunden() ? NetzLobby : NetzLokal;
     if (netzModusSetzen) {
         netzModusSetzen(modus);
     } else {

@@ -48,9 +48,9 @@ bool codevorhanden(const TLobbyListe& liste, std::string_view code) {
 }
 
 int32_t SpielerAnzahlBestimmen(const TLobbyListe& liste) {
-    return static_cast<int32_t>(std::count_if(liste.begin(), liste.end(), [](const TLobbySpieler& e) {
-        return e.benutzt && !e.zuschauer;
-    }));
+    return static_cast<int32_t>(
+        std::count_if(liste.begin(), liste.end(),
+                      [](const TLobbySpieler& e) { return e.benutzt && !e.zuschauer; }));
 }
 
 const TSpielerProfil* AktuellesProfil(const TAnwendungsKontext& kontext) {
@@ -106,7 +106,8 @@ void EinerWEnigerBehandeln(TLobbyListe& liste, int32_t id) {
 }
 
 void spielerloeschen(TLobbyListe& liste, std::string_view code) {
-    const int32_t i = ErsterBenutzter(liste, [code](const TLobbySpieler& e) { return e.code == code; });
+    const int32_t i =
+        ErsterBenutzter(liste, [code](const TLobbySpieler& e) { return e.code == code; });
     if (i < 0) return;
     TLobbySpieler& e = liste[static_cast<size_t>(i)];
     e.benutzt = false;

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lobby/lobbyspieler.h"
+#include "lobby/onlinezugang.h"
 #include "rules/optionen.h"
 #include "rules/satzdateien.h"
 #include "rules/spiel.h"
@@ -30,9 +32,9 @@ struct TEigeneIdentitaet {
     uint8_t spielerIndex = KeinSpieler;  // index in the match's player list
     int8_t team = 0;
     uint8_t lobbyId = 0;
-    int32_t analysePosition = 0;         // move shown in replay
-    uint8_t chatBereich = 0;             // 0 everybody, 1 own team
-    std::atomic<int32_t> suchTiefe{0};   // written by the computer thread
+    int32_t analysePosition = 0;        // move shown in replay
+    uint8_t chatBereich = 0;            // 0 everybody, 1 own team
+    std::atomic<int32_t> suchTiefe{0};  // written by the computer thread
 };
 
 struct TAnwendungsKontext {
@@ -48,6 +50,10 @@ struct TAnwendungsKontext {
     bool ErsterStart = true;
     bool Debugmodus = false;
     TTandemBrett Spiel;  // the live match, changed only through the rules routines
+    TFTPZugang Onlinezugang;
+    TIPSeiten IPSeiten;
+    std::vector<std::string> Internetdateien;  // names fetched by the last download
+    std::vector<THochladeSpiel> OffeneSpiele;  // in the order of the join page's rows
 };
 
 }  // namespace zorvan

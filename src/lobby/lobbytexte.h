@@ -29,15 +29,16 @@ enum TLobbyTextNummer : size_t {
 };
 
 inline constexpr std::array<std::array<std::string_view, LobbyTextAnzahl>, 2> LobbyTexte{{
-    {"Spieler", "Neues Profil", "Bitte geben sie einen Namen ein für ein neues Profil.", "Zuschauer",
-     "Spieleranzahl", "An wie vielen Brettern willst du ziehen?",
+    {"Spieler", "Neues Profil", "Bitte geben sie einen Namen ein für ein neues Profil.",
+     "Zuschauer", "Spieleranzahl", "An wie vielen Brettern willst du ziehen?",
      "Klicke hier, um deine IP anzuzeigen.", "Deine IP ist ", "Willkommen bei Zorvan!",
      "Spieleinstellungen zurücksetzen", "Wollen Sie wirklich die Spieleinstellungen zurücksetzen?",
      "Das Spiel kann nicht gestartet werden, weil sich keine Spieler im Spiel befinden.",
      "Der Datenordner kann nicht angelegt werden: ", "Die Datei kann nicht geschrieben werden: "},
     {"Player", "New profile", "Please enter a name for a new profile.", "Zuschauer",
      "Number of Players", "How many boards do you want to play?", "Click here to show your IP.",
-     "Your IP is ", "Welcome to Zorvan!", "Reset settings", "Do you really want to reset the settings?",
+     "Your IP is ", "Welcome to Zorvan!", "Reset settings",
+     "Do you really want to reset the settings?",
      "The game can' be started, because there are no players in the game.",
      "The data folder cannot be created: ", "The file cannot be written: "},
 }};
@@ -48,8 +49,8 @@ inline constexpr std::array<std::array<std::string_view, LobbyTextAnzahl>, 2> Lo
 // CheckBox14, CheckBox15, CheckBox17, CheckBox19.
 inline constexpr size_t HinweisAnzahl = 14;
 inline constexpr std::array<std::string_view, HinweisAnzahl> HinweisSteuerelemente{
-    "SpeedButton2", "CheckBox3",  "CheckBox5", "CheckBox4",  "CheckBox18",
-    "SpinEdit3",    "SpinEdit4",  "CheckBox6", "CheckBox16", "CheckBox9",
+    "SpeedButton2", "CheckBox3",  "CheckBox5",  "CheckBox4",  "CheckBox18",
+    "SpinEdit3",    "SpinEdit4",  "CheckBox6",  "CheckBox16", "CheckBox9",
     "CheckBox14",   "CheckBox15", "CheckBox17", "CheckBox19"};
 inline constexpr std::array<std::array<std::string_view, HinweisAnzahl>, 2> Hinweise{{
     {"Starte ein neues Netzwerk- oder Internetspiel oder nehme daran teil",

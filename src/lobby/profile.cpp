@@ -62,8 +62,9 @@ int32_t ProfilAnlegen(TAnwendungsKontext& kontext, std::string_view name) {
 bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage) {
     std::string vorschlag = ProfilVorschlag(kontext);
     for (;;) {
-        std::optional<std::string> antwort = frage(LobbyText(kontext, TextNeuesProfilTitel),
-                                                   LobbyText(kontext, TextNeuesProfilFrage), vorschlag);
+        std::optional<std::string> antwort =
+            frage(LobbyText(kontext, TextNeuesProfilTitel),
+                  LobbyText(kontext, TextNeuesProfilFrage), vorschlag);
         if (!antwort) return false;
         if (ProfilNameGueltig(*antwort)) {
             ProfilAnlegen(kontext, *antwort);

@@ -188,8 +188,8 @@ bool HochladeSpielAusBild(std::span<const uint8_t> bild, THochladeSpiel& spiel,
     const char* s = "Spielankündigung";
     const std::string bereich = Erster({
         Bereich(s, "Passwort", passwort, 0, 1),
-        Bereich(s, "Spieler", h.spielerJetzt, 0, 255),
-        Bereich(s, "Spieler maximal", h.spielerMaximal, 0, 255),
+        Bereich(s, "Spieler", h.spielerJetzt, 0, SpielerMaximalAnkuendigung),
+        Bereich(s, "Spieler maximal", h.spielerMaximal, 0, SpielerMaximalAnkuendigung),
         Bereich(s, "Tandem", tandem, 0, 1),
         Bereich(s, "Viererschach", vierer, 0, 1),
         Bereich(s, "Tag", h.tag, 1, 31),

@@ -57,6 +57,8 @@ struct TSpielerProfil {
 using TProfile = std::vector<TSpielerProfil>;
 
 inline constexpr int32_t HochladeVersion = 3;
+// The host panel's player count goes up to 256.
+inline constexpr int32_t SpielerMaximalAnkuendigung = 256;
 
 struct THochladeSpiel {
     int32_t version = HochladeVersion;

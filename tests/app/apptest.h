@@ -6,15 +6,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGroupBox>
-#include <QToolButton>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <deque>
 #include <functional>
 #include <memory>

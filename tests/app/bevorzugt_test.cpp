@@ -28,7 +28,8 @@ class Ini : public testing::Test {
 };
 
 TEST_F(Ini, OhneDateiGeltenDieVorgaben) {
-    const TBevorzugteEinstellungen w = BevorzugteEinstellungenLesen(ordner_.filePath("fehlt.ini"), 3);
+    const TBevorzugteEinstellungen w =
+        BevorzugteEinstellungenLesen(ordner_.filePath("fehlt.ini"), 3);
     EXPECT_EQ(w.ProfilIndex, -1);
     EXPECT_EQ(w.IP, "127.0.0.1");
     EXPECT_EQ(w.Spielname, "Neues Spiel");
@@ -121,18 +122,19 @@ TEST_F(Ini, JederSchluesselUeberstehtSchreibenUndLesen) {
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(inhalt.contains(QRegularExpression("Erster(%20| )Start=0"))) << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.contains(QRegularExpression("Erster(%20| )Start=0")))
+        << inhalt.toStdString();
     const QFile::Permissions rechte = QFile::permissions(datei);
     EXPECT_TRUE(rechte & QFile::ReadOwner);
     EXPECT_TRUE(rechte & QFile::WriteOwner);
-    EXPECT_FALSE(rechte & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther |
-                           QFile::ExeOwner));
+    EXPECT_FALSE(rechte & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                           QFile::WriteOther | QFile::ExeOwner));
 }
 
 TEST_F(Ini, BestehendeDateiWirdAufDenEigentuemerBeschraenkt) {
     const QString datei = Datei("[Einstellung]\nIP=1.2.3.4\n");
-    QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
-                                     QFile::ReadGroup);
+    QFile::setPermissions(
+        datei, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
     QString fehler;
     ASSERT_TRUE(BevorzugteEinstellungenSchreiben(datei, TBevorzugteEinstellungen{}, fehler));
     EXPECT_FALSE(QFile::permissions(datei) & (QFile::ReadOther | QFile::ReadGroup));

@@ -16,7 +16,8 @@ void Speichern(QWidget& fenster, const QString& name) {
     QTest::qWait(50);
     const QImage bild = fenster.grab().toImage();
     EXPECT_FALSE(bild.isNull());
-    EXPECT_TRUE(bild.save(QString(ZORVAN_BILDER_ORDNER) + "/" + name + ".png")) << name.toStdString();
+    EXPECT_TRUE(bild.save(QString(ZORVAN_BILDER_ORDNER) + "/" + name + ".png"))
+        << name.toStdString();
 }
 
 TEST(Bilder, JedeSeiteDesHauptfensters) {

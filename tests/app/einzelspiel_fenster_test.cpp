@@ -129,6 +129,23 @@ TEST_F(Einzelspiel, ErstesProfilWirdVorgeschlagenUndLeererNameAbgelehnt) {
     EXPECT_EQ(spielfenster_, 1);
 }
 
+TEST_F(Einzelspiel, FragenAufEnglisch) {
+    k_.ProgrammOptionen.sprache = 1;
+    k_.SpielOptionen.ComputerAnzahl = 0;
+    f().SpinEdit5->setValue(0);
+    Dialoge d;
+    d.Eingabe("Ann");
+    d.Eingabe("1");
+    QTest::mouseClick(f().SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(d.alleBeantwortet());
+    ASSERT_EQ(d.gesehen().size(), 2u);
+    EXPECT_EQ(d.gesehen()[0].titel, "New profile");
+    EXPECT_EQ(d.gesehen()[0].text, "Please enter a name for a new profile.");
+    EXPECT_EQ(d.gesehen()[0].vorschlag, "Player1");
+    EXPECT_EQ(d.gesehen()[1].titel, "Number of Players");
+    EXPECT_EQ(d.gesehen()[1].text, "How many boards do you want to play?");
+}
+
 TEST_F(Einzelspiel, OhneEintragKeinSpiel) {
     test::AnnaEintragen(k_);
     k_.SpielOptionen.ComputerAnzahl = 0;

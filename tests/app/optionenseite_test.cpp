@@ -35,8 +35,8 @@ struct Grenzen {
 };
 
 std::ostream& operator<<(std::ostream& aus, const Grenzen& g) {
-    return aus << g.breite << " in " << g.breiteMin << ".." << g.breiteMax << " x " << g.laenge << " in "
-               << g.laengeMin << ".." << g.laengeMax;
+    return aus << g.breite << " in " << g.breiteMin << ".." << g.breiteMax << " x " << g.laenge
+               << " in " << g.laengeMin << ".." << g.laengeMax;
 }
 
 Grenzen Lesen(const TForm1& f) {
@@ -165,7 +165,8 @@ TEST_F(Optionenseite, FertigUndZuruecksetzen) {
     EXPECT_EQ(d.gesehen()[0].standard, QMessageBox::No);
     EXPECT_EQ(k_.SpielOptionen.ComputerAnzahl, 7);
     QTest::mouseClick(f().SpeedButton18, Qt::LeftButton);
-    EXPECT_EQ(SpielOptionenSchreiben(k_.SpielOptionen), SpielOptionenSchreiben(SpielOptionenStandard()));
+    EXPECT_EQ(SpielOptionenSchreiben(k_.SpielOptionen),
+              SpielOptionenSchreiben(SpielOptionenStandard()));
     EXPECT_EQ(f().SpinEdit5->value(), 3);
     EXPECT_EQ(f().sichtbareSeite(), f().GroupBox7);
 }
@@ -178,7 +179,9 @@ TEST_F(Optionenseite, ListenInBeidenSprachen) {
     };
     const std::vector<Fall> faelle{
         {f().ComboBox1, {"Bauer bleibt stehen", "Umwandeln"}, {"Pawn stands still", "Promote"}},
-        {f().ComboBox3, {"Frei wählbar", "Vom anderen Brett nehmen"}, {"Free choice", "Take from other board"}},
+        {f().ComboBox3,
+         {"Frei wählbar", "Vom anderen Brett nehmen"},
+         {"Free choice", "Take from other board"}},
         {f().ComboBox2,
          {"Mitte", "Links", "Rechts", "Nebeneinander", "Kreuz"},
          {"Center", "Left", "Right", "Side by side", "Cross"}},
@@ -212,8 +215,9 @@ TEST_F(Optionenseite, BereicheUndVorgabenDerSteuerelemente) {
         bool tippbar;
     };
     const std::vector<Fall> faelle{
-        {f().SpinEdit5, 0, 256, 3, true}, {f().SpinEdit6, 2, 4, 2, false}, {f().SpinEdit7, 0, 16, 0, false},
-        {f().SpinEdit1, 2, 256, 4, true}, {f().SpinEdit2, 1, 2, 1, false},
+        {f().SpinEdit5, 0, 256, 3, true}, {f().SpinEdit6, 2, 4, 2, false},
+        {f().SpinEdit7, 0, 16, 0, false}, {f().SpinEdit1, 2, 256, 4, true},
+        {f().SpinEdit2, 1, 2, 1, false},
     };
     for (const Fall& fall : faelle) {
         const std::string name = fall.feld->objectName().toStdString();
@@ -227,8 +231,8 @@ TEST_F(Optionenseite, BereicheUndVorgabenDerSteuerelemente) {
     EXPECT_EQ(f().ScrollBar1->singleStep(), 100);
     EXPECT_EQ(f().ScrollBar1->value(), 1000);
     EXPECT_EQ(f().PageControl1->count(), 7);
-    const QStringList reiter{"Spiel", "Tandem", "Viererschach", "Computer", "Mannschaften", "Bedenkzeit",
-                             "Variationen"};
+    const QStringList reiter{"Spiel",        "Tandem",     "Viererschach", "Computer",
+                             "Mannschaften", "Bedenkzeit", "Variationen"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(f().PageControl1->tabText(i), reiter[i]);
     f().Aktivieren(false);
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(f().PageControl1->widget(i)->isEnabled());

@@ -45,10 +45,11 @@ TEST_F(Hauptfenster, SeitenwechselTabelle) {
     for (const Fall& fall : faelle) {
         f().SeiteZeigen(f().*fall.von);
         QTest::mouseClick(f().*fall.knopf, Qt::LeftButton);
-        EXPECT_EQ(f().sichtbareSeite(), f().*fall.nach) << (f().*fall.knopf)->objectName().toStdString();
+        EXPECT_EQ(f().sichtbareSeite(), f().*fall.nach)
+            << (f().*fall.knopf)->objectName().toStdString();
         int sichtbar = 0;
-        for (QGroupBox* s : {f().GroupBox1, f().GroupBox2, f().GroupBox3, f().GroupBox5, f().GroupBox6,
-                             f().GroupBox7})
+        for (QGroupBox* s : {f().GroupBox1, f().GroupBox2, f().GroupBox3, f().GroupBox5,
+                             f().GroupBox6, f().GroupBox7})
             sichtbar += s->isVisible() ? 1 : 0;
         EXPECT_EQ(sichtbar, 1);
     }
@@ -115,9 +116,11 @@ TEST_F(Hauptfenster, HinweiseInBeidenSprachen) {
     f().SeiteZeigen(f().GroupBox1);
     k_.ProgrammOptionen.sprache = 0;
     QTest::mouseMove(f().SpeedButton2, QPoint(6, 6));
-    EXPECT_EQ(f().statusText(), "Starte ein neues Netzwerk- oder Internetspiel oder nehme daran teil");
+    EXPECT_EQ(f().statusText(),
+              "Starte ein neues Netzwerk- oder Internetspiel oder nehme daran teil");
     QTest::mouseMove(f().SpeedButton1, QPoint(6, 6));
-    EXPECT_EQ(f().statusText(), "Starte ein neues Netzwerk- oder Internetspiel oder nehme daran teil");
+    EXPECT_EQ(f().statusText(),
+              "Starte ein neues Netzwerk- oder Internetspiel oder nehme daran teil");
 }
 
 TEST_F(Hauptfenster, PasswortfeldFolgtDemHaken) {
@@ -137,7 +140,8 @@ TEST_F(Hauptfenster, MemoZeigtDieAdresseNachEinemKlick) {
     f().SeiteZeigen(f().GroupBox6);
     EXPECT_EQ(f().Memo1->toPlainText(), "Klicke hier, um deine IP anzuzeigen.");
     QTest::mouseClick(f().Memo1->viewport(), Qt::LeftButton);
-    EXPECT_EQ(f().Memo1->toPlainText(), "Klicke hier, um deine IP anzuzeigen.\nDeine IP ist Unknown error");
+    EXPECT_EQ(f().Memo1->toPlainText(),
+              "Klicke hier, um deine IP anzuzeigen.\nDeine IP ist Unknown error");
     f().adresseSuchen = [] { return std::string("203.0.113.9"); };
     k_.ProgrammOptionen.sprache = 1;
     f().hide();
@@ -156,7 +160,8 @@ TEST_F(Hauptfenster, LobbylisteMitZuschauerUndVerschieben) {
     k_.LobbyListe[2].team = 3;
     f().namenaktualisieren();
     ASSERT_EQ(f().ListView2->topLevelItemCount(), 3);
-    const std::vector<std::pair<QString, QString>> zeilen{{"Host", "1"}, {"Bert", "Zuschauer"}, {"Cleo", "3"}};
+    const std::vector<std::pair<QString, QString>> zeilen{
+        {"Host", "1"}, {"Bert", "Zuschauer"}, {"Cleo", "3"}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(f().ListView2->topLevelItem(i)->text(0), zeilen[static_cast<size_t>(i)].first);
         EXPECT_EQ(f().ListView2->topLevelItem(i)->text(1), zeilen[static_cast<size_t>(i)].second);
@@ -173,7 +178,8 @@ TEST_F(Hauptfenster, LobbylisteMitZuschauerUndVerschieben) {
     f().serverOffen = [] { return true; };
     QTest::mouseClick(f().SpinButton1Hoch, Qt::LeftButton);
     EXPECT_EQ(f().ListView2->topLevelItem(1)->text(0), "Cleo");
-    EXPECT_EQ(f().ListView2->currentItem(), f().ListView2->topLevelItem(2)) << "the same row stays selected";
+    EXPECT_EQ(f().ListView2->currentItem(), f().ListView2->topLevelItem(2))
+        << "the same row stays selected";
     EXPECT_EQ(rdy, (std::vector<int32_t>{2, 1}));
     // The first row up changes nothing and sends nothing.
     f().ListView2->setCurrentItem(f().ListView2->topLevelItem(0));
@@ -188,8 +194,8 @@ TEST_F(Hauptfenster, TeamwaehlerFaerbtDasBildUndBereitSperrtIhn) {
     int gesendet = 0;
     f().spielerEinstellungSenden = [&] { ++gesendet; };
     f().SpinEdit6->setValue(4);
-    const std::vector<std::pair<int, QRgb>> farben{{2, qRgb(255, 255, 0)}, {3, qRgb(0, 255, 0)},
-                                                   {4, qRgb(0, 0, 255)}, {1, qRgb(255, 0, 0)}};
+    const std::vector<std::pair<int, QRgb>> farben{
+        {2, qRgb(255, 255, 0)}, {3, qRgb(0, 255, 0)}, {4, qRgb(0, 0, 255)}, {1, qRgb(255, 0, 0)}};
     for (auto [team, farbe] : farben) {
         f().SpinEdit2->setValue(team);
         const QImage bild = f().Image3->pixmap().toImage();

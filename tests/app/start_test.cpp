@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <cmath>
 
 #include "app/datenordner.h"
 #include "app/fenster.h"
@@ -32,7 +33,8 @@ TEST(Programmstart, ErsterStartImLeerenOrdnerUndZweiterStart) {
         for (const char* o : {"", "/internet", "/temporaer", "/partien", "/benutzer"}) {
             EXPECT_TRUE(QFileInfo(ordner.schach() + o).isDir()) << o;
         }
-        EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen), SpielOptionenSchreiben(SpielOptionenStandard()))
+        EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen),
+                  SpielOptionenSchreiben(SpielOptionenStandard()))
             << "the defaults, their generator included";
         EXPECT_EQ(k.ProgrammOptionen, TProgrammOptionen{});
         EXPECT_TRUE(k.Profilliste.empty());
@@ -47,6 +49,7 @@ TEST(Programmstart, ErsterStartImLeerenOrdnerUndZweiterStart) {
         EXPECT_EQ(f.Edit2->maxLength(), 256);
         EXPECT_FALSE(f.Edit2->isEnabled());
         EXPECT_EQ(f.windowTitle(), "Zorvan");
+        EXPECT_EQ(f.geometry().center(), f.screen()->availableGeometry().center());
         EXPECT_TRUE(f.statusText().contains("Zorvan"));
         f.show();
         EXPECT_EQ(f.sichtbareSeite(), f.GroupBox1);
@@ -109,7 +112,8 @@ TEST(Programmstart, UnlesbareDateienGebenVorgaben) {
     TForm1 f(k);
     ASSERT_TRUE(f.gestartet());
     EXPECT_EQ(k.ProgrammOptionen, TProgrammOptionen{});
-    EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen), SpielOptionenSchreiben(SpielOptionenStandard()));
+    EXPECT_EQ(SpielOptionenSchreiben(k.SpielOptionen),
+              SpielOptionenSchreiben(SpielOptionenStandard()));
 }
 
 TEST(Programmstart, UngueltigeProfileBleibenErhalten) {
@@ -159,7 +163,8 @@ TEST(Programmstart, OrdnerNichtAnlegbarMeldetUndSchreibtNichts) {
     TProgramm programm;
     EXPECT_FALSE(FensterErzeugen(programm));
     ASSERT_NE(programm.form1, nullptr);
-    EXPECT_TRUE(programm.form1->startFehler().contains("schach")) << programm.form1->startFehler().toStdString();
+    EXPECT_TRUE(programm.form1->startFehler().contains("schach"))
+        << programm.form1->startFehler().toStdString();
     programm.form1->close();
     EXPECT_EQ(QFileInfo(ordner.schach()).size(), 0);
 }

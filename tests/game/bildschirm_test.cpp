@@ -9,12 +9,6 @@
 namespace zorvan::test {
 namespace {
 
-void Foto(TForm2& form, const char* name) {
-    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
-    const QString datei = QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png";
-    EXPECT_TRUE(form.grab().save(datei)) << datei.toStdString();
-}
-
 TEST(Bildschirm, TandemWindow) {
     TFenster f;
     f.Starten(TSpielOptionen{}, {1, 2, 1, 2});

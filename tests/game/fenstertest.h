@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
 
 #include "game/figurbild.h"
 #include "game/form2.h"
@@ -155,5 +157,14 @@ inline TBitmap ZelleMitFigur(int32_t groesse, int32_t farbe, int32_t sprite) {
 inline bool GleicheBilder(const TBitmap& a, const TBitmap& b) {
     return a.Image() == b.Image();
 }
+
+#ifdef ZORVAN_BILDSCHIRMFOTOS
+// Saves the window's picture into the build folder's screenshots.
+inline void Foto(QWidget& fenster, const char* name) {
+    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+    const QString datei = QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png";
+    EXPECT_TRUE(fenster.grab().save(datei)) << datei.toStdString();
+}
+#endif
 
 }  // namespace zorvan::test

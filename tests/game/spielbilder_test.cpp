@@ -2,8 +2,7 @@
 // draw offer to the user and finished, in the column and in the strip layout.
 // Run under xvfb-run to see them as the desktop draws them.
 
-#include <QDir>
-#include <QPixmap>
+#include <QCoreApplication>
 
 #include "../app/apptest.h"
 #include "fenstertest.h"
@@ -14,11 +13,22 @@
 namespace zorvan::test {
 namespace {
 
-void Foto(TForm2& form, const std::string& name) {
-    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
-    const QString datei = QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + QString::fromStdString(name) + ".png";
+void Bild(TForm2& form, const std::string& name) {
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(datei)) << datei.toStdString();
+    Foto(form, name.c_str());
+}
+
+// A move entered through the window, as a click would route it.
+void FensterZug(TFenster& f, const std::string& von, const std::string& nach, int32_t brett) {
+    const TPunkt a = f.Feld(von, brett);
+    const TPunkt b = f.Feld(nach, brett);
+    const TFigur figur = FigurAufFeld(f.Spiel(), brett, a, false);
+    TZug zug;
+    ZugAusFigur(zug, figur);
+    zug.typ = ZugArtBrett;
+    zug.von = {static_cast<int8_t>(brett), a.x, a.y, false};
+    zug.nach = {static_cast<int8_t>(brett), b.x, b.y, false};
+    ASSERT_TRUE(f.form->ZugVerarbeitung(figur, zug)) << von << "-" << nach;
 }
 
 TEST(Spielbilder, LocalTandemGameRunningPausedDrawOfferAndOver) {
@@ -36,16 +46,16 @@ TEST(Spielbilder, LocalTandemGameRunningPausedDrawOfferAndOver) {
         TForm2& form = f.Zeigen(900, 620);
         form.StartelokalesSpiel();
         form.formshowangleich();
-        f.Ziehen("e2", "e4", 0);
-        f.Ziehen("e7", "e5", 0);
-        f.Ziehen("d2", "d4", 1);
+        FensterZug(f, "e2", "e4", 0);
+        FensterZug(f, "e7", "e5", 0);
+        FensterZug(f, "d2", "d4", 1);
         for (int i = 0; i < 17; ++i) form.Timer1Timer();
         form.Angleichen();
-        Foto(form, "spiel_laeuft_" + ort);
+        Bild(form, "spiel_laeuft_" + ort);
 
         form.Spielpausieren1Click();
         ASSERT_EQ(f.Spiel().phase, PhasePausiert);
-        Foto(form, "spiel_pausiert_" + ort);
+        Bild(form, "spiel_pausiert_" + ort);
         form.Spielpausieren1Click();
 
         const int32_t ich = f.kontext->EigeneIdentitaet.spielerIndex;
@@ -57,14 +67,14 @@ TEST(Spielbilder, LocalTandemGameRunningPausedDrawOfferAndOver) {
         RemisAktion(f.Spiel(), gegner, 1);
         form.AktionsAnzeigeAngleichen();
         ASSERT_TRUE(form.Panel(8)->isVisible());
-        Foto(form, "spiel_remisangebot_" + ort);
+        Bild(form, "spiel_remisangebot_" + ort);
 
         RemisAktion(f.Spiel(), ich, 3);
         SpielerZustandSetzen(f.Spiel(), f.Spiel().bretter[1].amZug, ZustandAufgegeben);
         form.Angleichen();
         form.PauseAnzeigeAngleichen();
         ASSERT_EQ(f.Spiel().phase, PhaseBeendet);
-        Foto(form, "spiel_beendet_" + ort);
+        Bild(form, "spiel_beendet_" + ort);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "fenstertest.h"
 #include "game/aktionen.h"
 #include "game/brettflaeche.h"
+#include "game/netzanbindung.h"
 #include "game/statistikdialog.h"
 #include "lobby/einzelspiel.h"
 #include "rules/partieende.h"
@@ -32,27 +33,18 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// An ACT as the window hands it to the network link.
-using TAct = std::tuple<int32_t, int32_t, int32_t, std::optional<int32_t>>;
+// An ACT as the window hands it to the network link: seat, kind, argument.
+using TAct = std::tuple<int32_t, int32_t, int32_t>;
 
-// The network link's stand-in: records every ACT, link up or down.
-struct Verbindung {
-    bool verbunden = true;
-    std::vector<TAct> gesendet;
-
-    void Anschliessen(TForm2& form) {
-        form.clientVerbunden = [this] { return verbunden; };
-        form.aktionSenden = [this](int32_t sender, int32_t spieler, int32_t art,
-                                   std::optional<int32_t> argument) {
-            gesendet.emplace_back(sender, spieler, art, argument);
-        };
-    }
-};
+TAct Act(const TNetzAufzeichnung& netz, size_t i) {
+    const TNetzAufzeichnung::TAktion& a = netz.aktionen.at(i);
+    return {a.spieler, a.art, a.argument};
+}
 
 // A plain chess game of P0 (own, white) against P1, shown.
 struct Zweier {
+    TNetzAufzeichnung netz;
     TFenster f;
-    Verbindung netz;
     TForm2* form = nullptr;
 
     explicit Zweier(uint8_t modus = NetzLokal, int eigener = 0) {
@@ -60,7 +52,7 @@ struct Zweier {
         f.EigenerSpieler(eigener);
         f.kontext->Netzmodus = modus;
         form = &f.Zeigen();
-        netz.Anschliessen(*form);
+        form->NetzAnbindungSetzen(&netz);
     }
     TTandemBrett& Spiel() { return f.Spiel(); }
     TSpieler& Ich() { return Spiel().spieler[f.kontext->EigeneIdentitaet.spielerIndex]; }
@@ -134,8 +126,8 @@ TEST(Spielfenster, ClockFacesLabelsHintsAndMenuCaption) {
 // Anna, `bretter` seats of hers, no computers.
 struct Lokal {
     Datenordner ordner;
+    TNetzAufzeichnung netz;
     TFenster f;
-    Verbindung netz;
     TForm2* form = nullptr;
 
     explicit Lokal(TSpielOptionen optionen = Schach(), int32_t bretter = 2) {
@@ -146,8 +138,8 @@ struct Lokal {
         EinzelspielEintraege(*f.kontext, bretter, 0);
         f.kontext->Netzmodus = NetzLokal;
         form = &f.Zeigen();
-        netz.verbunden = false;  // a local game has no link
-        netz.Anschliessen(*form);
+        netz.clientVerbunden = false;  // a local game has no link
+        form->NetzAnbindungSetzen(&netz);
         form->StartelokalesSpiel();
         form->formshowangleich();
     }
@@ -245,7 +237,7 @@ TEST(Spielfenster, CloseRunsItsStepsInOrder) {
     };
     form.close();
     EXPECT_EQ(schritte, (std::vector<std::string>{"sichern", "modus 0", "zeigen"}));
-    EXPECT_TRUE(l.netz.gesendet.empty());
+    EXPECT_TRUE(l.netz.aktionen.empty());
 }
 
 TEST(Spielfenster, ClosingWritesTheProfileOnceAfterTwoMoves) {
@@ -279,10 +271,10 @@ TEST(Spielfenster, ClosingWritesTheProfileOnceAfterTwoMoves) {
 TEST(Spielfenster, ClosingANetworkGameGoesToTheLobbyOnlyWithTheLinkUp) {
     for (const bool verbunden : {true, false}) {
         Zweier z(NetzSpiel);
-        z.netz.verbunden = verbunden;
+        z.netz.clientVerbunden = verbunden;
         z.form->close();
         EXPECT_EQ(z.f.kontext->Netzmodus, verbunden ? NetzLobby : NetzLokal);
-        EXPECT_TRUE(z.netz.gesendet.empty()) << "nothing is sent to the others";
+        EXPECT_TRUE(z.netz.aktionen.empty()) << "nothing is sent to the others";
     }
 }
 
@@ -319,10 +311,10 @@ TEST_P(Remis, LocalRulesCallOrNetworkMessage) {
         z.form->Remisangebotzurckziehen1Click();
     }
     if (fall.act) {
-        ASSERT_EQ(z.netz.gesendet.size(), 1u);
-        EXPECT_EQ(z.netz.gesendet[0], TAct(-1, z.Ich_(), AktArtRemis, *fall.act));
+        ASSERT_EQ(z.netz.aktionen.size(), 1u);
+        EXPECT_EQ(Act(z.netz, 0), TAct(z.Ich_(), AktArtRemis, *fall.act));
     } else {
-        EXPECT_TRUE(z.netz.gesendet.empty());
+        EXPECT_TRUE(z.netz.aktionen.empty());
     }
     if (fall.danach < 0) {
         EXPECT_EQ(z.Spiel(), vorher) << "nothing changes locally";
@@ -378,7 +370,7 @@ TEST(Spielfenster, WithoutOwnPlayerNoActionDoesAnything) {
         z.form->Spielpausieren1Click();
         z.form->Remisanzeigeangleichen();
         EXPECT_EQ(z.Spiel(), vorher);
-        EXPECT_TRUE(z.netz.gesendet.empty());
+        EXPECT_TRUE(z.netz.aktionen.empty());
         EXPECT_TRUE(d.gesehen().empty());
     }
 }
@@ -482,10 +474,10 @@ TEST(Spielfenster, PauseAndResume) {
         z.form->Spielpausieren1Click();
         EXPECT_EQ(z.Spiel().phase, fall.danach);
         if (fall.act) {
-            ASSERT_EQ(z.netz.gesendet.size(), 1u);
-            EXPECT_EQ(z.netz.gesendet[0], TAct(-1, z.Ich_(), AktArtPause, *fall.act));
+            ASSERT_EQ(z.netz.aktionen.size(), 1u);
+            EXPECT_EQ(Act(z.netz, 0), TAct(z.Ich_(), AktArtPause, *fall.act));
         } else {
-            EXPECT_TRUE(z.netz.gesendet.empty());
+            EXPECT_TRUE(z.netz.aktionen.empty());
         }
     }
     Zweier z;
@@ -537,8 +529,8 @@ TEST(Spielfenster, ResignAsksAndChecksAgainAfterTheAnswer) {
         Dialoge d;
         d.Knopf(QMessageBox::Yes);
         z.form->Aufgeben1Click();
-        ASSERT_EQ(z.netz.gesendet.size(), 1u);
-        EXPECT_EQ(z.netz.gesendet[0], TAct(-1, z.Ich_(), AktArtAufgabe, std::nullopt));
+        ASSERT_EQ(z.netz.aktionen.size(), 1u);
+        EXPECT_EQ(Act(z.netz, 0), TAct(z.Ich_(), AktArtAufgabe, KeinArgument));
         EXPECT_EQ(z.Spiel(), vorher);
     }
     {

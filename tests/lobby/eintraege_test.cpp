@@ -15,14 +15,16 @@ namespace {
 std::vector<std::string> SichtbareNamen(const TLobbyListe& liste) {
     std::vector<std::string> namen;
     for (int32_t i : ListenReihenfolge(liste)) {
-        if (liste[static_cast<size_t>(i)].benutzt) namen.push_back(liste[static_cast<size_t>(i)].name);
+        if (liste[static_cast<size_t>(i)].benutzt)
+            namen.push_back(liste[static_cast<size_t>(i)].name);
     }
     return namen;
 }
 
 TLobbyListe Liste(const std::vector<std::string>& namen) {
     TLobbyListe liste;
-    for (size_t i = 0; i < namen.size(); ++i) namehinzufuegen(liste, namen[i], static_cast<int32_t>(i));
+    for (size_t i = 0; i < namen.size(); ++i)
+        namehinzufuegen(liste, namen[i], static_cast<int32_t>(i));
     return liste;
 }
 
@@ -144,7 +146,7 @@ TEST(LobbyEintraege, VerschiebenTabelle) {
         {1, 0, {"B", "A", "C", "D"}, true},
         {1, 1, {"A", "C", "B", "D"}, true},
         {2, 1, {"A", "B", "D", "C"}, true},
-        {2, 0, {"A", "C", "B", "D"}, true},  // one row, not over the whole run above
+        {2, 0, {"A", "C", "B", "D"}, true},   // one row, not over the whole run above
         {4, 0, {"A", "B", "C", "D"}, false},  // no such row
         {-1, 1, {"A", "B", "C", "D"}, false},
         {1, 2, {"A", "B", "C", "D"}, false},  // no such direction
@@ -188,7 +190,8 @@ TEST(LobbyEintraege, ComputerSpielerTeamsUndIds) {
         int32_t id;
         int32_t team;
     };
-    const std::vector<Erwartet> erwartet{{"Computer1", 4, 2}, {"Computer2", 5, 1}, {"Computer3", 6, 2}};
+    const std::vector<Erwartet> erwartet{
+        {"Computer1", 4, 2}, {"Computer2", 5, 1}, {"Computer3", 6, 2}};
     for (size_t i = 0; i < erwartet.size(); ++i) {
         const TLobbySpieler& e = liste[3 + i];
         EXPECT_EQ(e.name, erwartet[i].name);

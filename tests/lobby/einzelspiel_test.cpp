@@ -34,12 +34,21 @@ TEST(Einzelspiel, EintraegeTabelle) {
     };
     const std::vector<Fall> faelle{
         {3, 0, 2, {{"Anna", 0, 1, false}, {"Anna1", 1, 2, false}, {"Anna2", 2, 1, false}}, 2},
-        {3, 2, 2,
-         {{"Anna", 0, 1, false}, {"Anna1", 1, 1, false}, {"Anna2", 2, 1, false},
-          {"Computer1", 4, 2, true}, {"Computer2", 5, 1, true}},
+        {3,
+         2,
+         2,
+         {{"Anna", 0, 1, false},
+          {"Anna1", 1, 1, false},
+          {"Anna2", 2, 1, false},
+          {"Computer1", 4, 2, true},
+          {"Computer2", 5, 1, true}},
          3},
-        {4, 0, 3,
-         {{"Anna", 0, 1, false}, {"Anna1", 1, 2, false}, {"Anna2", 2, 3, false},
+        {4,
+         0,
+         3,
+         {{"Anna", 0, 1, false},
+          {"Anna1", 1, 2, false},
+          {"Anna2", 2, 3, false},
           {"Anna3", 3, 1, false}},
          2},
         {1, 0, 2, {{"Anna", 0, 1, false}}, 1},
@@ -111,7 +120,8 @@ TEST(Einzelspiel, EigenerPlatzIstDerProfilnameSelbst) {
     EXPECT_EQ(k.EigeneIdentitaet.brett, eigener.brett);
     EXPECT_EQ(k.EigeneIdentitaet.team, eigener.team);
     EXPECT_EQ(k.EigeneIdentitaet.lobbyId, 0);
-    EXPECT_EQ(k.StandardCode, "ANNACODE0123456789abcdefghijklmn") << "the fallback follows the profile";
+    EXPECT_EQ(k.StandardCode, "ANNACODE0123456789abcdefghijklmn")
+        << "the fallback follows the profile";
     EXPECT_EQ(k.Spiel.optionen.ComputerAnzahl, 0);
 }
 

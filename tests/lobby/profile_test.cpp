@@ -30,7 +30,8 @@ struct Antworten {
 };
 
 TEST(Profile, ZeilenRundenHalbeZurGeradenZahl) {
-    const TProfile profile{{"Anna", "A", 3, 1234.5}, {"Bert", "B", 12, 1235.5}, {"Cleo", "C", 0, 999.49}};
+    const TProfile profile{
+        {"Anna", "A", 3, 1234.5}, {"Bert", "B", 12, 1235.5}, {"Cleo", "C", 0, 999.49}};
     const std::vector<TProfilZeile> erwartet{
         {"Anna", "3", "1234"}, {"Bert", "12", "1236"}, {"Cleo", "0", "999"}};
     EXPECT_EQ(ProfilZeilen(profile), erwartet);

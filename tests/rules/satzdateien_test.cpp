@@ -275,6 +275,8 @@ TEST_F(Satzdateien, ForeignAnnouncementsAreChecked) {
         {"password flag 2", 260, {2}, 796},
         {"players -1", 264, {0xFF, 0xFF, 0xFF, 0xFF}, 796},
         {"maximum 100000", 268, {0xA0, 0x86, 0x01, 0x00}, 796},
+        {"maximum 257", 268, {0x01, 0x01, 0x00, 0x00}, 796},
+        {"players 257", 264, {0x01, 0x01, 0x00, 0x00}, 796},
         {"tandem flag 9", 272, {9}, 796},
         {"day 0", 530, {0}, 796},
         {"month 13", 531, {13}, 796},
@@ -294,6 +296,21 @@ TEST_F(Satzdateien, ForeignAnnouncementsAreChecked) {
         EXPECT_FALSE(fehler.empty()) << f.was;
         EXPECT_EQ(h.spielName, "bleibt") << f.was;
     }
+}
+
+TEST_F(Satzdateien, AnnouncementOfTheLargestHostPanelGameIsRead) {
+    // The host panel allows 256 players; a reader that stopped at 255 would
+    // hide the largest games from every list.
+    const std::string datei = ordner.datei("gross");
+    std::vector<uint8_t> bild = AnkuendigungLiteral();
+    const std::vector<uint8_t> zweihundertsechsundfuenfzig{0x00, 0x01, 0x00, 0x00};
+    std::copy(zweihundertsechsundfuenfzig.begin(), zweihundertsechsundfuenfzig.end(), bild.begin() + 264);
+    std::copy(zweihundertsechsundfuenfzig.begin(), zweihundertsechsundfuenfzig.end(), bild.begin() + 268);
+    test::BytesSchreiben(datei, bild);
+    THochladeSpiel h;
+    ASSERT_TRUE(HochladeSpielLesen(h, datei, fehler)) << fehler;
+    EXPECT_EQ(h.spielerJetzt, 256);
+    EXPECT_EQ(h.spielerMaximal, 256);
 }
 
 TEST_F(Satzdateien, MissingFileOrDirectoryReadsFalseAndLeavesTheRecord) {

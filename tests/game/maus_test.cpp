@@ -1,0 +1,265 @@
+// Mouse scripts on a shown game window: what they select, which moves reach
+// the match and how often all views are repainted.
+
+#include <map>
+#include <sstream>
+
+#include "mausfenster.h"
+#include "rules/vokabular.h"
+
+namespace zorvan::test {
+namespace {
+
+std::string Auswahl(TForm2& form) {
+    const TAuswahl& a = form.Auswahl();
+    if (!a.aktiv) return "-";
+    if (a.inHand) return "tray " + std::to_string(a.brettX) + "/" + std::to_string(a.brettY);
+    return FeldName({a.brettX, a.brettY}, 8);
+}
+
+// Steps: "k e2" click, "d e7 e5" drag, "m e4" middle click, "r e4" right
+// click, "x e2" press there and release left of the board, outside every image.
+void Abspielen(TMausFenster& f, const std::vector<std::string>& schritte) {
+    for (const std::string& schritt : schritte) {
+        std::istringstream teile(schritt);
+        std::string art;
+        std::string a;
+        std::string b;
+        teile >> art >> a >> b;
+        if (art == "k") f.Klicken(f.Punkt(a));
+        if (art == "d") f.Schleppen(f.Punkt(a), f.Punkt(b));
+        if (art == "m") f.Klicken(f.Punkt(a), Qt::MiddleButton);
+        if (art == "r") f.Klicken(f.Punkt(a), Qt::RightButton);
+        if (art == "x") {
+            const QPoint p = f.Punkt(a);
+            f.Druecken(p);
+            f.Loslassen({f.form->Ansicht(0).brett.ort.Left - 3, p.y()});
+        }
+    }
+}
+
+struct TSkript {
+    const char* name;
+    const char* weiss;       // white's seat name
+    bool weissComputer;
+    const char* eigenerName;  // the own player's name
+    std::vector<std::string> schritte;
+    const char* auswahl;  // selected square afterwards, "-" none
+    const char* notation;
+    int32_t neuGemalt;  // repaints of all views
+};
+
+class Mausskript : public ::testing::TestWithParam<TSkript> {};
+
+TEST_P(Mausskript, SelectsMovesAndRepaints) {
+    const TSkript& s = GetParam();
+    TMausFenster f;
+    f.Anna();
+    f.Benennen({{s.weiss, "Anna1"}}, s.weiss, s.eigenerName);
+    f.Spiel().spieler[static_cast<size_t>(f.Index(s.weiss))].computer = s.weissComputer;
+    TForm2& form = f.ZeigenMitKlang();
+    ASSERT_EQ(form.Ansicht(0).dx, 0);
+    ASSERT_EQ(form.Ansicht(0).dy, 1);
+    form.Malprotokoll() = {};
+    Abspielen(f, s.schritte);
+    EXPECT_EQ(Auswahl(form), s.auswahl);
+    EXPECT_EQ(f.Notation(), s.notation);
+    EXPECT_EQ(form.Malprotokoll().alleAnsichten, s.neuGemalt);
+    EXPECT_TRUE(form.ZiehBild()->isHidden());
+}
+
+const TSkript Skripte[] = {
+    {"SelectByClick", "Anna", false, "Anna", {"k e2"}, "e2", "", 1},
+    {"SecondClickOnSelectionNothing", "Anna", false, "Anna", {"k e2", "k e2"}, "e2", "", 2},
+    {"ClickClickMovesAndSelectsTarget", "Anna", false, "Anna", {"k e2", "k e4"}, "e4", "1. e2-e4 ", 2},
+    {"DragMovesForSecondSeat", "Anna", false, "Anna", {"k e2", "k e4", "d e7 e5"}, "e5",
+     "1. e2-e4 e7-e5 ", 4},
+    {"IllegalTargetNothing", "Anna", false, "Anna", {"k e2", "k e5"}, "e2", "", 1},
+    {"MiddleButtonNothing", "Anna", false, "Anna", {"k e2", "m e4"}, "e2", "", 1},
+    {"ReleaseLeftOfBoardNothing", "Anna", false, "Anna", {"k e2", "x e2"}, "e2", "", 2},
+    {"RightClickWithoutMagicNothing", "Anna", false, "Anna", {"k e2", "r e4"}, "e2", "", 1},
+    {"OtherNameNotSelectable", "Bert", false, "Anna", {"k e2", "k e4"}, "-", "", 0},
+    {"ComputerSeatNeverMine", "Computer1", true, "Comp", {"k e2", "k e4"}, "-", "", 0},
+    {"EmptyOwnNameMatchesNoSeat", "Anna", false, "", {"k e2", "k e4", "k e7", "k e5"}, "-", "", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fenster, Mausskript, ::testing::ValuesIn(Skripte),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Maus, NoActiveSelectionNeverMoves) {
+    TMausFenster f;
+    f.Anna();
+    TForm2& form = f.ZeigenMitKlang();
+    // A record that still names e2 but is not active.
+    const TBildschirmKoordinaten z = f.Zelle("e2");
+    form.NeueMarkierung(z.ansicht, z.spalte, false, z.zeile);
+    form.Auswahl().aktiv = false;
+    f.Klicken(f.Punkt("e4"));
+    EXPECT_EQ(f.Notation(), "");
+    EXPECT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 0);
+}
+
+TEST(Maus, DragImageFollowsTheMouseOnlyWithFigurensimulation) {
+    for (const bool simulation : {true, false}) {
+        TMausFenster f;
+        f.Anna();
+        f.Optionen().figurensimulation = simulation;
+        TForm2& form = f.ZeigenMitKlang();
+        const int32_t s = form.FeldGroesseABfragen();
+        const QPoint e2 = f.Punkt("e2");
+        f.Druecken(e2);
+        EXPECT_EQ(form.ZiehBild()->isHidden(), !simulation);
+        const QPoint weiter = e2 + QPoint(7, -30);
+        QTest::mouseMove(f.Flaeche(), weiter);
+        if (simulation) {
+            EXPECT_EQ(form.ZiehBild()->pos(), weiter - QPoint(s / 2, s / 2));
+            EXPECT_EQ(form.ZiehBild()->size(), QSize(s, s));
+        }
+        f.Loslassen(weiter);
+        EXPECT_TRUE(form.ZiehBild()->isHidden());
+        EXPECT_EQ(Auswahl(form), "e2");
+    }
+}
+
+// Two tandem boards side by side; every seat is the user's.
+struct TTandemFenster : TMausFenster {
+    void Starten2() {
+        Starten(TSpielOptionen{}, {1, 2, 2, 1});
+        Benennen({{"Anna", "Anna1"}, {"Anna2", "Anna3"}}, "Anna", "Anna");
+    }
+};
+
+TEST(Maus, TandemDragOntoTheOtherBoardDoesNotMove) {
+    TTandemFenster f;
+    f.Starten2();
+    TForm2& form = f.ZeigenMitKlang();
+    ASSERT_TRUE(form.Ansicht(1).brett.sichtbar);
+    f.Schleppen(f.Punkt("e2", 0), f.Punkt("e4", 1));
+    EXPECT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 0);
+    EXPECT_EQ(f.Spiel().bretter[1].mitschrift.anzahl, 0);
+    EXPECT_EQ(Auswahl(form), "e2");
+    EXPECT_EQ(form.Auswahl().brett, 0);
+}
+
+TEST(Maus, TrayCellThenEmptySquareDrops) {
+    TTandemFenster f;
+    f.Starten2();
+    const int32_t anna = f.Index("Anna");
+    ASSERT_GE(FigurInHandErzeugen(f.Spiel(), Springer, anna), 0);
+    TForm2& form = f.ZeigenMitKlang();
+    // White's tray lies at the bottom (side 1) of view 0; cell = kind.
+    const int32_t seite = form.holeechteseite(0, false, 0);
+    ASSERT_EQ(seite, 1);
+    ASSERT_TRUE(form.Ansicht(0).ablagen[1].sichtbar);
+
+    // An empty cell drops nothing.
+    f.Klicken(f.AblagePunkt(0, seite, Laeufer));
+    EXPECT_EQ(Auswahl(form), "tray 0/2");
+    f.Klicken(f.Punkt("e4"));
+    EXPECT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 0);
+
+    f.Klicken(f.AblagePunkt(0, seite, Springer));
+    EXPECT_EQ(Auswahl(form), "tray 0/1");
+    f.Klicken(f.Punkt("e4"));
+    ASSERT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 1);
+    const TZug& zug = f.Spiel().bretter[0].mitschrift.zuege.back();
+    EXPECT_EQ(zug.typ, ZugArtEinsetzen);
+    EXPECT_TRUE(zug.von.inHand);
+    EXPECT_EQ(FigurAufFeld(f.Spiel(), 0, f.Feld("e4"), false).art, Springer);
+}
+
+TEST(Maus, SelectionStaysWithItsBoardAcrossTabs) {
+    TMausFenster f;
+    TSpielOptionen o = Schach();
+    o.BrettAnzahl = 2;
+    f.Starten(o, {1, 2, 1, 2});
+    f.Benennen({{"Anna", "Anna1"}, {"Anna2", "Anna3"}}, "Anna", "Anna");
+    f.Optionen().bretterProReiter = 1;
+    TForm2& form = f.ZeigenMitKlang();
+    f.Klicken(f.Punkt("e2", 0));
+    ASSERT_EQ(form.Auswahl().brett, 0);
+    form.TabControl1()->Reiter()->setCurrentIndex(1);
+    ASSERT_EQ(form.WirklichesBrett(0, true), 1);
+    // The same cell of view 0 now shows board 1: not framed, not the selection.
+    const TBildschirmKoordinaten z = f.Zelle("e2", 1);
+    EXPECT_FALSE(form.SchonMarkiert(z.ansicht, z.spalte, false, z.zeile));
+    f.Klicken(f.Punkt("e4", 1));
+    EXPECT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 0);
+    EXPECT_EQ(f.Spiel().bretter[1].mitschrift.anzahl, 0);
+}
+
+TEST(Maus, RightClickNeedsASquareSelectionOnTheClickedBoard) {
+    TTandemFenster f;
+    f.Starten2();
+    f.Spiel().optionen.Zauberschach = true;
+    TForm2& form = f.ZeigenMitKlang();
+    // Tray cell (colour 0, cell 1) read as a square is h2, where a pawn may
+    // cast on its own square.
+    f.Klicken(f.AblagePunkt(0, 1, 1));
+    ASSERT_EQ(Auswahl(form), "tray 0/1");
+    f.Klicken(f.Punkt("h2"), Qt::RightButton);
+    EXPECT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 0);
+    // A square selection on another board does not act either.
+    f.Klicken(f.Punkt("h2", 1));
+    f.Klicken(f.Punkt("h2", 0), Qt::RightButton);
+    EXPECT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 0);
+    // The pawn selected on its own board casts.
+    f.Klicken(f.Punkt("h2", 0));
+    f.Klicken(f.Punkt("h2", 0), Qt::RightButton);
+    ASSERT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 1);
+    EXPECT_EQ(f.Spiel().bretter[0].mitschrift.zuege.back().typ, ZugArtZauber);
+}
+
+struct TNarrenmatt {
+    uint8_t sprache;
+    bool kurz;
+    const char* notation;
+};
+
+class NarrenmattMitMaus : public ::testing::TestWithParam<TNarrenmatt> {};
+
+TEST_P(NarrenmattMitMaus, NotationStatesAndStatistics) {
+    const TNarrenmatt& p = GetParam();
+    TMausFenster f;
+    f.Anna();
+    f.Optionen().sprache = p.sprache;
+    f.Optionen().kurzeNotation = p.kurz;
+    TForm2& form = f.ZeigenMitKlang();
+    const int zellen[4][4] = {{5, 6, 5, 5}, {4, 1, 4, 3}, {6, 6, 6, 4}, {3, 0, 7, 4}};
+    for (const auto& z : zellen) {
+        f.Klicken(f.Punkt(0, z[0], z[1]));
+        f.Klicken(f.Punkt(0, z[2], z[3]));
+    }
+    EXPECT_EQ(f.Notation(), p.notation);
+    EXPECT_EQ(f.Spiel().phase, PhaseBeendet);
+    const TSpieler& anna = f.Spiel().spieler[static_cast<size_t>(f.Index("Anna"))];
+    const TSpieler& anna1 = f.Spiel().spieler[static_cast<size_t>(f.Index("Anna1"))];
+    EXPECT_EQ(anna.zustand, ZustandSchachmatt);
+    EXPECT_EQ(anna1.zustand, ZustandGewonnen);
+    EXPECT_EQ(SpielerZustandText[0][anna.zustand], "Schachmatt");
+    EXPECT_EQ(SpielerZustandText[0][anna1.zustand], "Gewonnen");
+    EXPECT_TRUE(form.Ansicht(0).ueberlagerung.sichtbar);
+
+    TForm8 statistik(*f.kontext);
+    statistik.aktualisieren();
+    ASSERT_EQ(statistik.ListView1->topLevelItemCount(), 2);
+    const std::map<std::string, std::vector<std::string>> erwartet = {
+        {"Anna", {"970", "-15", "-15", "-30"}}, {"Anna1", {"1030", "+15", "+15", "+30"}}};
+    for (int i = 0; i < 2; ++i) {
+        const QTreeWidgetItem* zeile = statistik.ListView1->topLevelItem(i);
+        const std::string name = zeile->text(0).toStdString();
+        ASSERT_TRUE(erwartet.count(name)) << name;
+        for (int spalte = 1; spalte <= 4; ++spalte) {
+            EXPECT_EQ(zeile->text(spalte).toStdString(), erwartet.at(name)[spalte - 1])
+                << name << " column " << spalte;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, NarrenmattMitMaus,
+                         ::testing::Values(TNarrenmatt{0, false, "1. f2-f3 e7-e5 2. g2-g4 Dd8-h4# "},
+                                           TNarrenmatt{1, true, "1. f3 e5 2. g4 Qh4# "}),
+                         [](const auto& info) { return info.param.kurz ? "EnglishShort" : "GermanLong"; });
+
+}  // namespace
+}  // namespace zorvan::test
