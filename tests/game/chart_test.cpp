@@ -160,9 +160,11 @@ struct TChartFenster {
         p.form->ResetChart();
         p.form->ChartFestlegen(p.kontext->EigeneIdentitaet.brett);
     }
+    // The move goes through the window's after-move update, as a played one does.
     void Ziehen(const std::string& von, const std::string& nach, int32_t brett) {
+        const TFigur figur = FigurAufFeld(p.Spiel(), brett, p.Feld(von, brett), false);
         p.Ziehen(von, nach, brett);
-        p.form->chartsaktualiseren(p.Spiel().mitschrift.zuege.back());
+        p.form->nachzugoberflaecheneu(figur, p.Spiel().mitschrift.zuege.back(), true);
     }
     const TChart& Reihe(int32_t i) { return p.form->Anzeigechart(i).reihe; }
 };
