@@ -196,5 +196,12 @@ TEST(Sicherung, AFailedSaveIsReported) {
     EXPECT_TRUE(meldungen.texte[0].startsWith("Die Partie konnte nicht gespeichert werden"));
 }
 
+TEST(Sicherung, ClosingTheWindowSavesTheGame) {
+    TPartieFenster p;
+    AnnaGegenBert(p, 3);
+    p.form->close();
+    EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"Anna, Bert1.par"});
+}
+
 }  // namespace
 }  // namespace zorvan::test
