@@ -45,7 +45,8 @@ TTandemBrett LangePartie(int32_t bretter, int32_t zuege) {
         std::vector<std::pair<TFigur, TZug>> moeglich;
         while (spiel.mitschrift.anzahl < zuege && spiel.phase != PhaseBeendet) {
             moeglich.clear();
-            LegaleZuegeAufzaehlen(spiel, [&](const TFigur& f, const TZug& z) { moeglich.emplace_back(f, z); });
+            LegaleZuegeAufzaehlen(
+                spiel, [&](const TFigur& f, const TZug& z) { moeglich.emplace_back(f, z); });
             if (moeglich.empty()) break;
             auto [figur, zug] = moeglich[zufall() % moeglich.size()];
             ZugAusfuehren(spiel, figur, zug, AusfuehrenSpieler);
@@ -78,7 +79,8 @@ size_t Bytes(const TTandemBrett& s) {
                Feld(s.dunkel.sichtbar);
     for (const TSpieler& p : s.spieler) n += Text(p.name) + Text(p.code);
     for (const TBrett& b : s.bretter) {
-        n += Feld(b.sitze) + Feld(b.figuren) + Feld(b.sitzPunkte) + Feld(b.mitschrift.zuege) + Feld(b.feld);
+        n += Feld(b.sitze) + Feld(b.figuren) + Feld(b.sitzPunkte) + Feld(b.mitschrift.zuege) +
+             Feld(b.feld);
         for (const TFigur& f : b.figuren) n += Feld(f.mitschrift.zuege);
     }
     return n;
@@ -111,7 +113,8 @@ void Fuellen(benchmark::State& state) {
     }
     if (!alle) state.SkipWithError("a move was refused");
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["estimate MB"] = static_cast<double>(AnalyseSpeicherSchaetzung(start, zuege)) / 1e6;
+    state.counters["estimate MB"] =
+        static_cast<double>(AnalyseSpeicherSchaetzung(start, zuege)) / 1e6;
 }
 BENCHMARK(Fuellen)->Arg(300)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -122,7 +125,9 @@ void Auflisten(benchmark::State& state) {
     PartieAusSpiel(LangePartie(1, 60), partie);
     for (int i = 0; i < 200; ++i) {
         std::string fehler;
-        PartieSpeichern(partie, ordner.path().toStdString() + "/partien/Partie" + std::to_string(i) + ".par", fehler);
+        PartieSpeichern(
+            partie, ordner.path().toStdString() + "/partien/Partie" + std::to_string(i) + ".par",
+            fehler);
     }
     TAnwendungsKontext kontext;
     kontext.Datenordner = ordner.path().toStdString();

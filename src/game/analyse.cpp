@@ -11,8 +11,9 @@
 namespace zorvan {
 
 void TForm2::AnalyseEinrichten() {
-    constexpr std::array<const char*, 4> Hinweise{"Gehe an den Anfang der Partie", "Einen Zug zurück",
-                                                  "Einen Zug weiter", "Gehe ans Ende der Partie"};
+    constexpr std::array<const char*, 4> Hinweise{"Gehe an den Anfang der Partie",
+                                                  "Einen Zug zurück", "Einen Zug weiter",
+                                                  "Gehe ans Ende der Partie"};
     constexpr std::array<const char*, 4> Zeichen{"|<", "<", ">", ">|"};
     for (size_t i = 0; i < analyseKnoepfe_.size(); ++i) {
         auto* knopf = new QToolButton(panel4_);
@@ -85,7 +86,8 @@ void TForm2::AnalyseOberflaeche() {
     const int32_t position = kontext_.EigeneIdentitaet.analysePosition;
     gauge1_->setValue(AnalyseProzent(position, n));
     gauge1_->repaint();
-    label1_->setText(QString::fromStdString(AnalyseText(position, n, kontext_.ProgrammOptionen.sprache)));
+    label1_->setText(
+        QString::fromStdString(AnalyseText(position, n, kontext_.ProgrammOptionen.sprache)));
     label1_->repaint();
 }
 

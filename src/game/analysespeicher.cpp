@@ -57,8 +57,8 @@ TChart AnalyseReihe(const TAnalyseSpeicher& speicher, int32_t i) {
 
 std::string AnalyseNotation(const TAnalyseSpeicher& speicher, int32_t i) {
     if (i < 0 || static_cast<size_t>(i) >= speicher.stellungen.size()) return {};
-    const size_t ende =
-        std::min(speicher.stellungen[static_cast<size_t>(i)].notationEnde, speicher.notation.size());
+    const size_t ende = std::min(speicher.stellungen[static_cast<size_t>(i)].notationEnde,
+                                 speicher.notation.size());
     return speicher.notation.substr(0, ende);
 }
 

@@ -18,17 +18,17 @@ namespace zorvan {
 
 // `TAnalyseTandemBrett`: one snapshot.
 struct TAnalyseTandemBrett {
-    TTandemBrett stellung;     // the match after this move
-    size_t notationEnde = 0;   // the notation up to this move is notation[0, ende)
-    int32_t spieler = -1;      // the player the value was taken for
+    TTandemBrett stellung;    // the match after this move
+    size_t notationEnde = 0;  // the notation up to this move is notation[0, ende)
+    int32_t spieler = -1;     // the player the value was taken for
 };
 
 // `TAnalyseSpeicher`.
 struct TAnalyseSpeicher {
     TTandemBrett start;  // as loaded: the saved moves in its list, none executed
     std::vector<TAnalyseTandemBrett> stellungen;
-    std::string notation;        // every move's text, one after the other
-    std::vector<double> werte;   // value after move i
+    std::string notation;       // every move's text, one after the other
+    std::vector<double> werte;  // value after move i
 
     int32_t Zuege() const { return start.mitschrift.anzahl; }
     bool Geladen() const { return !start.bretter.empty(); }
@@ -64,9 +64,9 @@ std::string AnalyseNotation(const TAnalyseSpeicher& speicher, int32_t i);
 // text of a move is `notation`(match after it, move) followed by `trenner`;
 // `fortschritt`(i, n) runs before move i. True when every move was executed;
 // false also for a game without moves. The caller checks the size first.
-bool AnalyseSpeicherFuellen(TAnalyseSpeicher& speicher, TTandemBrett& spiel,
-                            const std::function<std::string(const TTandemBrett&, const TZug&)>& notation,
-                            const std::string& trenner,
-                            const std::function<void(int32_t, int32_t)>& fortschritt);
+bool AnalyseSpeicherFuellen(
+    TAnalyseSpeicher& speicher, TTandemBrett& spiel,
+    const std::function<std::string(const TTandemBrett&, const TZug&)>& notation,
+    const std::string& trenner, const std::function<void(int32_t, int32_t)>& fortschritt);
 
 }  // namespace zorvan

@@ -58,7 +58,8 @@ void TForm2::chartsaktualiseren(const TZug& zug) {
     const TTandemBrett& spiel = kontext_.Spiel;
     for (int32_t i = 0; i < 2; ++i) {
         TChart& reihe = anzeigecharts_[static_cast<size_t>(i)].reihe;
-        if (reihe.spieler < 0 || static_cast<size_t>(reihe.spieler) >= spiel.spieler.size()) continue;
+        if (reihe.spieler < 0 || static_cast<size_t>(reihe.spieler) >= spiel.spieler.size())
+            continue;
         if (i == ChartSpieler &&
             zug.von.brett != spiel.spieler[static_cast<size_t>(reihe.spieler)].brett) {
             continue;

@@ -153,7 +153,8 @@ void TForm2::VerarbeiteBefehl(const std::string& befehl) {
         FigurWeitergeben(true);
     } else if (wort == "debu") {
         kontext_.Debugmodus = !kontext_.Debugmodus;
-        ChatZeileHinzufuegen(std::string("Debugmodus ") + (kontext_.Debugmodus ? "aktiv" : "inaktiv"));
+        ChatZeileHinzufuegen(std::string("Debugmodus ") +
+                             (kontext_.Debugmodus ? "aktiv" : "inaktiv"));
     } else {
         ChatZeileHinzufuegen("Befehl \"" + wort.toStdString() + "\" existiert nicht");
     }

@@ -284,7 +284,9 @@ class TForm2 : public QMainWindow {
     QToolButton* TeamButton() const { return teamButton_; }
     QLabel* Label1() const { return label1_; }
     QProgressBar* Gauge1() const { return gauge1_; }
-    const Tanzeigechart& Anzeigechart(int32_t i) const { return anzeigecharts_[static_cast<size_t>(i & 1)]; }
+    const Tanzeigechart& Anzeigechart(int32_t i) const {
+        return anzeigecharts_[static_cast<size_t>(i & 1)];
+    }
     const TDiagramm& Diagramm() const { return diagramm_; }
     const TAnalyseSpeicher& AnalyseSpeicher() const { return analyseSpeicher_; }
     QTimer* Timer1() const { return timer1_; }

@@ -56,7 +56,8 @@ TForm5::TForm5(TForm2* form2, QWidget* eltern)
         knopf->setGeometry(8 + spalte * (breite + 4), 8 + reihe * 30, breite, 26);
         connect(knopf, &QToolButton::clicked, this, [this, i] {
             const TChatPhrase& ph = ChatPhrasen[static_cast<size_t>(i)];
-            const bool englisch = form2_ != nullptr && form2_->Kontext().ProgrammOptionen.sprache == 1;
+            const bool englisch =
+                form2_ != nullptr && form2_->Kontext().ProgrammOptionen.sprache == 1;
             Add(englisch ? ph.englisch : ph.deutsch);
         });
         phrasen_[static_cast<size_t>(i)] = knopf;

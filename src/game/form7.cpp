@@ -26,14 +26,13 @@ QString JaNein(bool wert, uint8_t sprache) {
     return Text(std::string(JaNeinWorte[sprache == 1 ? 1 : 0][wert ? 1 : 0]));
 }
 
-constexpr std::array<const char*, 9> InfoTitel{"Tandem: ",    "Vierer:",  "Spieleranzahl:",
-                                               "Teams:",      "Brettgröße:", "Datum:",
-                                               "Uhrzeit:",    "Züge:",    "Ergebnis:"};
+constexpr std::array<const char*, 9> InfoTitel{
+    "Tandem: ", "Vierer:",  "Spieleranzahl:", "Teams:",   "Brettgröße:",
+    "Datum:",   "Uhrzeit:", "Züge:",          "Ergebnis:"};
 
 }  // namespace
 
-TForm7::TForm7(TAnwendungsKontext& kontext, QWidget* eltern)
-    : QDialog(eltern), kontext_(kontext) {
+TForm7::TForm7(TAnwendungsKontext& kontext, QWidget* eltern) : QDialog(eltern), kontext_(kontext) {
     setObjectName("Form7");
     setWindowTitle("Partie laden");
     setFixedSize(583, 256);
@@ -87,11 +86,20 @@ bool TForm7::eventFilter(QObject* objekt, QEvent* ereignis) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (!taste->isAutoRepeat()) {
             switch (taste->key()) {
-                case Qt::Key_Left: ListView1KeyUp(37); break;
-                case Qt::Key_Up: ListView1KeyUp(38); break;
-                case Qt::Key_Right: ListView1KeyUp(39); break;
-                case Qt::Key_Down: ListView1KeyUp(40); break;
-                default: break;
+                case Qt::Key_Left:
+                    ListView1KeyUp(37);
+                    break;
+                case Qt::Key_Up:
+                    ListView1KeyUp(38);
+                    break;
+                case Qt::Key_Right:
+                    ListView1KeyUp(39);
+                    break;
+                case Qt::Key_Down:
+                    ListView1KeyUp(40);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -165,7 +173,8 @@ void TForm7::BitBtn2Click() {
         std::string fehler;
         if (!GewaehlteLesen(fehler)) {
             const bool englisch = kontext_.ProgrammOptionen.sprache == 1;
-            Melden((englisch ? "The game cannot be loaded: " : "Die Partie kann nicht geladen werden: ") +
+            Melden((englisch ? "The game cannot be loaded: "
+                             : "Die Partie kann nicht geladen werden: ") +
                    fehler);
             return;
         }

@@ -38,7 +38,8 @@ namespace {
 std::string Speichern(const TPartie& partie, const std::string& datei, bool englisch) {
     std::string fehler;
     if (PartieSpeichern(partie, datei, fehler)) return {};
-    return (englisch ? "The game could not be saved: " : "Die Partie konnte nicht gespeichert werden: ") +
+    return (englisch ? "The game could not be saved: "
+                     : "Die Partie konnte nicht gespeichert werden: ") +
            fehler;
 }
 
@@ -60,10 +61,10 @@ void TForm2::partiesicherung() {
     const std::string datei = SicherungsDatei(ordner, basis);
     if (datei.empty()) {
         // Every number of this name is taken: nothing is written.
-        Melden(Englisch() ? "The game was not saved: every file name " + basis +
-                                "1 to 9999 is taken."
-                          : "Die Partie wurde nicht gespeichert: alle Dateinamen " + basis +
-                                "1 bis 9999 sind vergeben.");
+        Melden(Englisch()
+                   ? "The game was not saved: every file name " + basis + "1 to 9999 is taken."
+                   : "Die Partie wurde nicht gespeichert: alle Dateinamen " + basis +
+                         "1 bis 9999 sind vergeben.");
         return;
     }
     const std::string fehler = Speichern(partie, datei, Englisch());

@@ -21,11 +21,9 @@ TEST(Analyse, LabelAndGaugeTexts) {
         int32_t prozent;
     };
     const std::vector<TFall> faelle{
-        {19, 39, 0, "Zug 19 von 39", 49},
-        {19, 39, 1, "Move 19 of 39", 49},
-        {0, 0, 0, "Zug 0 von 0", 0},
-        {1, 8, 0, "Zug 1 von 8", 12},   // 12.5 goes to the even 12
-        {3, 8, 1, "Move 3 of 8", 38},   // 37.5 goes to the even 38
+        {19, 39, 0, "Zug 19 von 39", 49}, {19, 39, 1, "Move 19 of 39", 49},
+        {0, 0, 0, "Zug 0 von 0", 0},      {1, 8, 0, "Zug 1 von 8", 12},  // 12.5 goes to the even 12
+        {3, 8, 1, "Move 3 of 8", 38},                                    // 37.5 goes to the even 38
         {8, 8, 0, "Zug 8 von 8", 100},
     };
     for (const TFall& f : faelle) {
@@ -140,7 +138,8 @@ TEST(Analyse, JumpsWithSoundNotationChartsAndGauge) {
         if (schritt.position > 0) {
             const size_t k = static_cast<size_t>(schritt.position) - 1;
             EXPECT_EQ(r.p.Spiel(), s.stellungen[k].stellung) << schritt.knopf;
-            EXPECT_EQ(r.F().Memo2()->toPlainText().toStdString(), AnalyseNotation(s, schritt.position - 1));
+            EXPECT_EQ(r.F().Memo2()->toPlainText().toStdString(),
+                      AnalyseNotation(s, schritt.position - 1));
             TBitmap erwartet;
             ChartZeichnen(erwartet, ChartDiagramm(), AnalyseReihe(s, schritt.position - 1),
                           ChartFarbe(r.p.Spiel(), AnalyseReihe(s, schritt.position - 1)));
@@ -181,7 +180,8 @@ TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
     SpielAusPartie(spiel, r.partie);
     TAnalyseSpeicher zweiter;
     EXPECT_FALSE(AnalyseSpeicherFuellen(
-        zweiter, spiel, [](const TTandemBrett&, const TZug&) { return std::string("z"); }, " ", {}));
+        zweiter, spiel, [](const TTandemBrett&, const TZug&) { return std::string("z"); }, " ",
+        {}));
 }
 
 TEST(Analyse, ButtonsDoNothingOutsideEditorMode) {
@@ -224,7 +224,8 @@ TEST(Analyse, AGameTooLongToReplayIsRefused) {
     EXPECT_FALSE(r.F().startegeladenesSpiel(r.partie));
     EXPECT_EQ(r.p.Spiel(), vorher);
     ASSERT_EQ(meldungen.texte.size(), 1);
-    EXPECT_EQ(meldungen.texte[0].toStdString(), "Die Partie ist zu lang zum Nachspielen: 6000 Züge.");
+    EXPECT_EQ(meldungen.texte[0].toStdString(),
+              "Die Partie ist zu lang zum Nachspielen: 6000 Züge.");
 }
 
 }  // namespace

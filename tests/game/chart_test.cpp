@@ -84,7 +84,8 @@ TEST(Chart, PixelRowsOfFiveValues) {
     // First point: 0.5 of the range -1..1 over rows 41..20 is row 25.
     EXPECT_EQ(Px(b, 16, 25), Schwarz);
     EXPECT_EQ(Px(b, 15, 25), Weiss);
-    for (auto [x, y] : {std::pair{17, 22}, {23, 22}, {17, 28}, {19, 28}}) EXPECT_EQ(Px(b, x, y), rot);
+    for (auto [x, y] : {std::pair{17, 22}, {23, 22}, {17, 28}, {19, 28}})
+        EXPECT_EQ(Px(b, x, y), rot);
     EXPECT_EQ(Px(b, 20, 21), Schwarz);
     EXPECT_EQ(Px(b, 20, 29), Schwarz);
     EXPECT_EQ(Px(b, 20, 30), Weiss);
@@ -92,7 +93,8 @@ TEST(Chart, PixelRowsOfFiveValues) {
     EXPECT_EQ(Px(b, 15, 31), Weiss);
     EXPECT_EQ(Px(b, 16, 31), Schwarz);
     int32_t luecken = 0;
-    for (int32_t x = 60; x < 170; ++x) luecken += Px(b, x, 31) == Weiss && Px(b, x - 1, 31) == Schwarz;
+    for (int32_t x = 60; x < 170; ++x)
+        luecken += Px(b, x, 31) == Weiss && Px(b, x - 1, 31) == Schwarz;
     EXPECT_GE(luecken, 4);
     // X ticks from row 44 to 50 at the 8 scale columns, nothing between them.
     for (int32_t x : {20, 41, 63, 84, 106, 127, 149, 170}) {
@@ -135,10 +137,10 @@ TEST(Chart, RangeIsSymmetricAndAtLeastOne) {
         int32_t zeileErsterPunkt;  // centre row of the first point
     };
     const std::vector<TFall> faelle{
-        {{0.5, -0.3, 0.2}, 25},    // range 1.0
-        {{-4.2, 0.5, 0.0}, 41},    // range 4.2: -4.2 at the bottom
-        {{4.2, 0.5, 0.0}, 20},     // and 4.2 at the top
-        {{2.1, -4.2}, 25},         // 2.1 of 4.2: a quarter below the top
+        {{0.5, -0.3, 0.2}, 25},  // range 1.0
+        {{-4.2, 0.5, 0.0}, 41},  // range 4.2: -4.2 at the bottom
+        {{4.2, 0.5, 0.0}, 20},   // and 4.2 at the top
+        {{2.1, -4.2}, 25},       // 2.1 of 4.2: a quarter below the top
     };
     for (const TFall& f : faelle) {
         const TBitmap b = Gezeichnet(f.werte);

@@ -164,7 +164,8 @@ TEST(Chat, CommandHelp) {
     EXPECT_TRUE(zeilen[6].startsWith("Drücke Steuerung (Strg)"));
     c.p.Optionen().sprache = 1;
     c.F().Chatbefehle1Click();
-    EXPECT_EQ(meldungen.texte[1].split('\n')[6], "Press Control (Ctrl) to switch teamsay and chat with everyone.");
+    EXPECT_EQ(meldungen.texte[1].split('\n')[6],
+              "Press Control (Ctrl) to switch teamsay and chat with everyone.");
 }
 
 TEST(Chat, QuickChatSendsEachPhraseAlone) {
@@ -247,7 +248,8 @@ TEST(Chat, PassingPieces) {
             size_t n = 0;
             const TTandemBrett& s = t.p.Spiel();
             for (size_t i = 0; i < s.spieler.size(); ++i) {
-                if (static_cast<int32_t>(i) != t.ich && s.spieler[i].team == s.spieler[static_cast<size_t>(t.ich)].team) {
+                if (static_cast<int32_t>(i) != t.ich &&
+                    s.spieler[i].team == s.spieler[static_cast<size_t>(t.ich)].team) {
                     n += Hand(s, static_cast<int32_t>(i)).size();
                 }
             }

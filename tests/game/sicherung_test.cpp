@@ -33,17 +33,24 @@ TEST(Sicherung, BaseNameTable) {
     const std::vector<TBasisFall> faelle{
         {"own first", false, {"Anna", "Bert"}, 0, "Anna, Bert"},
         {"own second", false, {"Anna", "Bert"}, 1, "Bert, Anna"},
-        {"four seats in seat order", true, {"Anna", "Bert", "Cleo", "Dora"}, 0, "Anna, Bert, Cleo, Dora"},
+        {"four seats in seat order",
+         true,
+         {"Anna", "Bert", "Cleo", "Dora"},
+         0,
+         "Anna, Bert, Cleo, Dora"},
         {"no own player", false, {"Anna", "Bert"}, -1, "05.03.2024_"},
         {"signs a file cannot hold", false, {"A/n:n*a", "B?e\"r\\t"}, 0, "Anna, Bert"},
         {"control characters", false, {"An\nna", "Be\trt"}, 0, "Anna, Bert"},
     };
     for (const TBasisFall& f : faelle) {
         TPartieFenster p;
-        p.Starten(f.vierer ? Vierer() : Schach(), f.vierer ? std::vector<int>{1, 2, 1, 2} : std::vector<int>{1, 2});
+        p.Starten(f.vierer ? Vierer() : Schach(),
+                  f.vierer ? std::vector<int>{1, 2, 1, 2} : std::vector<int>{1, 2});
         ASSERT_EQ(p.Spiel().bretter[0].sitze.size(), f.namen.size()) << f.fall;
         p.Benennen(f.namen, f.eigenerSitz);
-        EXPECT_EQ(SicherungsBasis(p.Spiel(), p.kontext->EigeneIdentitaet.spielerIndex, "05.03.2024"), f.basis)
+        EXPECT_EQ(
+            SicherungsBasis(p.Spiel(), p.kontext->EigeneIdentitaet.spielerIndex, "05.03.2024"),
+            f.basis)
             << f.fall;
     }
 }
@@ -55,7 +62,8 @@ TEST(Sicherung, LongNamesAreCutBetweenCharacters) {
     std::string lang;
     for (int i = 0; i < 150; ++i) lang += "ä";
     p.Benennen({lang, "x" + lang});
-    const std::string basis = SicherungsBasis(p.Spiel(), p.kontext->EigeneIdentitaet.spielerIndex, "");
+    const std::string basis =
+        SicherungsBasis(p.Spiel(), p.kontext->EigeneIdentitaet.spielerIndex, "");
     EXPECT_LE(basis.size() + 4 + 4, DateinameMaxBytes);
     EXPECT_GE(basis.size(), DateinameMaxBytes - 9);
     EXPECT_TRUE(GueltigesUtf8Ende(basis));
@@ -80,7 +88,8 @@ TEST(Sicherung, FileSize) {
 
 std::vector<std::string> Dateien(const std::string& ordner) {
     std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
     return namen;
 }
@@ -123,7 +132,8 @@ TEST(Sicherung, TwoSavesOfOnePairingAreNumberedAndReadBackEqual) {
     p.form->partiesicherung();
     EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"Anna, Bert1.par"});
     p.form->partiesicherung();
-    EXPECT_EQ(Dateien(p.Partien()), (std::vector<std::string>{"Anna, Bert1.par", "Anna, Bert2.par"}));
+    EXPECT_EQ(Dateien(p.Partien()),
+              (std::vector<std::string>{"Anna, Bert1.par", "Anna, Bert2.par"}));
 
     TPartie gelesen;
     std::string fehler;
@@ -139,7 +149,8 @@ TEST(Sicherung, TwoSavesOfOnePairingAreNumberedAndReadBackEqual) {
     std::vector<uint8_t> bild;
     ASSERT_TRUE(PartieBild(erwartet, bild, fehler)) << fehler;
     std::ifstream datei(p.Partien() + "/Anna, Bert1.par", std::ios::binary);
-    const std::vector<uint8_t> inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> inhalt((std::istreambuf_iterator<char>(datei)),
+                                      std::istreambuf_iterator<char>());
     EXPECT_EQ(inhalt, bild);
     EXPECT_EQ(gelesen.zuege.anzahl, 2);
     EXPECT_EQ(gelesen.spieler[0].name, "Anna");
@@ -160,7 +171,8 @@ TEST(Sicherung, FourSeatsNameTheFileInSeatOrder) {
 TEST(Sicherung, ANameOfThreeHundredBytesGivesAFileOfAtMost255) {
     TPartieFenster p;
     AnnaGegenBert(p, 2);
-    p.Spiel().spieler[static_cast<size_t>(p.Spiel().bretter[0].sitze[1])].name = std::string(300, 'b');
+    p.Spiel().spieler[static_cast<size_t>(p.Spiel().bretter[0].sitze[1])].name =
+        std::string(300, 'b');
     p.form->partiesicherung();
     const std::vector<std::string> namen = Dateien(p.Partien());
     ASSERT_EQ(namen.size(), 1u);
