@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
 #include "partietest.h"
 
 namespace zorvan::test {
@@ -206,6 +210,22 @@ TEST(Sicherung, AFailedSaveIsReported) {
     p.form->partiesicherung();
     ASSERT_EQ(meldungen.texte.size(), 1);
     EXPECT_TRUE(meldungen.texte[0].startsWith("Die Partie konnte nicht gespeichert werden"));
+}
+
+TEST(Sicherung, SaveOnDemandMakesTheExtensionPar) {
+    for (const char* gewaehlt : {"meine.txt", "meine", "meine.par"}) {
+        TPartieFenster p;
+        AnnaGegenBert(p, 1);
+        const QString datei = QString::fromStdString(p.Partien()) + "/" + gewaehlt;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(datei);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        p.form->Mitschriftspeichern1Click();
+        EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"meine.par"}) << gewaehlt;
+    }
 }
 
 TEST(Sicherung, ClosingTheWindowSavesTheGame) {
