@@ -272,6 +272,9 @@ void TForm2::informationenverteilen() {
             setzen(panel3_, Rechts(memo2_) + Abstand, 0);
             panel4_->setGeometry(panel3_->x(), panel3_->y(), panel4_->width(), panel1_->height());
             panel7_->setGeometry(Rechts(panel3_) + Abstand, 4, panel7_->width(), StreifenHoehe);
+            // The strip takes the whole width here too; a column kept from an
+            // earlier layout would narrow the boards.
+            panel2_->resize(0, panel2_->height());
             panel1_->resize(cw, StreifenHoehe);
             setzen(panel8_, panel7_->x(), 0);
         }

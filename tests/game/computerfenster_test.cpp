@@ -40,6 +40,9 @@ TEST(Computerfenster, MovesArriveWhileTheClockRunsAndStopAtPauseAndClose) {
     NeueSpielSaat(f.kontext->SpielOptionen);
     EinzelspielEintraege(*f.kontext, 1, 3);
     f.kontext->Netzmodus = NetzLokal;
+    // No sounds: the audio library's own threads are not what is checked here.
+    f.Optionen().geraeusche = false;
+    f.Optionen().stimme = false;
     TForm2& form = f.Zeigen();
     // Out of the idle class: on a busy machine it would get no processor time.
     TComputerUmgebung normal;

@@ -689,6 +689,26 @@ TEST(Spielfenster, ColumnAndStripLayout) {
     }
 }
 
+TEST(Spielfenster, NetworkGameKeepsNotationAndChatInTheStrip) {
+    for (const bool spalte : {true, false}) {
+        Zweier z(NetzSpiel);
+        z.f.Optionen().informationenLinks = spalte;
+        TForm2& form = *z.form;
+        form.Angleichen();
+        const int32_t w = form.centralWidget()->width();
+        EXPECT_EQ(form.Panel(1)->height(), 137);
+        EXPECT_EQ(form.Panel(1)->width(), spalte ? w - 209 : w);
+        EXPECT_EQ(form.Panel(2)->width(), spalte ? 209 : 0);
+        EXPECT_EQ(form.Memo2()->parentWidget(), form.Panel(1));
+        EXPECT_EQ(form.Panel(3)->parentWidget(), form.Panel(1));
+        EXPECT_EQ(form.Panel(3)->x(), form.Memo2()->x() + form.Memo2()->width() + 4);
+        EXPECT_EQ(form.Panel(5)->parentWidget(), spalte ? form.Panel(2) : form.Panel(1));
+        EXPECT_EQ(form.Panel(6)->parentWidget(), form.Panel(9)) << "no charts in a network game";
+        EXPECT_EQ(form.Panel(4)->parentWidget(), form.Panel(9));
+        EXPECT_TRUE(form.Panel(3)->isVisible());
+    }
+}
+
 TEST(Spielfenster, DarkChessHidesTheNotationExceptInTheEditor) {
     for (const uint8_t modus : {NetzLokal, NetzSpiel, NetzEditor}) {
         for (const bool spalte : {true, false}) {
