@@ -102,6 +102,8 @@ bool TForm2::startegeladenesSpiel(const TPartie& partie) {
         return false;
     }
     Leeren();
+    // A new match: what the thread proposes for the old one is dropped.
+    ++generation_;
     kontext_.Spiel = std::move(spiel);
     kontext_.EigeneIdentitaet.spielerIndex = KeinSpieler;
     FuelleAnalyseSpeicher();

@@ -133,8 +133,10 @@ TEST(Ladedialog, LoadingOpensTheGameForReplay) {
     TLadeFall f;
     f.Zeigen();
     f.Klicken(0);
+    const uint64_t generation = f.p.form->Generation();
     QTest::mouseClick(f.dialog->BitBtn2(), Qt::LeftButton);
     EXPECT_FALSE(f.dialog->isVisible());
+    EXPECT_EQ(f.p.form->Generation(), generation + 1);  // proposals for the old match are dropped
     EXPECT_EQ(f.p.form->Label1()->text(), "Zug 0 von 3");
     EXPECT_EQ(f.p.kontext->EigeneIdentitaet.spielerIndex, KeinSpieler);
     EXPECT_EQ(f.p.form->AnalyseSpeicher().Zuege(), 3);
