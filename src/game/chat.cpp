@@ -86,7 +86,7 @@ void TForm2::ChatEinrichten() {
     connect(teamButton_, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
 
     QMenu* chat = menuBar()->addMenu("Chat");
-    chat->setObjectName("Chat1");
+    chat->setObjectName("Hilfe1");
     QAction* befehle = chat->addAction("Chatbefehle");
     befehle->setObjectName("Chatbefehle1");
     connect(befehle, &QAction::triggered, this, [this] { Chatbefehle1Click(); });

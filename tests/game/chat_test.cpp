@@ -3,6 +3,8 @@
 // pieces of the own hand.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -152,7 +154,14 @@ TEST(Chat, ALoneCtrlSwitchesTheScope) {
 TEST(Chat, CommandHelp) {
     TChat c;
     TMeldungen meldungen;
-    c.F().Chatbefehle1Click();
+    // Through the menu "Chat" > "Chatbefehle".
+    QMenu* menue = c.F().menuBar()->findChild<QMenu*>("Hilfe1");
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(menue->title(), "Chat");
+    QAction* befehle = c.F().findChild<QAction*>("Chatbefehle1");
+    ASSERT_NE(befehle, nullptr);
+    EXPECT_EQ(befehle->text(), "Chatbefehle");
+    befehle->trigger();
     ASSERT_EQ(meldungen.texte.size(), 1);
     const QStringList zeilen = meldungen.texte[0].split('\n');
     ASSERT_EQ(zeilen.size(), 7);

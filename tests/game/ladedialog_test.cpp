@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +59,12 @@ const QStringList ErwarteteWerte{"Nein", "Nein", "2", "2", "8x8", "05.03.2024", 
 
 TEST(Ladedialog, Layout) {
     TLadeFall f;
+    QAction* laden = f.p.form->findChild<QAction*>("LadePartie1");
+    ASSERT_NE(laden, nullptr);
+    EXPECT_EQ(laden->text(), "Laden");
+    QAction* speichern = f.p.form->findChild<QAction*>("Mitschriftspeichern1");
+    ASSERT_NE(speichern, nullptr);
+    EXPECT_EQ(speichern->text(), "Speichern");
     EXPECT_EQ(f.dialog->windowTitle(), "Partie laden");
     EXPECT_EQ(f.dialog->size(), QSize(583, 256));
     EXPECT_EQ(f.Liste().headerItem()->text(0), "Dateiname");
