@@ -87,7 +87,8 @@ size_t Bytes(const TTandemBrett& s) {
 }
 
 size_t Bytes(const TAnalyseSpeicher& a) {
-    size_t n = sizeof(a) + Bytes(a.start) + Feld(a.stellungen) + Text(a.notation) + Feld(a.werte);
+    size_t n = sizeof(a) + Bytes(a.start) + Feld(a.stellungen) + Text(a.notation) + Feld(a.werte) +
+               Feld(a.ausgefuehrt.zuege);
     for (const TAnalyseTandemBrett& s : a.stellungen) n += Bytes(s.stellung);
     return n;
 }

@@ -65,10 +65,9 @@ void TForm2::SpringeZuStellung(int32_t k) {
     const bool einzeln = std::abs(position - ziel) == 1;
     position = ziel;
     if (position >= 1 && static_cast<size_t>(position) <= s.stellungen.size()) {
-        const TAnalyseTandemBrett& bild = s.stellungen[static_cast<size_t>(position) - 1];
         const TZug& zug = s.start.mitschrift.zuege[static_cast<size_t>(position) - 1];
         ChartFestlegen(zug.von.brett);
-        kontext_.Spiel = bild.stellung;
+        kontext_.Spiel = AnalyseStellung(s, position - 1);
         const TChart reihe = AnalyseReihe(s, position - 1);
         chartaktualisieren2(ChartSpieler, reihe);
         chartaktualisieren2(ChartTeam, reihe);

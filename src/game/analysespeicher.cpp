@@ -17,8 +17,8 @@ uint64_t AnalyseSpeicherSchaetzung(const TTandemBrett& start, int32_t n) {
                     b.feld.size() * sizeof(int16_t) + b.sitze.size() * sizeof(int32_t);
     }
     const uint64_t zuege = static_cast<uint64_t>(n);
-    // Snapshot k holds k moves in each of the three lists.
-    const uint64_t listen = 3 * sizeof(TZug) * (zuege * (zuege + 1) / 2);
+    // Snapshot k holds k moves in the board lists and k in the piece lists.
+    const uint64_t listen = 2 * sizeof(TZug) * (zuege * (zuege + 1) / 2);
     return zuege * (stellung + sizeof(TAnalyseTandemBrett) + sizeof(double)) + listen;
 }
 
@@ -39,6 +39,19 @@ int32_t AnalyseProzent(int32_t i, int32_t n) {
 std::string AnalyseText(int32_t position, int32_t n, uint8_t sprache) {
     if (sprache == 1) return "Move " + std::to_string(position) + " of " + std::to_string(n);
     return "Zug " + std::to_string(position) + " von " + std::to_string(n);
+}
+
+TTandemBrett AnalyseStellung(const TAnalyseSpeicher& speicher, int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= speicher.stellungen.size()) return {};
+    const TAnalyseTandemBrett& s = speicher.stellungen[static_cast<size_t>(i)];
+    TTandemBrett stellung = s.stellung;
+    const size_t anzahl = std::min(static_cast<size_t>(std::max(s.zuegeAusgefuehrt, 0)),
+                                   speicher.ausgefuehrt.zuege.size());
+    stellung.mitschrift.zuege.assign(
+        speicher.ausgefuehrt.zuege.begin(),
+        speicher.ausgefuehrt.zuege.begin() + static_cast<std::ptrdiff_t>(anzahl));
+    stellung.mitschrift.anzahl = static_cast<int32_t>(anzahl);
+    return stellung;
 }
 
 TChart AnalyseReihe(const TAnalyseSpeicher& speicher, int32_t i) {
@@ -70,6 +83,7 @@ bool AnalyseSpeicherFuellen(
     speicher.stellungen.clear();
     speicher.notation.clear();
     speicher.werte.clear();
+    MitschriftLeeren(speicher.ausgefuehrt);
     const int32_t n = speicher.Zuege();
     if (n <= 0) return false;
     bool ergebnis = true;
@@ -87,7 +101,12 @@ bool AnalyseSpeicherFuellen(
         }
         TAnalyseTandemBrett& s = speicher.stellungen[static_cast<size_t>(i)];
         s.notationEnde = speicher.notation.size();
+        // The match's own list is kept once, in the store, not in every snapshot.
+        TMitschrift liste = std::move(spiel.mitschrift);
+        spiel.mitschrift = {};
         s.stellung = spiel;
+        spiel.mitschrift = std::move(liste);
+        s.zuegeAusgefuehrt = spiel.mitschrift.anzahl;
         int32_t p = -1;
         if (zug.von.brett >= 0 && static_cast<size_t>(zug.von.brett) < spiel.bretter.size()) {
             const TBrett& b = spiel.bretter[static_cast<size_t>(zug.von.brett)];
@@ -96,6 +115,7 @@ bool AnalyseSpeicherFuellen(
         s.spieler = p;
         speicher.werte[static_cast<size_t>(i)] = Bewertung(spiel, p, 0);
     }
+    speicher.ausgefuehrt = spiel.mitschrift;
     return ergebnis;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The replay store of a loaded game: the match as loaded and, after every
 // move, a copy of the position, the end of the notation so far and the player
-// whose value was taken. The notation and the values are kept once for the
-// whole game; snapshot k reads their first parts, so the store grows with the
-// positions only, not with the square of the game's length through them.
+// whose value was taken. The notation, the values and the match's list of
+// executed moves are kept once for the whole game; snapshot k reads their
+// first parts, so they do not grow with the square of the game's length.
 // Plain C++, no Qt.
 
 #include <cstdint>
@@ -18,9 +18,10 @@ namespace zorvan {
 
 // `TAnalyseTandemBrett`: one snapshot.
 struct TAnalyseTandemBrett {
-    TTandemBrett stellung;    // the match after this move
-    size_t notationEnde = 0;  // the notation up to this move is notation[0, ende)
-    int32_t spieler = -1;     // the player the value was taken for
+    TTandemBrett stellung;         // the match after this move, its own move list empty
+    int32_t zuegeAusgefuehrt = 0;  // that list is the first so many executed moves
+    size_t notationEnde = 0;       // the notation up to this move is notation[0, ende)
+    int32_t spieler = -1;          // the player the value was taken for
 };
 
 // `TAnalyseSpeicher`.
@@ -29,6 +30,7 @@ struct TAnalyseSpeicher {
     std::vector<TAnalyseTandemBrett> stellungen;
     std::string notation;       // every move's text, one after the other
     std::vector<double> werte;  // value after move i
+    TMitschrift ausgefuehrt;    // the moves executed, as the rules wrote them
 
     int32_t Zuege() const { return start.mitschrift.anzahl; }
     bool Geladen() const { return !start.bretter.empty(); }
@@ -38,8 +40,8 @@ struct TAnalyseSpeicher {
 inline constexpr uint64_t AnalyseSpeicherGrenze = uint64_t{512} << 20;
 
 // The bytes the snapshots of a game of n moves from this start would take:
-// each holds the position and three move lists (match, board, pieces) as long
-// as the game so far.
+// each holds the position with two move lists (boards, pieces) as long as the
+// game so far.
 uint64_t AnalyseSpeicherSchaetzung(const TTandemBrett& start, int32_t n);
 
 // The snapshots would pass the limit.
@@ -53,6 +55,8 @@ int32_t AnalyseProzent(int32_t i, int32_t n);
 // "Zug 19 von 39" / "Move 19 of 39".
 std::string AnalyseText(int32_t position, int32_t n, uint8_t sprache);
 
+// The match after move i, its move list restored.
+TTandemBrett AnalyseStellung(const TAnalyseSpeicher& speicher, int32_t i);
 // The series of snapshot i: values 0..i at x 1..i+1, its player.
 TChart AnalyseReihe(const TAnalyseSpeicher& speicher, int32_t i);
 // The notation of snapshot i.

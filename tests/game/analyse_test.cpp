@@ -8,6 +8,7 @@
 
 #include "partietest.h"
 #include "platform/klang.h"
+#include "rules/ausfuehrung.h"
 
 namespace zorvan::test {
 namespace {
@@ -69,8 +70,17 @@ TEST(Analyse, FillingStoresOneSnapshotPerMove) {
     // The start holds the moves, none executed; the live match's list is empty.
     EXPECT_EQ(s.start.bretter[0].mitschrift.anzahl, 0);
     EXPECT_EQ(r.p.Spiel().mitschrift.anzahl, 0);
+    // Every snapshot is the match after that move, as playing the moves again gives it.
+    TTandemBrett nochmal;
+    SpielAusPartie(nochmal, r.partie);
+    MitschriftLeeren(nochmal.mitschrift);
     for (int32_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(s.stellungen[static_cast<size_t>(i)].stellung.mitschrift.anzahl, i + 1);
+        TZug zug = r.partie.zuege.zuege[static_cast<size_t>(i)];
+        ASSERT_TRUE(ZugAusfuehrenWennErlaubt(nochmal, zug));
+        EXPECT_EQ(AnalyseStellung(s, i), nochmal) << i;
+        EXPECT_EQ(AnalyseStellung(s, i).mitschrift.anzahl, i + 1);
+        // The match's own list is kept once for all snapshots.
+        EXPECT_EQ(s.stellungen[static_cast<size_t>(i)].stellung.mitschrift.anzahl, 0);
         const TChart reihe = AnalyseReihe(s, i);
         EXPECT_EQ(reihe.anzahl, i + 1);
         EXPECT_EQ(reihe.x.back(), i + 1);
@@ -137,7 +147,7 @@ TEST(Analyse, JumpsWithSoundNotationChartsAndGauge) {
         EXPECT_EQ(r.Gauge(), schritt.position * 10) << schritt.knopf;
         if (schritt.position > 0) {
             const size_t k = static_cast<size_t>(schritt.position) - 1;
-            EXPECT_EQ(r.p.Spiel(), s.stellungen[k].stellung) << schritt.knopf;
+            EXPECT_EQ(r.p.Spiel(), AnalyseStellung(s, static_cast<int32_t>(k))) << schritt.knopf;
             EXPECT_EQ(r.F().Memo2()->toPlainText().toStdString(),
                       AnalyseNotation(s, schritt.position - 1));
             TBitmap erwartet;
@@ -173,7 +183,7 @@ TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
     ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
     const TAnalyseSpeicher& s = r.F().AnalyseSpeicher();
     ASSERT_EQ(s.stellungen.size(), 5u);
-    EXPECT_EQ(s.stellungen[2].stellung, s.stellungen[1].stellung);
+    EXPECT_EQ(AnalyseStellung(s, 2), AnalyseStellung(s, 1));
     EXPECT_EQ(AnalyseNotation(s, 2), AnalyseNotation(s, 1));
 
     TTandemBrett spiel;
