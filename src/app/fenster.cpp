@@ -10,6 +10,8 @@
 #include "app/form9.h"
 #include "app/netzfenster.h"
 #include "game/form2.h"
+#include "game/form5.h"
+#include "game/form7.h"
 
 namespace zorvan {
 
@@ -107,6 +109,21 @@ TFensterMacher FensterMacher(std::string_view name) {
             auto form = std::make_unique<TForm10>(
                 p.kontext, [&p](std::string_view fenster) { return p.Fenster(fenster); });
             form->FormCreate();
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm7") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm7>(p.kontext);
+            if (auto* form2 = qobject_cast<TForm2*>(p.Fenster("TForm2"))) form2->Form7Setzen(form.get());
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm5") {
+        return [](TProgramm& p) {
+            auto* form2 = qobject_cast<TForm2*>(p.Fenster("TForm2"));
+            auto form = std::make_unique<TForm5>(form2);
+            if (form2 != nullptr) form2->Form5Setzen(form.get());
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

@@ -172,6 +172,10 @@ void TForm2::Einrichten() {
     PanelsEinrichten();
     MenuesEinrichten();
     ComputerEinrichten();
+    SicherungEinrichten();
+    ChatEinrichten();
+    ChartsEinrichten();
+    AnalyseEinrichten();
     klaenge_ = std::make_unique<TKlaenge>();
 }
 

@@ -14,12 +14,17 @@
 
 #include <QMainWindow>
 
+#include "diagram/diagramm.h"
+#include "game/analysespeicher.h"
 #include "game/anordnung.h"
 #include "game/ansicht.h"
+#include "game/anzeigechart.h"
 #include "lobby/kontext.h"
+#include "rules/partie.h"
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -29,6 +34,8 @@ class QToolButton;
 namespace zorvan {
 
 class TBrettFlaeche;
+class TForm5;
+class TForm7;
 class TComputerZieht;
 class TForm8;
 struct TComputerUmgebung;
@@ -212,6 +219,54 @@ class TForm2 : public QMainWindow {
     void KlangAusgabeSetzen(std::unique_ptr<TKlangAusgabe> ausgabe);
     TForm6& Figurenwahl();
 
+    // Saving and loading games.
+    void partiesicherung();
+    void Mitschriftspeichern1Click();
+    void LadePartie1Click();
+    // Opens a saved game for replay; false, with a message, when it is too
+    // long to replay.
+    bool startegeladenesSpiel(const TPartie& partie);
+
+    // Chat, chat commands and quick chat.
+    void Edit1KeyPress(QChar zeichen, bool& geschluckt);
+    void SpeedButton10Click();
+    void Edit1KeyUp(int32_t taste);
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void Abschicken(const std::string& text);
+    void VerarbeiteBefehl(const std::string& befehl);
+    void Chatbefehle1Click();
+    void Chatfenstereinblenden1Click();
+    void Memo1Click();
+    // Passes the piece of the selected tray cell of the own player to a
+    // team-mate; with an empty cell and `alleWennLeer` the whole own hand.
+    void FigurWeitergeben(bool alleWennLeer);
+    std::string Chatbefehlstext() const;
+
+    // Evaluation charts.
+    void ResetChart();
+    void ChartFestlegen(int32_t brett);
+    void chartsaktualiseren(const TZug& zug);
+    void chartaktualiseren(int32_t index);
+    void chartaktualisieren2(int32_t index, const TChart& reihe);
+    void KlickAufChart();
+
+    // Replay of a loaded game.
+    bool FuelleAnalyseSpeicher();
+    void SpringeZuStellung(int32_t k);
+    void AnalyseOberflaeche();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+
+    // The load dialog and the quick-chat window of the program; without them
+    // the window makes its own on first use.
+    void Form7Setzen(TForm7* form7) { form7_ = form7; }
+    void Form5Setzen(TForm5* form5) { form5_ = form5; }
+    TForm7& Form7();
+    TForm5& Form5();
+
     // Read access for the other parts of the window and for tests.
     TAnwendungsKontext& Kontext() { return kontext_; }
     const TSpielBrett& Ansicht(int32_t v) const { return ansichten_[static_cast<size_t>(v)]; }
@@ -225,6 +280,16 @@ class TForm2 : public QMainWindow {
     QLabel* TeamBild(int32_t i) const { return teamBilder_[static_cast<size_t>(i)]; }
     QLabel* TeamLabel(int32_t i) const { return teamLabels_[static_cast<size_t>(i)]; }
     int32_t TeamChatBild() const { return teamChatBild_; }
+    QLineEdit* Edit1() const { return edit1_; }
+    QToolButton* AllenButton() const { return allenButton_; }
+    QToolButton* TeamButton() const { return teamButton_; }
+    QLabel* Label1() const { return label1_; }
+    QProgressBar* Gauge1() const { return gauge1_; }
+    const Tanzeigechart& Anzeigechart(int32_t i) const {
+        return anzeigecharts_[static_cast<size_t>(i & 1)];
+    }
+    const TDiagramm& Diagramm() const { return diagramm_; }
+    const TAnalyseSpeicher& AnalyseSpeicher() const { return analyseSpeicher_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* Timer2() const { return timer2_; }
     TComputerZieht& Computer() { return *computer_; }
@@ -261,8 +326,6 @@ class TForm2 : public QMainWindow {
   private:
     // Hooks of the parts that later hang on this window.
     void Reset();
-    void chartsaktualiseren();
-    void AnalyseAnzeigeAngleichen();
 
     const TBrett* BrettDerAnsicht(int32_t ansicht) const;
     bool Editor() const { return kontext_.Netzmodus == NetzEditor; }
@@ -283,6 +346,12 @@ class TForm2 : public QMainWindow {
     void ZelleEinsetzen(int32_t ansicht, int32_t spalte, int32_t zeile, bool ablage,
                         const TBitmap& zelle);
     void Zusammensetzen();
+    void SicherungEinrichten();
+    void ChatEinrichten();
+    void ChartsEinrichten();
+    void AnalyseEinrichten();
+    void Melden(const std::string& text);
+    bool Englisch() const { return kontext_.ProgrammOptionen.sprache == 1; }
     void PanelsEinrichten();
     void MenuesEinrichten();
     // The computer thread (paused) and the clock and hand-over timers.
@@ -355,6 +424,15 @@ class TForm2 : public QMainWindow {
     QToolButton* speedButton1_ = nullptr;
     QToolButton* speedButton2_ = nullptr;
     std::array<QLabel*, 2> charts_{};
+    std::array<Tanzeigechart, 2> anzeigecharts_;
+    TDiagramm diagramm_;
+    TAnalyseSpeicher analyseSpeicher_;
+    TForm7* form7_ = nullptr;
+    TForm5* form5_ = nullptr;
+    QLineEdit* edit1_ = nullptr;
+    QToolButton* speedButton10_ = nullptr;
+    std::array<QToolButton*, 4> analyseKnoepfe_{};  // SpeedButton5 .. SpeedButton8
+    bool nurStrg_ = false;  // Ctrl is down and no other key was pressed since
     std::array<QLabel*, 4> teamBilder_{};
     std::array<QLabel*, 4> teamLabels_{};
 };

@@ -138,7 +138,7 @@ void TForm2::MenuesEinrichten() {
     schlieen1_ = eintrag(spiel, "Schlieen1", "Beenden", &TForm2::Schlieen1Click);
     QMenu* partie = menuBar()->findChild<QMenu*>("Partie1");
     // Loading belongs to the saving part of the window; here only its enabling.
-    laden1_ = eintrag(partie, "Laden1", "Laden", nullptr);
+    laden1_ = eintrag(partie, "LadePartie1", "Laden", nullptr);
     statistik1_ = eintrag(partie, "Statistik1", "Statistik", &TForm2::Statistik1Click);
     aktion1_ = menuBar()->findChild<QMenu*>("Aktion1");
     constexpr std::array<const char*, 6> namen{"Aufgeben1",       "Remisanbieten1",

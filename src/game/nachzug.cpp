@@ -13,7 +13,7 @@ void TForm2::nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool ne
     if (kontext_.Spiel.optionen.Rollenspiel) {
         RollenSpielDingeNeu(a.schwebeAnsicht, a.schwebeSpalte, a.schwebeInHand, a.schwebeZeile);
     }
-    chartsaktualiseren();
+    chartsaktualiseren(zug);
     ZugNotationHinzufuegen(zug);
     if (neuMalen) {
         if (Brettsichtbar(zug.von.brett)) {
@@ -46,7 +46,7 @@ void TForm2::nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool ne
                 Zusammensetzen();
             }
         }
-        if (kontext_.Netzmodus == NetzEditor) AnalyseAnzeigeAngleichen();
+        if (kontext_.Netzmodus == NetzEditor) AnalyseOberflaeche();
     }
     spielstandaktualisieren(false);
     PauseAnzeigeAngleichen();

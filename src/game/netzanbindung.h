@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/nachrichten.h"
 #include "rules/spiel.h"
 
 namespace zorvan {
@@ -19,13 +20,16 @@ class TNetzAnbindung {
     virtual void ZugSenden(const TZug& zug) = 0;
     // An action (kind 0 draw, 1 resignation, 2 pause) of a player with its argument.
     virtual void AktionSenden(int32_t spieler, int32_t art, int32_t argument) = 0;
-    virtual void ChatSenden(const std::string& text) = 0;
+    // One SAY to the host: the text, sender -1 (the host writes in the
+    // connection), the scope (0 everybody, 1 team) and the target team.
+    virtual void ChatSenden(const std::string& text, int32_t bereich, int32_t ziel) = 0;
     virtual bool ClientVerbunden() const = 0;
     // This instance's server socket is open: it hosts the game.
     virtual bool ServerOffen() const = 0;
 };
 
-// Keeps everything sent; the link state is set by the test.
+// Keeps everything sent, chat lines as the SAY messages that would go out;
+// the link state is set by the test.
 class TNetzAufzeichnung final : public TNetzAnbindung {
   public:
     struct TAktion {
@@ -40,8 +44,8 @@ class TNetzAufzeichnung final : public TNetzAnbindung {
     void AktionSenden(int32_t spieler, int32_t art, int32_t argument) override {
         if (clientVerbunden) aktionen.push_back({spieler, art, argument});
     }
-    void ChatSenden(const std::string& text) override {
-        if (clientVerbunden) chat.push_back(text);
+    void ChatSenden(const std::string& text, int32_t bereich, int32_t ziel) override {
+        if (clientVerbunden) chat.push_back(SayBauen(text, SagerClient, bereich, ziel));
     }
     bool ClientVerbunden() const override { return clientVerbunden; }
     bool ServerOffen() const override { return serverOffen; }

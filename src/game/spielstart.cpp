@@ -20,10 +20,12 @@ void TForm2::StartelokalesSpiel() {
     // A new match: what the thread proposes for the old one is dropped.
     ++generation_;
     Reset();
+    ResetChart();
     lEseaktivitaet(kontext_);
     Oberflaechezuruecksetzen();
     UhrenZuordnen();
     UhrenSichtbarkeitAngleichen();
+    ChartFestlegen(kontext_.EigeneIdentitaet.brett);
     ComputerUebergabeLeeren(*computer_, spiel, kontext_.EigeneIdentitaet.spielerIndex, generation_);
     timer1_->start();
     UhrenAktualisieren();

@@ -13,6 +13,9 @@
 
 #include "app/datenordner.h"
 #include "app/fenster.h"
+#include "game/form5.h"
+#include "game/form7.h"
+#include "game/form2.h"
 #include "apptest.h"
 #include "rules/satzdateien.h"
 
@@ -185,6 +188,23 @@ TEST(Programmstart, FensterInDerFestenReihenfolge) {
         EXPECT_GE(stelle, letzte);
         letzte = stelle;
     }
+}
+
+TEST(Programmstart, LadedialogUndSchnellchatGehoerenZumSpielfenster) {
+    Datenordner ordner;
+    TProgramm programm;
+    ASSERT_TRUE(FensterErzeugen(programm));
+    auto* spielfenster = qobject_cast<TForm2*>(programm.Fenster("TForm2"));
+    ASSERT_NE(spielfenster, nullptr);
+    ASSERT_NE(programm.Fenster("TForm7"), nullptr);
+    ASSERT_NE(programm.Fenster("TForm5"), nullptr);
+    EXPECT_EQ(&spielfenster->Form7(), programm.Fenster("TForm7"));
+    EXPECT_EQ(&spielfenster->Form5(), programm.Fenster("TForm5"));
+    std::vector<std::string_view> namen;
+    for (const auto& eintrag : programm.fenster) namen.push_back(eintrag.first);
+    const auto stelle = [&](std::string_view n) { return std::find(namen.begin(), namen.end(), n) - namen.begin(); };
+    EXPECT_LT(stelle("TForm2"), stelle("TForm7"));
+    EXPECT_LT(stelle("TForm7"), stelle("TForm5"));
 }
 
 TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck) {

@@ -1,0 +1,122 @@
+#include "game/analysespeicher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/suche.h"
+#include "rules/ausfuehrung.h"
+
+namespace zorvan {
+
+uint64_t AnalyseSpeicherSchaetzung(const TTandemBrett& start, int32_t n) {
+    if (n <= 0) return 0;
+    uint64_t stellung = sizeof(TTandemBrett) + start.spieler.size() * sizeof(TSpieler) +
+                        start.dunkel.sichtbar.size();
+    for (const TBrett& b : start.bretter) {
+        stellung += sizeof(TBrett) + b.figuren.size() * sizeof(TFigur) +
+                    b.feld.size() * sizeof(int16_t) + b.sitze.size() * sizeof(int32_t);
+    }
+    const uint64_t zuege = static_cast<uint64_t>(n);
+    // Snapshot k holds k moves in the board lists and k in the piece lists.
+    const uint64_t listen = 2 * sizeof(TZug) * (zuege * (zuege + 1) / 2);
+    return zuege * (stellung + sizeof(TAnalyseTandemBrett) + sizeof(double)) + listen;
+}
+
+bool AnalyseZuGross(const TTandemBrett& start, int32_t n) {
+    return AnalyseSpeicherSchaetzung(start, n) > AnalyseSpeicherGrenze;
+}
+
+std::string AnalyseZuLangText(int32_t n, uint8_t sprache) {
+    if (sprache == 1) return "The game is too long to replay: " + std::to_string(n) + " moves.";
+    return "Die Partie ist zu lang zum Nachspielen: " + std::to_string(n) + " Züge.";
+}
+
+int32_t AnalyseProzent(int32_t i, int32_t n) {
+    const double anteil = static_cast<double>(i) / std::max(1, n) * 100.0;
+    return static_cast<int32_t>(std::nearbyint(anteil));
+}
+
+std::string AnalyseText(int32_t position, int32_t n, uint8_t sprache) {
+    if (sprache == 1) return "Move " + std::to_string(position) + " of " + std::to_string(n);
+    return "Zug " + std::to_string(position) + " von " + std::to_string(n);
+}
+
+TTandemBrett AnalyseStellung(const TAnalyseSpeicher& speicher, int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= speicher.stellungen.size()) return {};
+    const TAnalyseTandemBrett& s = speicher.stellungen[static_cast<size_t>(i)];
+    TTandemBrett stellung = s.stellung;
+    const size_t anzahl = std::min(static_cast<size_t>(std::max(s.zuegeAusgefuehrt, 0)),
+                                   speicher.ausgefuehrt.zuege.size());
+    stellung.mitschrift.zuege.assign(
+        speicher.ausgefuehrt.zuege.begin(),
+        speicher.ausgefuehrt.zuege.begin() + static_cast<std::ptrdiff_t>(anzahl));
+    stellung.mitschrift.anzahl = static_cast<int32_t>(anzahl);
+    return stellung;
+}
+
+TChart AnalyseReihe(const TAnalyseSpeicher& speicher, int32_t i) {
+    TChart reihe;
+    if (i < 0 || static_cast<size_t>(i) >= speicher.stellungen.size() ||
+        static_cast<size_t>(i) >= speicher.werte.size()) {
+        return reihe;
+    }
+    reihe.anzahl = i + 1;
+    reihe.x.resize(static_cast<size_t>(i) + 1);
+    for (int32_t k = 0; k <= i; ++k) reihe.x[static_cast<size_t>(k)] = k + 1;
+    reihe.y.assign(speicher.werte.begin(), speicher.werte.begin() + i + 1);
+    reihe.spieler = speicher.stellungen[static_cast<size_t>(i)].spieler;
+    return reihe;
+}
+
+std::string AnalyseNotation(const TAnalyseSpeicher& speicher, int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= speicher.stellungen.size()) return {};
+    const size_t ende = std::min(speicher.stellungen[static_cast<size_t>(i)].notationEnde,
+                                 speicher.notation.size());
+    return speicher.notation.substr(0, ende);
+}
+
+bool AnalyseSpeicherFuellen(
+    TAnalyseSpeicher& speicher, TTandemBrett& spiel,
+    const std::function<std::string(const TTandemBrett&, const TZug&)>& notation,
+    const std::string& trenner, const std::function<void(int32_t, int32_t)>& fortschritt) {
+    speicher.start = spiel;
+    speicher.stellungen.clear();
+    speicher.notation.clear();
+    speicher.werte.clear();
+    MitschriftLeeren(speicher.ausgefuehrt);
+    const int32_t n = speicher.Zuege();
+    if (n <= 0) return false;
+    bool ergebnis = true;
+    speicher.stellungen.resize(static_cast<size_t>(n));
+    speicher.werte.resize(static_cast<size_t>(n));
+    MitschriftLeeren(spiel.mitschrift);
+    for (int32_t i = 0; i < n; ++i) {
+        if (fortschritt) fortschritt(i, n);
+        TZug zug = speicher.start.mitschrift.zuege[static_cast<size_t>(i)];
+        // A refused move is passed over; its snapshot keeps the position before it.
+        if (ZugAusfuehrenWennErlaubt(spiel, zug)) {
+            speicher.notation += notation(spiel, zug) + trenner;
+        } else {
+            ergebnis = false;
+        }
+        TAnalyseTandemBrett& s = speicher.stellungen[static_cast<size_t>(i)];
+        s.notationEnde = speicher.notation.size();
+        // The match's own list is kept once, in the store, not in every snapshot.
+        TMitschrift liste = std::move(spiel.mitschrift);
+        spiel.mitschrift = {};
+        s.stellung = spiel;
+        spiel.mitschrift = std::move(liste);
+        s.zuegeAusgefuehrt = spiel.mitschrift.anzahl;
+        int32_t p = -1;
+        if (zug.von.brett >= 0 && static_cast<size_t>(zug.von.brett) < spiel.bretter.size()) {
+            const TBrett& b = spiel.bretter[static_cast<size_t>(zug.von.brett)];
+            if (!b.sitze.empty()) p = b.sitze[0];
+        }
+        s.spieler = p;
+        speicher.werte[static_cast<size_t>(i)] = Bewertung(spiel, p, 0);
+    }
+    speicher.ausgefuehrt = spiel.mitschrift;
+    return ergebnis;
+}
+
+}  // namespace zorvan

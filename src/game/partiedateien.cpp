@@ -1,0 +1,121 @@
+// Saving the live match (automatically at close and on demand) and opening a
+// saved game for replay.
+
+#include <filesystem>
+#include <system_error>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+
+#include "game/brettflaeche.h"
+#include "game/form2.h"
+#include "game/form7.h"
+#include "game/meldung.h"
+#include "game/sicherung.h"
+
+namespace zorvan {
+
+void TForm2::SicherungEinrichten() {
+    QMenu* partie = menuBar()->findChild<QMenu*>("Partie1");
+    auto* speichern = new QAction("Speichern", partie);
+    speichern->setObjectName("Mitschriftspeichern1");
+    partie->insertAction(laden1_, speichern);
+    connect(speichern, &QAction::triggered, this, [this] { Mitschriftspeichern1Click(); });
+    connect(laden1_, &QAction::triggered, this, [this] { LadePartie1Click(); });
+    if (!partieSichern) partieSichern = [this] { partiesicherung(); };
+}
+
+void TForm2::Melden(const std::string& text) {
+    MeldungZeigen(this, QString::fromStdString(text));
+}
+
+namespace {
+
+// Writes the match; an empty text when it went well, else why not.
+std::string Speichern(const TPartie& partie, const std::string& datei, bool englisch) {
+    std::string fehler;
+    if (PartieSpeichern(partie, datei, fehler)) return {};
+    return (englisch ? "The game could not be saved: "
+                     : "Die Partie konnte nicht gespeichert werden: ") +
+           fehler;
+}
+
+}  // namespace
+
+void TForm2::partiesicherung() {
+    const TTandemBrett& spiel = kontext_.Spiel;
+    if (!kontext_.ProgrammOptionen.automatischSpeichern || kontext_.Netzmodus == NetzEditor ||
+        spiel.mitschrift.anzahl < 2) {
+        return;
+    }
+    TPartie partie;
+    PartieAusSpiel(spiel, partie);
+    const std::string ordner = PartienOrdner(kontext_.Datenordner);
+    std::error_code egal;
+    std::filesystem::create_directories(ordner, egal);
+    const std::string basis = SicherungsBasis(spiel, kontext_.EigeneIdentitaet.spielerIndex,
+                                              DatumText(partie.tag, partie.monat, partie.jahr));
+    const std::string datei = SicherungsDatei(ordner, basis);
+    if (datei.empty()) {
+        // Every number of this name is taken: nothing is written.
+        Melden(Englisch()
+                   ? "The game was not saved: every file name " + basis + "1 to 9999 is taken."
+                   : "Die Partie wurde nicht gespeichert: alle Dateinamen " + basis +
+                         "1 bis 9999 sind vergeben.");
+        return;
+    }
+    const std::string fehler = Speichern(partie, datei, Englisch());
+    if (!fehler.empty()) Melden(fehler);
+}
+
+void TForm2::Mitschriftspeichern1Click() {
+    const QString gewaehlt = QFileDialog::getSaveFileName(
+        this, "Speichern", QString::fromStdString(PartienOrdner(kontext_.Datenordner)),
+        "Partie (*.par)");
+    if (gewaehlt.isEmpty()) return;
+    const QFileInfo info(gewaehlt);
+    const QString datei = info.dir().filePath(info.completeBaseName() + ".par");
+    TPartie partie;
+    PartieAusSpiel(kontext_.Spiel, partie);
+    const std::string fehler = Speichern(partie, datei.toStdString(), Englisch());
+    if (!fehler.empty()) Melden(fehler);
+}
+
+TForm7& TForm2::Form7() {
+    if (form7_ == nullptr) form7_ = new TForm7(kontext_, this);
+    form7_->Oeffnen([this](const TPartie& partie) { return startegeladenesSpiel(partie); });
+    return *form7_;
+}
+
+void TForm2::LadePartie1Click() {
+    Form7().exec();
+}
+
+bool TForm2::startegeladenesSpiel(const TPartie& partie) {
+    TTandemBrett spiel;
+    SpielAusPartie(spiel, partie);
+    if (AnalyseZuGross(spiel, spiel.mitschrift.anzahl)) {
+        Melden(AnalyseZuLangText(spiel.mitschrift.anzahl, kontext_.ProgrammOptionen.sprache));
+        return false;
+    }
+    Leeren();
+    // A new match: what the thread proposes for the old one is dropped.
+    ++generation_;
+    kontext_.Spiel = std::move(spiel);
+    kontext_.EigeneIdentitaet.spielerIndex = KeinSpieler;
+    FuelleAnalyseSpeicher();
+    MitschriftLeeren(kontext_.Spiel.mitschrift);
+    KopieAnComputer();
+    Angleichen();
+    QTabBar* reiter = tabControl1_->Reiter();
+    const bool alt = reiter->blockSignals(true);
+    if (reiter->count() > 0) reiter->setCurrentIndex(0);
+    reiter->blockSignals(alt);
+    Angleichen();
+    return true;
+}
+
+}  // namespace zorvan

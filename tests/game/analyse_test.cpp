@@ -1,0 +1,242 @@
+// Replay of a loaded game: filling the store, jumps with their sound, charts
+// and notation, the gauge and label, refused moves, the size limit and the
+// buttons outside editor mode.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include "partietest.h"
+#include "platform/klang.h"
+#include "rules/ausfuehrung.h"
+
+namespace zorvan::test {
+namespace {
+
+TEST(Analyse, LabelAndGaugeTexts) {
+    struct TFall {
+        int32_t position;
+        int32_t n;
+        uint8_t sprache;
+        std::string text;
+        int32_t prozent;
+    };
+    const std::vector<TFall> faelle{
+        {19, 39, 0, "Zug 19 von 39", 49}, {19, 39, 1, "Move 19 of 39", 49},
+        {0, 0, 0, "Zug 0 von 0", 0},      {1, 8, 0, "Zug 1 von 8", 12},  // 12.5 goes to the even 12
+        {3, 8, 1, "Move 3 of 8", 38},                                    // 37.5 goes to the even 38
+        {8, 8, 0, "Zug 8 von 8", 100},
+    };
+    for (const TFall& f : faelle) {
+        EXPECT_EQ(AnalyseText(f.position, f.n, f.sprache), f.text);
+        EXPECT_EQ(AnalyseProzent(f.position, f.n), f.prozent) << f.text;
+    }
+}
+
+// Anna against Bert after `zuege` moves, loaded for replay in editor mode.
+struct TReplay {
+    TPartieFenster p;
+    TPartie partie;
+    TKlangAufzeichnung* klang = nullptr;
+
+    explicit TReplay(size_t zuege, const std::function<void(TPartie&)>& aendern = {}) {
+        p.Starten(Schach(), {1, 2});
+        p.Benennen({"Anna", "Bert"});
+        for (size_t i = 0; i < zuege; ++i) p.Ziehen(Eroeffnung()[i].first, Eroeffnung()[i].second);
+        partie = p.PartieMitDatum();
+        if (aendern) aendern(partie);
+        p.Starten(Schach(), {1, 2});
+        p.kontext->Netzmodus = NetzEditor;
+        p.Zeigen();
+        auto aufzeichnung = std::make_unique<TKlangAufzeichnung>();
+        klang = aufzeichnung.get();
+        p.form->KlangAusgabeSetzen(std::move(aufzeichnung));
+    }
+
+    TForm2& F() { return *p.form; }
+    int32_t Position() const { return p.kontext->EigeneIdentitaet.analysePosition; }
+    std::string Label() { return F().Label1()->text().toStdString(); }
+    int Gauge() { return F().Gauge1()->value(); }
+};
+
+TEST(Analyse, FillingStoresOneSnapshotPerMove) {
+    TReplay r(4);
+    ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
+    const TAnalyseSpeicher& s = r.F().AnalyseSpeicher();
+    ASSERT_EQ(s.Zuege(), 4);
+    ASSERT_EQ(s.stellungen.size(), 4u);
+    EXPECT_EQ(r.Label(), "Zug 0 von 4");
+    EXPECT_EQ(r.Gauge(), 0);
+    // The start holds the moves, none executed; the live match's list is empty.
+    EXPECT_EQ(s.start.bretter[0].mitschrift.anzahl, 0);
+    EXPECT_EQ(r.p.Spiel().mitschrift.anzahl, 0);
+    // Every snapshot is the match after that move, as playing the moves again gives it.
+    TTandemBrett nochmal;
+    SpielAusPartie(nochmal, r.partie);
+    MitschriftLeeren(nochmal.mitschrift);
+    for (int32_t i = 0; i < 4; ++i) {
+        TZug zug = r.partie.zuege.zuege[static_cast<size_t>(i)];
+        ASSERT_TRUE(ZugAusfuehrenWennErlaubt(nochmal, zug));
+        EXPECT_EQ(AnalyseStellung(s, i), nochmal) << i;
+        EXPECT_EQ(AnalyseStellung(s, i).mitschrift.anzahl, i + 1);
+        // The match's own list is kept once for all snapshots.
+        EXPECT_EQ(s.stellungen[static_cast<size_t>(i)].stellung.mitschrift.anzahl, 0);
+        const TChart reihe = AnalyseReihe(s, i);
+        EXPECT_EQ(reihe.anzahl, i + 1);
+        EXPECT_EQ(reihe.x.back(), i + 1);
+        EXPECT_EQ(reihe.y, std::vector<double>(s.werte.begin(), s.werte.begin() + i + 1));
+        EXPECT_EQ(reihe.spieler, s.start.bretter[0].sitze[0]);
+    }
+    EXPECT_EQ(AnalyseNotation(s, 0) + AnalyseNotation(s, 3).substr(AnalyseNotation(s, 0).size()),
+              AnalyseNotation(s, 3));
+    EXPECT_EQ(AnalyseNotation(s, 3), s.notation);
+    for (int32_t i = 1; i < 4; ++i) {
+        EXPECT_GT(AnalyseNotation(s, i).size(), AnalyseNotation(s, i - 1).size());
+        EXPECT_EQ(AnalyseNotation(s, i).back(), ' ');
+    }
+    EXPECT_EQ(s.notation, "1. e2-e4 e7-e5 2. Sg1-f3 Sb8-c6 ");
+}
+
+TEST(Analyse, LoadingProgressRoundsHalvesToEven) {
+    TReplay r(8);
+    TTandemBrett spiel;
+    SpielAusPartie(spiel, r.partie);
+    TAnalyseSpeicher s;
+    std::vector<int32_t> stufen;
+    EXPECT_TRUE(AnalyseSpeicherFuellen(
+        s, spiel, [](const TTandemBrett&, const TZug&) { return std::string("z"); }, " ",
+        [&](int32_t i, int32_t n) { stufen.push_back(AnalyseProzent(i, n)); }));
+    EXPECT_EQ(stufen, (std::vector<int32_t>{0, 12, 25, 38, 50, 62, 75, 88}));
+}
+
+TEST(Analyse, AGameWithoutMovesFillsNothing) {
+    TReplay r(0);
+    ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
+    EXPECT_TRUE(r.F().AnalyseSpeicher().stellungen.empty());
+    EXPECT_EQ(r.Label(), "Zug 0 von 0");
+    EXPECT_EQ(r.Gauge(), 0);
+    TTandemBrett spiel = r.p.Spiel();
+    TAnalyseSpeicher s;
+    EXPECT_FALSE(AnalyseSpeicherFuellen(s, spiel, {}, " ", {}));
+}
+
+TEST(Analyse, JumpsWithSoundNotationChartsAndGauge) {
+    TReplay r(10);
+    ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
+    const TAnalyseSpeicher& s = r.F().AnalyseSpeicher();
+    struct TSchritt {
+        const char* knopf;
+        std::function<void(TForm2&)> druecken;
+        int32_t position;
+        size_t klaenge;  // sounds played so far
+    };
+    const std::vector<TSchritt> schritte{
+        {"to the end from 0: no single step", [](TForm2& f) { f.SpeedButton8Click(); }, 10, 0},
+        {"one forward at the end", [](TForm2& f) { f.SpeedButton7Click(); }, 10, 0},
+        {"one back", [](TForm2& f) { f.SpeedButton6Click(); }, 9, 1},
+        {"one forward to the end", [](TForm2& f) { f.SpeedButton7Click(); }, 10, 2},
+        {"to the start", [](TForm2& f) { f.SpeedButton5Click(); }, 0, 2},
+        {"one back at the start", [](TForm2& f) { f.SpeedButton6Click(); }, 0, 2},
+        {"one forward from the start", [](TForm2& f) { f.SpeedButton7Click(); }, 1, 3},
+    };
+    for (const TSchritt& schritt : schritte) {
+        schritt.druecken(r.F());
+        EXPECT_EQ(r.Position(), schritt.position) << schritt.knopf;
+        EXPECT_EQ(r.klang->gespielt.size(), schritt.klaenge) << schritt.knopf;
+        EXPECT_EQ(r.Label(), AnalyseText(schritt.position, 10, 0)) << schritt.knopf;
+        EXPECT_EQ(r.Gauge(), schritt.position * 10) << schritt.knopf;
+        if (schritt.position > 0) {
+            const size_t k = static_cast<size_t>(schritt.position) - 1;
+            EXPECT_EQ(r.p.Spiel(), AnalyseStellung(s, static_cast<int32_t>(k))) << schritt.knopf;
+            EXPECT_EQ(r.F().Memo2()->toPlainText().toStdString(),
+                      AnalyseNotation(s, schritt.position - 1));
+            TBitmap erwartet;
+            ChartZeichnen(erwartet, ChartDiagramm(), AnalyseReihe(s, schritt.position - 1),
+                          ChartFarbe(r.p.Spiel(), AnalyseReihe(s, schritt.position - 1)));
+            EXPECT_TRUE(GleicheBilder(r.F().Anzeigechart(0).bitmap, erwartet)) << schritt.knopf;
+            EXPECT_TRUE(GleicheBilder(r.F().Anzeigechart(1).bitmap, erwartet)) << schritt.knopf;
+        }
+    }
+}
+
+TEST(Analyse, BackToTheStartKeepsNotationAndCharts) {
+    TReplay r(6);
+    ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
+    r.F().SpringeZuStellung(4);
+    const QString notation = r.F().Memo2()->toPlainText();
+    const QImage chart = r.F().Anzeigechart(0).bitmap.Image();
+    ASSERT_FALSE(notation.isEmpty());
+    r.F().SpringeZuStellung(0);
+    EXPECT_EQ(r.p.Spiel(), r.F().AnalyseSpeicher().start);
+    EXPECT_EQ(r.F().Memo2()->toPlainText(), notation);
+    EXPECT_EQ(r.F().Anzeigechart(0).bitmap.Image(), chart);
+    // Jumps outside 0..n are clamped.
+    r.F().SpringeZuStellung(-5);
+    EXPECT_EQ(r.Position(), 0);
+    r.F().SpringeZuStellung(99);
+    EXPECT_EQ(r.Position(), 6);
+}
+
+TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
+    // Move 3 (white's knight) is sent to a square it cannot reach.
+    TReplay r(5, [](TPartie& p) { p.zuege.zuege[2].nach.y += 3; });
+    ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
+    const TAnalyseSpeicher& s = r.F().AnalyseSpeicher();
+    ASSERT_EQ(s.stellungen.size(), 5u);
+    EXPECT_EQ(AnalyseStellung(s, 2), AnalyseStellung(s, 1));
+    EXPECT_EQ(AnalyseNotation(s, 2), AnalyseNotation(s, 1));
+
+    TTandemBrett spiel;
+    SpielAusPartie(spiel, r.partie);
+    TAnalyseSpeicher zweiter;
+    EXPECT_FALSE(AnalyseSpeicherFuellen(
+        zweiter, spiel, [](const TTandemBrett&, const TZug&) { return std::string("z"); }, " ",
+        {}));
+}
+
+TEST(Analyse, ButtonsDoNothingOutsideEditorMode) {
+    for (uint8_t modus : {NetzLokal, NetzLobby, NetzSpiel}) {
+        TReplay r(4);
+        ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
+        r.p.kontext->Netzmodus = modus;
+        r.F().SpeedButton8Click();
+        r.F().SpeedButton7Click();
+        EXPECT_EQ(r.Position(), 0) << int(modus);
+        r.p.kontext->EigeneIdentitaet.analysePosition = 2;
+        r.F().SpeedButton5Click();
+        r.F().SpeedButton6Click();
+        EXPECT_EQ(r.Position(), 2) << int(modus);
+    }
+}
+
+TEST(Analyse, AJumpWithoutALoadedGameDoesNothing) {
+    TReplay r(4);
+    const TTandemBrett vorher = r.p.Spiel();
+    r.F().SpringeZuStellung(2);
+    r.F().SpeedButton8Click();
+    EXPECT_EQ(r.p.Spiel(), vorher);
+    EXPECT_EQ(r.Position(), 0);
+}
+
+TEST(Analyse, AGameTooLongToReplayIsRefused) {
+    // Snapshots hold move lists as long as the game so far: memory grows with
+    // the square of its length, so a long game would take gigabytes.
+    TReplay r(2, [](TPartie& p) {
+        p.zuege.zuege.resize(6000, p.zuege.zuege[0]);
+        p.zuege.anzahl = 6000;
+    });
+    TTandemBrett start;
+    SpielAusPartie(start, r.partie);
+    EXPECT_TRUE(AnalyseZuGross(start, 6000));
+    EXPECT_FALSE(AnalyseZuGross(start, 2000));
+    const TTandemBrett vorher = r.p.Spiel();
+    TMeldungen meldungen;
+    EXPECT_FALSE(r.F().startegeladenesSpiel(r.partie));
+    EXPECT_EQ(r.p.Spiel(), vorher);
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0].toStdString(),
+              "Die Partie ist zu lang zum Nachspielen: 6000 Züge.");
+}
+
+}  // namespace
+}  // namespace zorvan::test

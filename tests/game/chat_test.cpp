@@ -1,0 +1,315 @@
+// The chat of the game window: commands, sending SAY through the network link,
+// the input line's keys and scope switch, the quick-chat window and passing
+// pieces of the own hand.
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "game/brettflaeche.h"
+#include "game/form5.h"
+#include "game/netzanbindung.h"
+#include "partietest.h"
+
+namespace zorvan::test {
+namespace {
+
+QStringList Zeilen(const std::string& nachricht) {
+    QStringList z = QString::fromStdString(nachricht).split('\r');
+    if (!z.isEmpty() && z.back().isEmpty()) z.pop_back();
+    return z;
+}
+
+// A tandem game on two tabs (one board each), P0 own on board 0, with a
+// recording network link.
+struct TChat {
+    TPartieFenster p;
+    TNetzAufzeichnung netz;
+
+    TChat() {
+        p.Starten(TSpielOptionen{}, {1, 2, 1, 2});
+        p.EigeneFarbe(0);
+        p.Optionen().bretterProReiter = 1;
+        p.Zeigen();
+        p.form->NetzAnbindungSetzen(&netz);
+    }
+    TForm2& F() { return *p.form; }
+    QStringList Memo() { return F().Memo1()->toPlainText().split('\n', Qt::SkipEmptyParts); }
+    // The line is typed (pasted when it has letters the test keyboard lacks)
+    // and sent with Enter.
+    void Tippen(const QString& zeile) {
+        bool ascii = true;
+        for (QChar z : zeile) ascii = ascii && z.unicode() < 128;
+        if (ascii) {
+            QTest::keyClicks(F().Edit1(), zeile);
+        } else {
+            F().Edit1()->insert(zeile);
+        }
+        QTest::keyClick(F().Edit1(), Qt::Key_Return);
+    }
+    int32_t Reiter() { return F().TabControl1()->Reiter()->currentIndex(); }
+};
+
+TEST(Chat, CommandTable) {
+    struct TFall {
+        const char* eingabe;
+        QStringList memo;
+        bool eigenerReiter;
+    };
+    const std::vector<TFall> faelle{
+        {"/BACKWARDS", {}, true},
+        {"/back", {}, true},
+        {"/", {"Befehl \"\" existiert nicht"}, false},
+        {"/ba", {"Befehl \"ba\" existiert nicht"}, false},
+        {"/move e2 e4", {}, false},
+        {"/Pause", {"Befehl \"paus\" existiert nicht"}, false},
+        {"/Überall", {"Befehl \"über\" existiert nicht"}, false},  // four letters, not bytes
+        {"/DEBU", {"Debugmodus aktiv"}, false},
+    };
+    for (const TFall& f : faelle) {
+        TChat c;
+        c.F().TabControl1()->Reiter()->setCurrentIndex(1);
+        c.Tippen(QString::fromUtf8(f.eingabe));
+        EXPECT_EQ(c.Memo(), f.memo) << f.eingabe;
+        EXPECT_EQ(c.Reiter(), f.eigenerReiter ? 0 : 1) << f.eingabe;
+        EXPECT_TRUE(c.F().Edit1()->text().isEmpty()) << f.eingabe;
+        EXPECT_TRUE(c.netz.chat.empty()) << f.eingabe;
+    }
+}
+
+TEST(Chat, DebugModeToggles) {
+    TChat c;
+    c.Tippen("/DEBU");
+    EXPECT_TRUE(c.p.kontext->Debugmodus);
+    c.Tippen("/debug");
+    EXPECT_FALSE(c.p.kontext->Debugmodus);
+    EXPECT_EQ(c.Memo(), (QStringList{"Debugmodus aktiv", "Debugmodus inaktiv"}));
+}
+
+TEST(Chat, ALineGoesOutAsSayWithScopeAndTeam) {
+    TChat c;
+    c.p.kontext->EigeneIdentitaet.team = 1;
+    c.Tippen("Hallo Welt");
+    ASSERT_EQ(c.netz.chat.size(), 1u);
+    EXPECT_EQ(Zeilen(c.netz.chat[0]), (QStringList{"SAY", "Hallo Welt", "-1", "0", "1"}));
+    EXPECT_TRUE(c.Memo().isEmpty());  // shown when the host relays it
+    EXPECT_TRUE(c.F().Edit1()->text().isEmpty());
+
+    c.F().SpeedButton4Click();
+    c.F().Edit1()->setText("nur Team");
+    QTest::mouseClick(c.F().findChild<QToolButton*>("SpeedButton10"), Qt::LeftButton);
+    ASSERT_EQ(c.netz.chat.size(), 2u);
+    EXPECT_EQ(Zeilen(c.netz.chat[1]), (QStringList{"SAY", "nur Team", "-1", "1", "1"}));
+
+    // An empty line sends nothing; without a link nothing goes out.
+    c.Tippen("");
+    c.netz.clientVerbunden = false;
+    c.Tippen("niemand hoert das");
+    EXPECT_EQ(c.netz.chat.size(), 2u);
+    c.F().NetzAnbindungSetzen(nullptr);
+    c.Tippen("lokal");
+    EXPECT_EQ(c.netz.chat.size(), 2u);
+    EXPECT_TRUE(c.Memo().isEmpty());
+}
+
+TEST(Chat, EnterIsSwallowed) {
+    TChat c;
+    bool geschluckt = false;
+    c.F().Edit1()->setText("x");
+    c.F().Edit1KeyPress(QChar('a'), geschluckt);
+    EXPECT_FALSE(geschluckt);
+    EXPECT_EQ(c.F().Edit1()->text(), "x");
+    c.F().Edit1KeyPress(QChar(13), geschluckt);
+    EXPECT_TRUE(geschluckt);
+    EXPECT_TRUE(c.F().Edit1()->text().isEmpty());
+    EXPECT_EQ(c.netz.chat.size(), 1u);
+}
+
+TEST(Chat, ALoneCtrlSwitchesTheScope) {
+    TChat c;
+    QLineEdit* edit = c.F().Edit1();
+    auto bereich = [&] { return c.p.kontext->EigeneIdentitaet.chatBereich; };
+    auto erhaben = [&] {  // the raised button shows the scope in force
+        return std::pair{!c.F().AllenButton()->autoRaise(), !c.F().TeamButton()->autoRaise()};
+    };
+    EXPECT_EQ(bereich(), 0);
+    EXPECT_EQ(erhaben(), std::pair(true, false));
+    QTest::keyClick(edit, Qt::Key_Control);
+    EXPECT_EQ(bereich(), 1);
+    EXPECT_EQ(erhaben(), std::pair(false, true));
+    QTest::keyClick(edit, Qt::Key_Control);
+    EXPECT_EQ(bereich(), 0);
+    EXPECT_EQ(erhaben(), std::pair(true, false));
+    // Ctrl+V pastes; releasing Ctrl after it must not turn the line public or private.
+    QTest::keyPress(edit, Qt::Key_Control);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyRelease(edit, Qt::Key_Control);
+    EXPECT_EQ(bereich(), 0);
+}
+
+TEST(Chat, CommandHelp) {
+    TChat c;
+    TMeldungen meldungen;
+    // Through the menu "Chat" > "Chatbefehle".
+    QMenu* menue = c.F().menuBar()->findChild<QMenu*>("Hilfe1");
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(menue->title(), "Chat");
+    QAction* befehle = c.F().findChild<QAction*>("Chatbefehle1");
+    ASSERT_NE(befehle, nullptr);
+    EXPECT_EQ(befehle->text(), "Chatbefehle");
+    befehle->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    const QStringList zeilen = meldungen.texte[0].split('\n');
+    ASSERT_EQ(zeilen.size(), 7);
+    EXPECT_EQ(zeilen[0], "Jeder Befehl beginnt mit einem Schrägstrich: /");
+    EXPECT_EQ(zeilen[1], "Es gibt folgende Befehle:");
+    EXPECT_TRUE(zeilen[2].isEmpty());
+    EXPECT_EQ(zeilen[3], "back: Kehre zu deinem eigenen Brett zurück");
+    EXPECT_TRUE(zeilen[5].isEmpty());
+    EXPECT_TRUE(zeilen[6].startsWith("Drücke Steuerung (Strg)"));
+    c.p.Optionen().sprache = 1;
+    c.F().Chatbefehle1Click();
+    EXPECT_EQ(meldungen.texte[1].split('\n')[6],
+              "Press Control (Ctrl) to switch teamsay and chat with everyone.");
+}
+
+TEST(Chat, QuickChatSendsEachPhraseAlone) {
+    TChat c;
+    TForm5& schnell = c.F().Form5();
+    c.F().Memo1Click();
+    EXPECT_TRUE(schnell.isVisible());
+    EXPECT_EQ(schnell.windowTitle(), "Chat");
+    EXPECT_TRUE(schnell.windowFlags() & Qt::WindowStaysOnTopHint);
+    QTest::mouseClick(schnell.findChild<QToolButton*>("SpeedButton9"), Qt::LeftButton);
+    QTest::mouseClick(schnell.findChild<QToolButton*>("SpeedButton19"), Qt::LeftButton);
+    ASSERT_EQ(c.netz.chat.size(), 2u);
+    EXPECT_EQ(Zeilen(c.netz.chat[0])[1], "Ich brauche ");
+    EXPECT_EQ(Zeilen(c.netz.chat[1])[1], "Dame");
+    c.p.Optionen().sprache = 1;
+    QTest::mouseClick(schnell.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+    EXPECT_EQ(Zeilen(c.netz.chat[2])[1], "Acceptable");
+    EXPECT_EQ(schnell.findChild<QToolButton*>("SpeedButton17")->text(), "Läufer");
+    QTest::mouseClick(schnell.SpeedButton6(), Qt::LeftButton);
+    EXPECT_FALSE(schnell.isVisible());
+    c.F().Chatfenstereinblenden1Click();
+    EXPECT_TRUE(schnell.isVisible());
+}
+
+// Hand pieces of a player on his board.
+std::vector<TFigur> Hand(const TTandemBrett& s, int32_t spieler) {
+    std::vector<TFigur> hand;
+    const TBrett& b = s.bretter[static_cast<size_t>(s.spieler[static_cast<size_t>(spieler)].brett)];
+    for (const TFigur& f : b.figuren) {
+        if (f.existiert && !f.geschlagen && f.inHand && f.besitzer == spieler) hand.push_back(f);
+    }
+    return hand;
+}
+
+// Both colours capture once on each board, so every player holds a piece;
+// a piece may go to any team-mate whatever his colour.
+struct TPassen : TChat {
+    int32_t ich = -1;
+    TPassen() {
+        p.Spiel().optionen.FarbRegel = 1;
+        for (int32_t brett : {0, 1}) {
+            p.Ziehen("e2", "e4", brett);
+            p.Ziehen("d7", "d5", brett);
+            p.Ziehen("e4", "d5", brett);
+            p.Ziehen("d8", "d5", brett);
+        }
+        ich = p.kontext->EigeneIdentitaet.spielerIndex;
+    }
+    void TrayWaehlen(int32_t farbe, int32_t zelle) {
+        TAuswahl& a = F().Auswahl();
+        a = TAuswahl{};
+        a.aktiv = true;
+        a.inHand = true;
+        a.brett = 0;
+        a.brettX = farbe;
+        a.brettY = zelle;
+    }
+    int32_t Fremder() {
+        const TBrett& b = p.Spiel().bretter[0];
+        for (int32_t s : b.sitze) {
+            if (s != ich && !Hand(p.Spiel(), s).empty()) return s;
+        }
+        return -1;
+    }
+};
+
+TEST(Chat, PassingPieces) {
+    {
+        TPassen t;
+        ASSERT_FALSE(Hand(t.p.Spiel(), t.ich).empty());
+        const int32_t fremd = t.Fremder();
+        ASSERT_GE(fremd, 0);
+        const TFigur fremdeFigur = Hand(t.p.Spiel(), fremd)[0];
+        const TTandemBrett vorher = t.p.Spiel();
+        t.TrayWaehlen(fremdeFigur.x, fremdeFigur.y);
+        t.Tippen("/pass");
+        EXPECT_EQ(t.p.Spiel(), vorher) << "another player's piece";
+        // An empty cell passes the whole own hand to the partners.
+        auto partnerHand = [&] {
+            size_t n = 0;
+            const TTandemBrett& s = t.p.Spiel();
+            for (size_t i = 0; i < s.spieler.size(); ++i) {
+                if (static_cast<int32_t>(i) != t.ich &&
+                    s.spieler[i].team == s.spieler[static_cast<size_t>(t.ich)].team) {
+                    n += Hand(s, static_cast<int32_t>(i)).size();
+                }
+            }
+            return n;
+        };
+        const size_t eigene = Hand(t.p.Spiel(), t.ich).size();
+        const size_t partner = partnerHand();
+        t.TrayWaehlen(t.p.Spiel().spieler[static_cast<size_t>(t.ich)].farbe, 7);
+        t.Tippen("/pass");
+        EXPECT_TRUE(Hand(t.p.Spiel(), t.ich).empty());
+        EXPECT_EQ(partnerHand(), partner + eigene);
+    }
+    {
+        // The quick chat's button passes only a marked own piece.
+        TPassen t;
+        const TFigur meine = Hand(t.p.Spiel(), t.ich)[0];
+        const size_t anzahl = Hand(t.p.Spiel(), t.ich).size();
+        const TTandemBrett vorher = t.p.Spiel();
+        t.TrayWaehlen(meine.x, 7);
+        t.F().Form5().SpeedButton21Click();
+        EXPECT_EQ(t.p.Spiel(), vorher) << "empty cell";
+        t.TrayWaehlen(meine.x, meine.y);
+        t.F().Form5().SpeedButton21Click();
+        EXPECT_EQ(Hand(t.p.Spiel(), t.ich).size(), anzahl - 1);
+    }
+    {
+        // In a network game passing would make the instances differ.
+        TPassen t;
+        t.p.kontext->Netzmodus = NetzSpiel;
+        const TTandemBrett vorher = t.p.Spiel();
+        t.TrayWaehlen(t.p.Spiel().spieler[static_cast<size_t>(t.ich)].farbe, 7);
+        t.Tippen("/pass");
+        const TFigur meine = Hand(t.p.Spiel(), t.ich)[0];
+        t.TrayWaehlen(meine.x, meine.y);
+        t.F().Form5().SpeedButton21Click();
+        EXPECT_EQ(t.p.Spiel(), vorher);
+    }
+    {
+        // A square instead of a tray cell, and a cell outside the board, pass nothing.
+        TPassen t;
+        const TTandemBrett vorher = t.p.Spiel();
+        t.TrayWaehlen(0, 0);
+        t.F().Auswahl().inHand = false;
+        t.Tippen("/pass");
+        t.TrayWaehlen(0, 40);
+        t.Tippen("/pass");
+        t.TrayWaehlen(-1, 0);
+        t.Tippen("/pass");
+        EXPECT_EQ(t.p.Spiel(), vorher);
+    }
+}
+
+}  // namespace
+}  // namespace zorvan::test

@@ -1,0 +1,239 @@
+// Saving the live match: the automatic save with its name and limits, and the
+// file read back.
+
+#include <filesystem>
+#include <fstream>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "partietest.h"
+
+namespace zorvan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TSpielOptionen Vierer() {
+    TSpielOptionen o = Schach();
+    o.Viererschach = true;
+    return o;
+}
+
+bool GueltigesUtf8Ende(const std::string& text) {
+    return text.empty() || (static_cast<unsigned char>(text.back()) & 0xC0) != 0xC0;
+}
+
+struct TBasisFall {
+    const char* fall;
+    bool vierer;
+    std::vector<std::string> namen;
+    int eigenerSitz;
+    std::string basis;
+};
+
+TEST(Sicherung, BaseNameTable) {
+    const std::vector<TBasisFall> faelle{
+        {"own first", false, {"Anna", "Bert"}, 0, "Anna, Bert"},
+        {"own second", false, {"Anna", "Bert"}, 1, "Bert, Anna"},
+        {"four seats in seat order",
+         true,
+         {"Anna", "Bert", "Cleo", "Dora"},
+         0,
+         "Anna, Bert, Cleo, Dora"},
+        {"no own player", false, {"Anna", "Bert"}, -1, "05.03.2024_"},
+        {"signs a file cannot hold", false, {"A/n:n*a", "B?e\"r\\t"}, 0, "Anna, Bert"},
+        {"control characters", false, {"An\nna", "Be\trt"}, 0, "Anna, Bert"},
+    };
+    for (const TBasisFall& f : faelle) {
+        TPartieFenster p;
+        p.Starten(f.vierer ? Vierer() : Schach(),
+                  f.vierer ? std::vector<int>{1, 2, 1, 2} : std::vector<int>{1, 2});
+        ASSERT_EQ(p.Spiel().bretter[0].sitze.size(), f.namen.size()) << f.fall;
+        p.Benennen(f.namen, f.eigenerSitz);
+        EXPECT_EQ(
+            SicherungsBasis(p.Spiel(), p.kontext->EigeneIdentitaet.spielerIndex, "05.03.2024"),
+            f.basis)
+            << f.fall;
+    }
+}
+
+TEST(Sicherung, LongNamesAreCutBetweenCharacters) {
+    TPartieFenster p;
+    p.Starten(Schach(), {1, 2});
+    // 150 two-byte letters: 300 bytes each, from the network.
+    std::string lang;
+    for (int i = 0; i < 150; ++i) lang += "ä";
+    p.Benennen({lang, "x" + lang});
+    const std::string basis =
+        SicherungsBasis(p.Spiel(), p.kontext->EigeneIdentitaet.spielerIndex, "");
+    EXPECT_LE(basis.size() + 4 + 4, DateinameMaxBytes);
+    EXPECT_GE(basis.size(), DateinameMaxBytes - 9);
+    EXPECT_TRUE(GueltigesUtf8Ende(basis));
+    EXPECT_EQ(basis.substr(0, 4), "ää");
+}
+
+TEST(Sicherung, DateAndTimeTexts) {
+    EXPECT_EQ(DatumText(5, 3, 2024), "05.03.2024");
+    EXPECT_EQ(DatumText(31, 12, 999), "31.12.999");
+    EXPECT_EQ(UhrzeitText(9, 7), "09:07");
+    EXPECT_EQ(UhrzeitText(23, 59), "23:59");
+}
+
+TEST(Sicherung, FileSize) {
+    QTemporaryDir ordner;
+    const std::string datei = ordner.filePath("a.par").toStdString();
+    EXPECT_EQ(DateiGroesse(datei), -1);
+    std::ofstream(datei) << "12345";
+    EXPECT_EQ(DateiGroesse(datei), 5);
+    EXPECT_EQ(DateiGroesse(ordner.path().toStdString()), -1);  // a folder is no file
+}
+
+std::vector<std::string> Dateien(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// Anna (own, white) against Bert after `zuege` moves.
+void AnnaGegenBert(TPartieFenster& p, size_t zuege) {
+    p.Starten(Schach(), {1, 2});
+    p.Benennen({"Anna", "Bert"});
+    for (size_t i = 0; i < zuege; ++i) p.Ziehen(Eroeffnung()[i].first, Eroeffnung()[i].second);
+    p.Zeigen();
+}
+
+struct TOhneDateiFall {
+    const char* fall;
+    bool option;
+    uint8_t modus;
+    size_t zuege;
+};
+
+TEST(Sicherung, AutomaticSaveOnlyWhenOnOutsideEditorWithTwoMoves) {
+    const std::vector<TOhneDateiFall> faelle{
+        {"option off", false, NetzLokal, 4},
+        {"editor mode", true, NetzEditor, 4},
+        {"one move", true, NetzLokal, 1},
+        {"no move", true, NetzLokal, 0},
+    };
+    for (const TOhneDateiFall& f : faelle) {
+        TPartieFenster p;
+        AnnaGegenBert(p, f.zuege);
+        p.Optionen().automatischSpeichern = f.option;
+        p.kontext->Netzmodus = f.modus;
+        p.form->partiesicherung();
+        EXPECT_TRUE(Dateien(p.Partien()).empty()) << f.fall;
+    }
+}
+
+TEST(Sicherung, TwoSavesOfOnePairingAreNumberedAndReadBackEqual) {
+    TPartieFenster p;
+    AnnaGegenBert(p, 2);
+    p.form->partiesicherung();
+    EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"Anna, Bert1.par"});
+    p.form->partiesicherung();
+    EXPECT_EQ(Dateien(p.Partien()),
+              (std::vector<std::string>{"Anna, Bert1.par", "Anna, Bert2.par"}));
+
+    TPartie gelesen;
+    std::string fehler;
+    ASSERT_TRUE(PartieLaden(gelesen, p.Partien() + "/Anna, Bert1.par", fehler)) << fehler;
+    // The file is exactly the image of the match stamped at saving.
+    TPartie erwartet;
+    PartieAusSpiel(p.Spiel(), erwartet);
+    erwartet.tag = gelesen.tag;
+    erwartet.monat = gelesen.monat;
+    erwartet.jahr = gelesen.jahr;
+    erwartet.stunde = gelesen.stunde;
+    erwartet.minute = gelesen.minute;
+    std::vector<uint8_t> bild;
+    ASSERT_TRUE(PartieBild(erwartet, bild, fehler)) << fehler;
+    std::ifstream datei(p.Partien() + "/Anna, Bert1.par", std::ios::binary);
+    const std::vector<uint8_t> inhalt((std::istreambuf_iterator<char>(datei)),
+                                      std::istreambuf_iterator<char>());
+    EXPECT_EQ(inhalt, bild);
+    EXPECT_EQ(gelesen.zuege.anzahl, 2);
+    EXPECT_EQ(gelesen.spieler[0].name, "Anna");
+    EXPECT_EQ(gelesen.zuege.zuege[1].nach, p.Spiel().mitschrift.zuege[1].nach);
+}
+
+TEST(Sicherung, FourSeatsNameTheFileInSeatOrder) {
+    TPartieFenster p;
+    p.Starten(Vierer(), {1, 2, 1, 2});
+    p.Benennen({"Anna", "Bert", "Cleo", "Dora"});
+    p.Spiel().mitschrift.zuege.resize(2);
+    p.Spiel().mitschrift.anzahl = 2;
+    p.Zeigen();
+    p.form->partiesicherung();
+    EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"Anna, Bert, Cleo, Dora1.par"});
+}
+
+TEST(Sicherung, ANameOfThreeHundredBytesGivesAFileOfAtMost255) {
+    TPartieFenster p;
+    AnnaGegenBert(p, 2);
+    p.Spiel().spieler[static_cast<size_t>(p.Spiel().bretter[0].sitze[1])].name =
+        std::string(300, 'b');
+    p.form->partiesicherung();
+    const std::vector<std::string> namen = Dateien(p.Partien());
+    ASSERT_EQ(namen.size(), 1u);
+    EXPECT_LE(namen[0].size(), DateinameMaxBytes);
+    EXPECT_EQ(namen[0].substr(namen[0].size() - 5), "1.par");
+}
+
+TEST(Sicherung, AllNumbersTakenWritesNothingAndSaysSo) {
+    TPartieFenster p;
+    AnnaGegenBert(p, 2);
+    for (int n = 1; n <= SicherungMaxNummer; ++n) {
+        std::ofstream(p.Partien() + "/Anna, Bert" + std::to_string(n) + ".par");
+    }
+    TMeldungen meldungen;
+    p.form->partiesicherung();
+    EXPECT_EQ(Dateien(p.Partien()).size(), static_cast<size_t>(SicherungMaxNummer));
+    EXPECT_FALSE(fs::exists(p.Partien() + "/notfound"));
+    EXPECT_FALSE(fs::exists("notfound"));
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].contains("Anna, Bert")) << meldungen.texte[0].toStdString();
+}
+
+TEST(Sicherung, AFailedSaveIsReported) {
+    TPartieFenster p;
+    AnnaGegenBert(p, 2);
+    // The data folder is a plain file: no "partien" can be made in it.
+    const std::string datei = p.ordner.filePath("datei").toStdString();
+    std::ofstream(datei) << "x";
+    p.kontext->Datenordner = datei;
+    TMeldungen meldungen;
+    p.form->partiesicherung();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].startsWith("Die Partie konnte nicht gespeichert werden"));
+}
+
+TEST(Sicherung, SaveOnDemandMakesTheExtensionPar) {
+    for (const char* gewaehlt : {"meine.txt", "meine", "meine.par"}) {
+        TPartieFenster p;
+        AnnaGegenBert(p, 1);
+        const QString datei = QString::fromStdString(p.Partien()) + "/" + gewaehlt;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(datei);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        p.form->Mitschriftspeichern1Click();
+        EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"meine.par"}) << gewaehlt;
+    }
+}
+
+TEST(Sicherung, ClosingTheWindowSavesTheGame) {
+    TPartieFenster p;
+    AnnaGegenBert(p, 3);
+    p.form->close();
+    EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"Anna, Bert1.par"});
+}
+
+}  // namespace
+}  // namespace zorvan::test
