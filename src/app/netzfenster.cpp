@@ -214,14 +214,8 @@ void TNetzFenster::AktionSenden(int32_t spieler, int32_t art, int32_t argument) 
     netz_.AktionSenden(spieler, art, argument);
 }
 
-void TNetzFenster::ChatSenden(const std::string& text) {
-    // Scope 1 reaches the own team only.
-    const TEigeneIdentitaet& eigen = kontext_.EigeneIdentitaet;
-    if (eigen.chatBereich == 1) {
-        netz_.ChatSenden(text, 1, eigen.team);
-    } else {
-        netz_.ChatSenden(text, 0, -1);
-    }
+void TNetzFenster::ChatSenden(const std::string& text, int32_t bereich, int32_t ziel) {
+    netz_.ChatSenden(text, bereich, ziel);
 }
 
 bool TNetzFenster::ClientVerbunden() const {

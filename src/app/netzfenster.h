@@ -47,7 +47,7 @@ class TNetzFenster : public QObject, public TNetzAnzeige, public TNetzAnbindung 
     // --- The game window's link ---
     void ZugSenden(const TZug& zug) override;
     void AktionSenden(int32_t spieler, int32_t art, int32_t argument) override;
-    void ChatSenden(const std::string& text) override;
+    void ChatSenden(const std::string& text, int32_t bereich, int32_t ziel) override;
     bool ClientVerbunden() const override;
     bool ServerOffen() const override;
 

@@ -193,6 +193,8 @@ TEST(Programmstart, FensterInDerFestenReihenfolge) {
 TEST(Programmstart, LadedialogUndSchnellchatGehoerenZumSpielfenster) {
     Datenordner ordner;
     TProgramm programm;
+    test::Dialoge sprachwahl;
+    sprachwahl.Abbrechen();  // the language chooser of a first start
     ASSERT_TRUE(FensterErzeugen(programm));
     auto* spielfenster = qobject_cast<TForm2*>(programm.Fenster("TForm2"));
     ASSERT_NE(spielfenster, nullptr);
