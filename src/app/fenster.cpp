@@ -16,7 +16,7 @@
 namespace zorvan {
 
 TProgramm::~TProgramm() {
-    if (form1 != nullptr) delete form1->findChild<TNetzFenster*>();
+    netz.reset();
     while (!fenster.empty()) fenster.pop_back();
 }
 
@@ -66,7 +66,7 @@ TFensterMacher FensterMacher(std::string_view name) {
             spielfenster->optionenZeigen = [form1] {
                 if (form1 && form1->optionenZeigen) form1->optionenZeigen();
             };
-            new TNetzFenster(p.kontext, *f1, spielfenster);  // owned by the main window
+            p.netz = std::make_unique<TNetzFenster>(p.kontext, *f1, spielfenster);
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

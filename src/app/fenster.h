@@ -28,6 +28,9 @@ struct TProgramm {
     TAnwendungsKontext kontext;
     std::vector<std::pair<std::string_view, std::unique_ptr<QWidget>>> fenster;
     QPointer<TForm1> form1;  // the windows may be freed in any order
+    // The network side of the main and game windows; it outlives both, so
+    // taking it down never touches a window that is half destroyed.
+    std::unique_ptr<QObject> netz;
 
     QWidget* Fenster(std::string_view name) const;
     // The network goes first, so closing its sockets reaches no window that

@@ -30,7 +30,7 @@ void Anhaengen(QPlainTextEdit* memo, const std::string& text) {
 }  // namespace
 
 TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* form2)
-    : QObject(&form1),
+    : QObject(nullptr),
       kontext_(kontext),
       form1_(form1),
       form1Lebt_(&form1),
@@ -81,7 +81,7 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
 
 TNetzFenster::~TNetzFenster() {
     if (form2_) form2_->NetzAnbindungSetzen(nullptr);
-    if (!form1Lebt_) return;  // deleted with the main window: its hooks are gone already
+    if (form1Lebt_.isNull()) return;  // the main window is gone, and its hooks with it
     for (auto* hook : {&form1_.einleiten, &form1_.verbinden, &form1_.spielStarten,
                        &form1_.chatSenden, &form1_.lobbyVerlassen, &form1_.spielerEinstellungSenden,
                        &form1_.spieleinstellungSenden}) {

@@ -55,7 +55,7 @@ struct TFensterProgramm {
         EXPECT_TRUE(FensterErzeugen(p));
         p.kontext.Profilliste = {{name, Code(name), 0, 1000.0}};
         p.kontext.ProfilIndex = 0;
-        netz = p.form1->findChild<TNetzFenster*>();
+        netz = qobject_cast<TNetzFenster*>(p.netz.get());
         EXPECT_NE(netz, nullptr);
         netz->netz().nurLoopback = true;
         netz->netz().echterTakt = false;
