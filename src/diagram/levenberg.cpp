@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 #include "diagram/gleitkomma.h"
@@ -258,7 +259,9 @@ double WertUndPartielle(const TAnpassungsErgebnis& modell, const TFreie& frei, d
     }
     if (modell.Modell == 5 && modell.Ordnung == 0) {
         double potenz[5];
-        for (uint32_t j = 0; j < 5; ++j) potenz[j] = RealPotenz(j, x);
+        // Each power one factor on from the last, as RealPotenz multiplies.
+        potenz[0] = 1.0;
+        for (size_t j = 1; j < 5; ++j) potenz[j] = potenz[j - 1] * x;
         for (int i = 0; i < frei.anzahl; ++i) d[i] = potenz[frei.index[i]];
         // As the polynomial sums it: k[j] times the falling factorial of order 0 (1.0).
         double summe = 0.0;
@@ -334,15 +337,26 @@ TKoeffizienten NormalGleichungenMit(std::span<const double> x, std::span<const d
     const size_t n = std::min(x.size(), y.size());
     // The products d[i] d[j] and d[j] d[i] are the same number, so each sum
     // below the diagonal equals its mirror above, which is copied at the end.
+    // A count of free coefficients known at compile time (M > 0) unrolls the
+    // sums; every sum still adds its products point by point in order.
     auto summieren = [&](auto werte) {
-        for (size_t p = 0; p < n; ++p) {
-            TVektor8 d{};
-            const double r = y[p] - werte(x[p], d);
-            for (int i = 0; i < m; ++i) {
-                for (int j = i; j < m; ++j) a[i][j] += d[i] * d[j];
-                g[i] += r * d[i];
+        auto sammeln = [&]<int M>(std::integral_constant<int, M>) {
+            const int mm = M > 0 ? M : m;
+            for (size_t p = 0; p < n; ++p) {
+                TVektor8 d{};
+                const double r = y[p] - werte(x[p], d);
+                for (int i = 0; i < mm; ++i) {
+                    for (int j = i; j < mm; ++j) a[i][j] += d[i] * d[j];
+                    g[i] += r * d[i];
+                }
             }
-        }
+        };
+        if (m == 5)
+            sammeln(std::integral_constant<int, 5>{});
+        else if (m == 4)
+            sammeln(std::integral_constant<int, 4>{});
+        else
+            sammeln(std::integral_constant<int, 0>{});
         for (int i = 0; i < m; ++i) {
             for (int j = 0; j < i; ++j) a[i][j] = a[j][i];
         }
