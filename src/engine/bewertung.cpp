@@ -159,8 +159,9 @@ void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
     bool gesammelt = false;
     if (c < TKontext::GemerkteFarben) {
         int8_t& stand = k.feindeStand[static_cast<size_t>(c)];
-        feinde = &k.feinde[static_cast<size_t>(c)];
-        if (stand == 0) stand = FeindKoenigeSammeln(k, c, k.feinde[static_cast<size_t>(c)]) ? 1 : -1;
+        TFeindKoenige& gemerkt = k.feinde[static_cast<size_t>(c)];
+        if (stand == 0) stand = FeindKoenigeSammeln(k, c, gemerkt) ? 1 : -1;
+        feinde = &gemerkt;
         gesammelt = stand == 1;
     } else {
         gesammelt = FeindKoenigeSammeln(k, c, eigene);

@@ -93,7 +93,8 @@ bool BauerGueltig(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool b
 
 // Kept out of line: it is rarely reached, and inlined it would weigh on
 // every pawn and king test.
-[[gnu::noinline]] bool RochadeGueltig(const TKiBrett& brett, TPunkt von, const TKiFigur& f, TPunkt delta) {
+[[gnu::noinline]] bool RochadeGueltig(const TKiBrett& brett, TPunkt von, const TKiFigur& f,
+                                      TPunkt delta) {
     if (f.zuege > 0 || Quadrat(delta) != 4) return false;
     if (!Winkel(SitzRichtung(brett, f), delta).quer) return false;
     // Along the step (a straight one of two squares) to the first square that
