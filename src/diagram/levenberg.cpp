@@ -1,8 +1,11 @@
 #include "diagram/levenberg.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 #include "diagram/gleitkomma.h"
@@ -256,7 +259,9 @@ double WertUndPartielle(const TAnpassungsErgebnis& modell, const TFreie& frei, d
     }
     if (modell.Modell == 5 && modell.Ordnung == 0) {
         double potenz[5];
-        for (uint32_t j = 0; j < 5; ++j) potenz[j] = RealPotenz(j, x);
+        // Each power one factor on from the last, as RealPotenz multiplies.
+        potenz[0] = 1.0;
+        for (size_t j = 1; j < 5; ++j) potenz[j] = potenz[j - 1] * x;
         for (int i = 0; i < frei.anzahl; ++i) d[i] = potenz[frei.index[i]];
         // As the polynomial sums it: k[j] times the falling factorial of order 0 (1.0).
         double summe = 0.0;
@@ -267,8 +272,64 @@ double WertUndPartielle(const TAnpassungsErgebnis& modell, const TFreie& frei, d
     return ModellWertUngeschuetzt(modell, x);
 }
 
-TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const double> y,
-                                 const TAnpassungsErgebnis& modell, double lambda) {
+namespace {
+
+// The damped oscillation's exp(b x) and sin(c x + d) at every point, from an
+// error sum that raised no failure flag, for the normal equations of the
+// same coefficients: they need the very same numbers.
+// Fits of more points compute them again.
+inline constexpr size_t MaxTeilePunkte = 2048;
+
+struct TSchwingungsTeile {
+    std::array<double, MaxTeilePunkte> e, s;
+    TWerte k{};
+    size_t n = 0;
+    bool gueltig = false;
+
+    bool Passt(const TAnpassungsErgebnis& modell, size_t punkte) const {
+        return gueltig && n == punkte && std::bit_cast<std::array<uint64_t, 8>>(k) ==
+                                             std::bit_cast<std::array<uint64_t, 8>>(
+                                                 modell.Koeffizienten.Werte);
+    }
+};
+
+bool IstSchwingung(const TAnpassungsErgebnis& modell) {
+    return modell.Modell == 9 && modell.Ordnung == 0;
+}
+
+// FehlerQuadratSumme, keeping the oscillation's parts in `teile` when the
+// whole pass raised no failure flag.
+double FehlerSumme(const TAnpassungsErgebnis& modell, std::span<const double> x,
+                   std::span<const double> y, TSchwingungsTeile& teile) {
+    teile.gueltig = false;
+    if (!IstSchwingung(modell)) return FehlerQuadratSumme(modell, x, y);
+    const size_t n = std::min(x.size(), y.size());
+    if (n > MaxTeilePunkte) return FehlerQuadratSumme(modell, x, y);
+    const TWerte& k = modell.Koeffizienten.Werte;
+    const double a = k[0], b = k[1], c = k[2], d = k[3];
+    long double summe = 0.0L;
+    const bool ohneFehler = OhneFehler([&] {
+        for (size_t i = 0; i < n; ++i) {
+            const double e = std::exp(b * x[i]);
+            const double s = std::sin(c * x[i] + d);
+            teile.e[i] = e;
+            teile.s[i] = s;
+            // As the model computes it: (a e) s + e.
+            const long double r = static_cast<long double>(y[i]) - Endlich(a * e * s + k[4]);
+            summe += r * r;
+        }
+        return 0.0;
+    });
+    if (!ohneFehler) return FehlerQuadratSumme(modell, x, y);
+    teile.k = k;
+    teile.n = n;
+    teile.gueltig = true;
+    return static_cast<double>(summe);
+}
+
+TKoeffizienten NormalGleichungenMit(std::span<const double> x, std::span<const double> y,
+                                    const TAnpassungsErgebnis& modell, double lambda,
+                                    const TSchwingungsTeile* teile) {
     const TFreie frei = FreieKoeffizienten(modell);
     const int m = frei.anzahl;
     TMatrix8 a{};
@@ -276,21 +337,50 @@ TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const doub
     const size_t n = std::min(x.size(), y.size());
     // The products d[i] d[j] and d[j] d[i] are the same number, so each sum
     // below the diagonal equals its mirror above, which is copied at the end.
+    // A count of free coefficients known at compile time (M > 0) unrolls the
+    // sums; every sum still adds its products point by point in order.
     auto summieren = [&](auto werte) {
-        for (size_t p = 0; p < n; ++p) {
-            TVektor8 d{};
-            const double r = y[p] - werte(x[p], d);
-            for (int i = 0; i < m; ++i) {
-                for (int j = i; j < m; ++j) a[i][j] += d[i] * d[j];
-                g[i] += r * d[i];
+        auto sammeln = [&]<int M>(std::integral_constant<int, M>) {
+            const int mm = M > 0 ? M : m;
+            for (size_t p = 0; p < n; ++p) {
+                TVektor8 d{};
+                const double r = y[p] - werte(x[p], d);
+                for (int i = 0; i < mm; ++i) {
+                    for (int j = i; j < mm; ++j) a[i][j] += d[i] * d[j];
+                    g[i] += r * d[i];
+                }
             }
-        }
+        };
+        if (m == 5)
+            sammeln(std::integral_constant<int, 5>{});
+        else if (m == 4)
+            sammeln(std::integral_constant<int, 4>{});
+        else
+            sammeln(std::integral_constant<int, 0>{});
         for (int i = 0; i < m; ++i) {
             for (int j = 0; j < i; ++j) a[i][j] = a[j][i];
         }
     };
     // The whole pass under one guard; after a failure anywhere, one guard per value.
+    const bool mitTeilen = teile != nullptr && teile->Passt(modell, n);
     const bool ohneFehler = OhneFehler([&] {
+        if (mitTeilen) {
+            // The exponential and sine come from the error sum; a clean pass
+            // there means they raise no flag here either.
+            const TWerte& k = modell.Koeffizienten.Werte;
+            const double ka = k[0], kc = k[2], kd = k[3];
+            size_t p = 0;
+            summieren([&](double xi, TVektor8& d) {
+                const double e = teile->e[p], s = teile->s[p];
+                ++p;
+                const double co = std::cos(kc * xi + kd);
+                const double stuecke[5] = {e * s, ka * xi * e * s, ka * xi * e * co,
+                                           ka * e * co, 1.0};
+                for (int i = 0; i < m; ++i) d[i] = Endlich(stuecke[frei.index[i]]);
+                return Endlich(ka * e * s + k[4]);
+            });
+            return 0.0;
+        }
         summieren([&](double xi, TVektor8& d) {
             const double wert = WertUndPartielle(modell, frei, xi, d);
             for (int i = 0; i < m; ++i) d[i] = Endlich(d[i]);
@@ -312,6 +402,13 @@ TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const doub
     for (int i = 0; i < m; ++i) schritt.Werte[frei.index[i]] = v[i];
     schritt.Fest = modell.Koeffizienten.Fest;
     return schritt;
+}
+
+}  // namespace
+
+TKoeffizienten NormalGleichungen(std::span<const double> x, std::span<const double> y,
+                                 const TAnpassungsErgebnis& modell, double lambda) {
+    return NormalGleichungenMit(x, y, modell, lambda, nullptr);
 }
 
 void ParameterSchritt(const TKoeffizienten& aktuell, const TKoeffizienten& schritt,
@@ -420,18 +517,23 @@ void LevenbergMarquardt(std::span<const double> x, std::span<const double> y,
         if (verlauf) *verlauf = v;
         return;
     }
-    double s0 = FehlerQuadratSumme(arbeit, x, y);
+    // Parts of the current record and of the candidate, swapped on acceptance.
+    std::array<TSchwingungsTeile, 2> teile;
+    TSchwingungsTeile* aktuell = &teile[0];
+    TSchwingungsTeile* neu = &teile[1];
+    double s0 = FehlerSumme(arbeit, x, y, *aktuell);
     while (v.Schritte < optionen.MaxIterationen && v.Durchlaeufe < MaxDurchlaeufe) {
         ++v.Durchlaeufe;
-        const TKoeffizienten schritt = NormalGleichungen(x, y, arbeit, v.Lambda);
+        const TKoeffizienten schritt = NormalGleichungenMit(x, y, arbeit, v.Lambda, aktuell);
         TAnpassungsErgebnis kandidat = arbeit;
         ParameterSchritt(arbeit.Koeffizienten, schritt, kandidat.Koeffizienten, 1.0);
-        const double s1 = FehlerQuadratSumme(kandidat, x, y);
+        const double s1 = FehlerSumme(kandidat, x, y, *neu);
         if (s1 > s0) {
             ++v.Abgelehnt;
             v.Lambda *= optionen.Faktor;
         } else {
             arbeit = kandidat;
+            std::swap(aktuell, neu);
             const double s = s1 + s0;
             const bool fertig = s == 0.0 || std::fabs(s1 - s0) / s < 1e-9;
             s0 = s1;

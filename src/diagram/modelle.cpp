@@ -95,8 +95,21 @@ double Polynom(const TWerte& k, int ordnung, double x) {
     const int n = -ordnung;
     if (n < 0 || n > 4) return 0.0;
     double s = 0.0;
-    for (int j = n; j <= 4; ++j)
-        s += k[j] * FallendeFakultaet(j, n) * RealPotenz(static_cast<uint32_t>(j - n), x);
+    // x^(j-n) grows by one factor per term, exactly as RealPotenz multiplies;
+    // no factor beyond the last term, which could overflow on its own.
+    double potenz = 1.0;
+    if (n == 0) {
+        // The value itself, as the fit asks for it: every factor j!/j! is 1.0.
+        for (int j = 0; j <= 4; ++j) {
+            if (j > 0) potenz *= x;
+            s += k[static_cast<size_t>(j)] * 1.0 * potenz;
+        }
+        return s;
+    }
+    for (int j = n; j <= 4; ++j) {
+        if (j > n) potenz *= x;
+        s += k[j] * FallendeFakultaet(j, n) * potenz;
+    }
     return s;
 }
 

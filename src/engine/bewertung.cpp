@@ -30,6 +30,18 @@ constexpr double AngriffBasis = -0.0007;
 constexpr double AngriffFaktor = 0.00001;
 constexpr double KoenigsNaehe = 1.45;
 
+// The kings of the seated colours outside one colour's team, in colour order:
+// the candidates of that colour press on these.
+struct TFeindKoenige {
+    static constexpr int32_t Platz = 8;
+    int32_t anzahl = 0;
+    // Only the first `anzahl` entries are ever read, so a new record leaves
+    // the tables as they are rather than clearing them.
+    TFeindKoenige() {}  // NOLINT(modernize-use-equals-default): = default would zero them
+    std::array<int32_t, Platz> farbe;
+    std::array<TPunkt, Platz> feld;
+};
+
 struct TKontext {
     const TKiBrett& brett;
     TKiBewertungsPuffer& p;
@@ -38,6 +50,11 @@ struct TKontext {
     // One running sum: every term is added to it in turn, so the order of the
     // additions, and with it the last bit of the score, is fixed.
     double summe = 0.0;
+    // The enemy kings of each of the first colours, gathered at its first
+    // figure: they stay the same for the whole evaluation.
+    static constexpr int32_t GemerkteFarben = 8;
+    std::array<TFeindKoenige, GemerkteFarben> feinde{};
+    std::array<int8_t, GemerkteFarben> feindeStand{};  // 0 not yet, 1 gathered, -1 too many
 
     int32_t& spalte(int32_t c, int32_t x, int32_t k) {
         return p.spalten[static_cast<size_t>((c * brett.breite + x) * Arten + k)];
@@ -82,15 +99,6 @@ bool NebenKoenig(TPunkt ziel, TPunkt koenig) {
     // squares apart in either direction it is never below.
     return std::abs(ziel.x - koenig.x) <= 1 && std::abs(ziel.y - koenig.y) <= 1;
 }
-
-// The kings of the seated colours outside one colour's team, in colour order:
-// the candidates of that colour press on these.
-struct TFeindKoenige {
-    static constexpr int32_t Platz = 8;
-    int32_t anzahl = 0;
-    std::array<int32_t, Platz> farbe{};
-    std::array<TPunkt, Platz> feld{};
-};
 
 // False when more colours than there is room for are seated against c.
 bool FeindKoenigeSammeln(TKontext& k, int32_t c, TFeindKoenige& feinde) {
@@ -146,8 +154,18 @@ void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
     const double wert = k.wert[static_cast<size_t>(a)];
     k.summe += k.vz(c) * wert;
     int32_t m = 0;
-    TFeindKoenige feinde;
-    const bool gesammelt = FeindKoenigeSammeln(k, c, feinde);
+    TFeindKoenige eigene;
+    const TFeindKoenige* feinde = &eigene;
+    bool gesammelt = false;
+    if (c < TKontext::GemerkteFarben) {
+        int8_t& stand = k.feindeStand[static_cast<size_t>(c)];
+        TFeindKoenige& gemerkt = k.feinde[static_cast<size_t>(c)];
+        if (stand == 0) stand = FeindKoenigeSammeln(k, c, gemerkt) ? 1 : -1;
+        feinde = &gemerkt;
+        gesammelt = stand == 1;
+    } else {
+        gesammelt = FeindKoenigeSammeln(k, c, eigene);
+    }
     const bool geometrisch = a >= Springer && a <= Dame;
     const uint8_t team = SitzTeam(k.brett, c);
     TKiZug zug;
@@ -166,12 +184,12 @@ void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
                              team)) {
                 return;
             }
-        } else if (!ZugGueltigKi(k.brett, zug, KiNurGeometrie)) {
+        } else if (!KandidatGueltigKi(k.brett, f, ziel, g)) {
             return;
         }
         ++m;
         if (gesammelt) {
-            KandidatTerme(k, feinde, g, ziel, wert);
+            KandidatTerme(k, *feinde, g, ziel, wert);
         } else {
             KandidatTerme(k, zug, c, wert);
         }

@@ -55,11 +55,11 @@ void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
             const TPunkt vor = SitzRichtung(brett, figur);
             // The side step runs across the direction (both ways when it is diagonal).
             const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
-            const TPunkt geradeaus = PunkteVerknuepfen({figur.x, figur.y}, vor, 2);
+            const TPunkt geradeaus = PunkteSumme({figur.x, figur.y}, vor);
             const int16_t vorn = kandidat(geradeaus);
-            kandidat(PunkteVerknuepfen(geradeaus, seite, 2));
+            kandidat(PunkteSumme(geradeaus, seite));
             kandidat({geradeaus.x - seite.x, geradeaus.y - seite.y});
-            if (vorn < 0) kandidat(PunkteVerknuepfen(geradeaus, vor, 2));
+            if (vorn < 0) kandidat(PunkteSumme(geradeaus, vor));
             return;
         }
         case Springer:

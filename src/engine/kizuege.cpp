@@ -56,13 +56,18 @@ const std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> WinkelTabelle = [] {
 
 // The table entry, or one computed on the spot outside the table's range.
 TWinkelEintrag Winkel(TPunkt richtung, TPunkt delta) {
-    if (std::abs(richtung.x) > WR || std::abs(richtung.y) > WR || std::abs(delta.x) > WD ||
-        std::abs(delta.y) > WD) {
+    // Each component shifted to start at 0 and compared unsigned: one test per
+    // range, and no overflow for components near the limits of int32_t.
+    constexpr auto r0 = static_cast<uint32_t>(WR), rn = static_cast<uint32_t>(WRB);
+    constexpr auto d0 = static_cast<uint32_t>(WD), dn = static_cast<uint32_t>(WDB);
+    const uint32_t rx = static_cast<uint32_t>(richtung.x) + r0;
+    const uint32_t ry = static_cast<uint32_t>(richtung.y) + r0;
+    const uint32_t dx = static_cast<uint32_t>(delta.x) + d0;
+    const uint32_t dy = static_cast<uint32_t>(delta.y) + d0;
+    if (rx >= rn || ry >= rn || dx >= dn || dy >= dn) {
         return WinkelEintrag(WinkelBerechnen(richtung, delta));
     }
-    const int32_t i =
-        (((richtung.x + WR) * WRB + richtung.y + WR) * WDB + delta.x + WD) * WDB + delta.y + WD;
-    return WinkelTabelle[static_cast<size_t>(i)];
+    return WinkelTabelle[((rx * rn + ry) * dn + dx) * dn + dy];
 }
 
 // The length tests compare the square root of a whole number n = dx^2 + dy^2
@@ -76,34 +81,48 @@ bool HoechstensEinSchritt(TPunkt delta) {
     return Quadrat(delta) <= 2;
 }
 
-bool BauerGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
+// `besetzt`: a figure actively stands on the target square.
+bool BauerGueltig(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool besetzt) {
     const TWinkelEintrag winkel = Winkel(SitzRichtung(brett, f), delta);
-    if (FeldAktivBesetzt(brett, {zug.nachX, zug.nachY})) {
+    if (besetzt) {
         return std::abs(delta.x) == std::abs(delta.y) && HoechstensEinSchritt(delta) &&
                winkel.schlag;
     }
     return winkel.gerade && Quadrat(delta) <= (f.zuege == 0 ? 4 : 1);
 }
 
-bool RochadeGueltig(const TKiBrett& brett, const TKiZug& zug, const TKiFigur& f, TPunkt delta) {
+// Kept out of line: it is rarely reached, and inlined it would weigh on
+// every pawn and king test.
+[[gnu::noinline]] bool RochadeGueltig(const TKiBrett& brett, TPunkt von, const TKiFigur& f,
+                                      TPunkt delta) {
     if (f.zuege > 0 || Quadrat(delta) != 4) return false;
     if (!Winkel(SitzRichtung(brett, f), delta).quer) return false;
-    // Reused, with room for the longest ray (256 squares, the start and the
-    // stop square): the castling test runs inside every evaluation.
-    thread_local TFlaeche strahl = [] {
-        TFlaeche f;
-        f.reserve(258);
-        return f;
-    }();
-    const int16_t n = StrahlKi(brett, {zug.vonX, zug.vonY}, delta, true, false, strahl);
-    if (n < 3 || static_cast<size_t>(n) > strahl.size()) return false;
-    const TPunkt stopp = strahl[static_cast<size_t>(n) - 1];
-    if (!PunktImBereich(brett, stopp)) return false;
-    for (int16_t i = 0; i + 1 < n; ++i) {
-        if (FeldAktivBesetzt(brett, strahl[static_cast<size_t>(i)])) return false;
-    }
+    // Along the step (a straight one of two squares) to the first square that
+    // is off the board or actively taken: the partner must stand there, at
+    // least three steps away, never moved.
+    const TPunkt r{felder::Vorzeichen(delta.x), felder::Vorzeichen(delta.y)};
+    TPunkt stopp = von;
+    int32_t schritte = 0;
+    do {
+        stopp = {stopp.x + r.x, stopp.y + r.y};
+        ++schritte;
+    } while (PunktImBereich(brett, stopp) && !FeldAktivBesetzt(brett, stopp));
+    if (schritte < 3 || !PunktImBereich(brett, stopp)) return false;
     const int16_t partner = brett.feldAn(stopp.x, stopp.y);
     return KiFigurGueltig(brett, partner) && brett.figuren[static_cast<size_t>(partner)].zuege <= 0;
+}
+
+// The tests of the figure's kind for a board move by delta (not zero).
+bool ArtGueltig(const TKiBrett& brett, const TKiFigur& f, TPunkt von, TPunkt delta,
+                bool besetzt) {
+    switch (f.art) {
+        case Bauer:
+            return BauerGueltig(brett, f, delta, besetzt);
+        case Koenig:
+            return HoechstensEinSchritt(delta) || RochadeGueltig(brett, von, f, delta);
+        default:
+            return true;
+    }
 }
 
 void WeiterZiehen(TKiBrett& brett, bool vorwaerts) {
@@ -167,14 +186,21 @@ bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus) {
     // Only a pawn without a direction (a colour nobody sits at) could "move"
     // onto its own square and take itself.
     if (delta.x == 0 && delta.y == 0) return false;
-    switch (f.art) {
-        case Bauer:
-            return BauerGueltig(brett, zug, f, delta);
-        case Koenig:
-            return HoechstensEinSchritt(delta) || RochadeGueltig(brett, zug, f, delta);
-        default:
-            return true;
+    return ArtGueltig(brett, f, {zug.vonX, zug.vonY}, delta,
+                      FeldAktivBesetzt(brett, {zug.nachX, zug.nachY}));
+}
+
+bool KandidatGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt ziel,
+                       int16_t geschlagen) {
+    if (!PunktImBereich(brett, ziel)) return false;
+    if (geschlagen >= 0 &&
+        GleichesTeam(SitzTeam(brett, brett.figuren[static_cast<size_t>(geschlagen)].sitz),
+                     SitzTeam(brett, f.sitz))) {
+        return false;
     }
+    const TPunkt delta{ziel.x - f.x, ziel.y - f.y};
+    if (delta.x == 0 && delta.y == 0) return false;
+    return ArtGueltig(brett, f, {f.x, f.y}, delta, geschlagen >= 0);
 }
 
 void ZugMachenKi(TKiBrett& brett, const TKiZug& zug, bool weiter) {

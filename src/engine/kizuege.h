@@ -23,6 +23,12 @@ int32_t ZuegeErzeugen(const TKiBrett& brett, TZugListe& liste, int32_t sitz);
 bool KiZugMachbar(const TKiBrett& brett, const TKiZug& zug);
 
 bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus);
+// ZugGueltigKi in KiNurGeometrie mode for the board move of a figure standing
+// on the board, with a valid number, from its square to `ziel`, where
+// `geschlagen` is the figure actively standing there (-1 none), as the
+// candidate walk hands them over: the checks those facts settle are skipped.
+bool KandidatGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt ziel,
+                       int16_t geschlagen);
 
 // Make and take back, strictly paired. With `weiter` the turn moves on (back) to
 // the next (previous) colour at which a player sits. A move whose figure,

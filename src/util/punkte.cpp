@@ -21,7 +21,7 @@ int32_t Mal(int32_t a, int32_t b) {
 TPunkt PunkteVerknuepfen(TPunkt a, TPunkt b, uint8_t operation) {
     switch (operation) {
         case 0: return {std::max(a.x, b.x), std::max(a.y, b.y)};
-        case 2: return {Plus(a.x, b.x), Plus(a.y, b.y)};
+        case 2: return PunkteSumme(a, b);
         case 6: return {a.x, b.y};
         case 8: return {Plus(a.x, b.x) / 2, Plus(a.y, b.y) / 2};
         default: return a;

@@ -19,6 +19,13 @@ inline constexpr std::array<TPunkt, 9> Richtungen{{
 
 constexpr TPunkt Punkt(int32_t x, int32_t y) { return {x, y}; }
 
+// a + b with each component wrapping round in 32 bits (operation 2 below),
+// inline for the move generators' hot loops.
+constexpr TPunkt PunkteSumme(TPunkt a, TPunkt b) {
+    return {static_cast<int32_t>(static_cast<uint32_t>(a.x) + static_cast<uint32_t>(b.x)),
+            static_cast<int32_t>(static_cast<uint32_t>(a.y) + static_cast<uint32_t>(b.y))};
+}
+
 // Operation 0: maximum, 2: sum, 6: (A.x, B.y), 8: midpoint (truncating); else A.
 TPunkt PunkteVerknuepfen(TPunkt a, TPunkt b, uint8_t operation);
 

@@ -432,6 +432,22 @@ uint64_t FitBits(const TAnpassungsErgebnis& e, const TAnpassungsVerlauf& v) {
     return h;
 }
 
+// The bits of a fit of the kind from the given start values (the default
+// ones when empty) with one coefficient fixed (none for -1).
+uint64_t FitVon(uint8_t art, const std::vector<double>& x, const std::vector<double>& y,
+                const std::vector<double>& start, int fest, TAnpassungsVerlauf& v) {
+    TAnpassungsEinstellungen einstellungen;
+    einstellungen.Modell = art;
+    if (!start.empty()) {
+        einstellungen.StartwerteVorgeben = true;
+        std::copy(start.begin(), start.end(), einstellungen.StartKoeffizienten.begin());
+    }
+    if (fest >= 0) einstellungen.FesteKoeffizienten.set(static_cast<size_t>(fest));
+    TAnpassungsErgebnis e;
+    LevenbergMarquardt(x, y, e, StandardAnpassungsOptionen, einstellungen, &v);
+    return FitBits(e, v);
+}
+
 // Every kind fitted from its default start to its example curve with a little
 // noise, on points through 0 (where 1/x, logarithms and roots fail): a faster
 // fit must give the same bits, failures and all.
@@ -485,18 +501,51 @@ TEST(LevenbergMarquardt, BenchmarkFitsKeepTheirBits) {
             x.push_back(-5.0 + 10.0 * i / 999.0);
             y.push_back(fall.f(x.back()) + 0.01 * std::sin(37.0 * i));
         }
-        TAnpassungsEinstellungen einstellungen;
-        einstellungen.Modell = fall.art;
-        if (!fall.start.empty()) {
-            einstellungen.StartwerteVorgeben = true;
-            std::copy(fall.start.begin(), fall.start.end(),
-                      einstellungen.StartKoeffizienten.begin());
-        }
-        TAnpassungsErgebnis e;
         TAnpassungsVerlauf v;
-        LevenbergMarquardt(x, y, e, StandardAnpassungsOptionen, einstellungen, &v);
-        const uint64_t bits = FitBits(e, v);
+        const uint64_t bits = FitVon(fall.art, x, y, fall.start, -1, v);
         EXPECT_EQ(bits, fall.erwartet) << "kind " << int(fall.art) << ": " << std::hex << bits;
+    }
+}
+
+// The oscillation and the quartic off the benchmark's easy path: more points
+// than the fit keeps parts of between passes, a fixed coefficient (four free
+// ones), a start that gets steps rejected, an overflowing exponential. Each
+// must give the bits of the plain computation.
+TEST(LevenbergMarquardt, OscillationAndQuarticCornersKeepTheirBits) {
+    struct TFall {
+        const char* name;
+        uint8_t art;
+        int punkte;
+        std::vector<double> start;
+        int fest;  // index of a fixed coefficient, -1 none
+        uint64_t erwartet;
+    };
+    const TFall faelle[] = {
+        {"oscillation on 3000 points", 9, 3000, {1.5, -0.2, 1.4, 0.5, 0.5}, -1,
+         0x4986bda21873e1aaull},
+        {"oscillation with d fixed", 9, 1000, {1.5, -0.2, 1.4, 0.3, 0.5}, 3,
+         0x861cffc6f6dfa894ull},
+        {"oscillation from far off", 9, 500, {-4.0, 0.5, 3.0, -2.0, 7.0}, -1,
+         0xc338aae682a81e3ull},
+        {"oscillation overflowing", 9, 400, {1.0, 200.0, 1.0, 0.0, 0.0}, -1,
+         0xef633b5a5b1c8ca8ull},
+        {"quartic with e fixed", 5, 1000, {}, 4, 0x76b5f8e2c0e93878ull},
+    };
+    for (const TFall& fall : faelle) {
+        std::vector<double> x, y;
+        for (int i = 0; i < fall.punkte; ++i) {
+            x.push_back(-5.0 + 10.0 * i / (fall.punkte - 1));
+            const double xi = x.back();
+            const double kurve =
+                fall.art == 9 ? 2.0 * std::exp(-0.3 * xi) * std::sin(1.5 * xi + 0.3) + 1.0
+                              : 2.0 - 3.0 * xi + 0.5 * xi * xi + 0.002 * xi * xi * xi * xi;
+            y.push_back(kurve + 0.01 * std::sin(37.0 * i));
+        }
+        TAnpassungsVerlauf v;
+        const uint64_t bits = FitVon(fall.art, x, y, fall.start, fall.fest, v);
+        EXPECT_EQ(bits, fall.erwartet) << fall.name << ": " << std::hex << bits << std::dec
+                                       << " passes " << v.Durchlaeufe << " rejected "
+                                       << v.Abgelehnt;
     }
 }
 

@@ -42,6 +42,9 @@ TEST_P(Kandidaten, OrderAndCount) {
         EXPECT_EQ(z.vonY, f.feld.y);
         EXPECT_EQ(z.typ, ZugArtBrett);
         EXPECT_EQ(z.geschlagen, AktiveFigurAuf(ki, {z.nachX, z.nachY}));
+        EXPECT_EQ(KandidatGueltigKi(ki, ki.figuren[static_cast<size_t>(slot)], {z.nachX, z.nachY},
+                                    z.geschlagen),
+                  ZugGueltigKi(ki, z, KiNurGeometrie));
     }
 }
 
@@ -183,6 +186,9 @@ TEST_P(Gueltigkeit, Table) {
     const TKiBrett ki = Ki(spiel);
     TKiZug zug{slot, AktiveFigurAuf(ki, f.nach), f.von.x, f.von.y, f.nach.x, f.nach.y, ZugArtBrett};
     EXPECT_EQ(ZugGueltigKi(ki, zug, KiNurGeometrie), f.gueltig);
+    // The evaluation's short form, given what stands on the target, agrees.
+    EXPECT_EQ(KandidatGueltigKi(ki, ki.figuren[static_cast<size_t>(slot)], f.nach, zug.geschlagen),
+              f.gueltig);
 }
 
 INSTANTIATE_TEST_SUITE_P(
