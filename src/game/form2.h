@@ -1,8 +1,9 @@
 #pragma once
 // `TForm2`, the game window: up to four board views per tab with their trays,
 // clocks, team markers, charts, notation and chat. This header gathers the
-// window's set-up and layout, its drawing and its hooks for mouse input, move
-// entry, clocks, menus and chat.
+// window's set-up and layout, its drawing, the mouse input and selection, the
+// road of a move (routing, execution, after-move update, notation, sound) and
+// the hooks for clocks, charts, menus and chat.
 
 #include <array>
 #include <cstdint>
