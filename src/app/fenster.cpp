@@ -1,7 +1,15 @@
 #include "app/fenster.h"
 
+#include "app/fensterhilfe.h"
 #include "app/form1.h"
+<<<<<<< HEAD
 #include "game/form2.h"
+=======
+#include "app/form10.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/form9.h"
+>>>>>>> dialogs
 
 namespace zorvan {
 
@@ -12,6 +20,16 @@ QWidget* TProgramm::Fenster(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+// A dialog shown modally at the centre of the main window.
+void ModalZeigen(QDialog* dialog, const QWidget* mitte) {
+    Zentrieren(dialog, mitte);
+    dialog->exec();
+}
+
+}  // namespace
+
 TFensterMacher FensterMacher(std::string_view name) {
     if (name == "TForm1") {
         return [](TProgramm& p) {
@@ -20,6 +38,7 @@ TFensterMacher FensterMacher(std::string_view name) {
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }
+<<<<<<< HEAD
     if (name == "TForm2") {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm2>(p.kontext);
@@ -33,6 +52,42 @@ TFensterMacher FensterMacher(std::string_view name) {
             spielfenster->optionenZeigen = [form1] {
                 if (form1->optionenZeigen) form1->optionenZeigen();
             };
+=======
+    if (name == "TForm3") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm3>(p.kontext);
+            TForm3* f3 = form.get();
+            if (TForm1* f1 = p.form1) {
+                f3->profilGewaehlt = [f1](int32_t zeile) { f1->ProfilGewaehlt(zeile); };
+                f1->optionenEinfrieren = [f3](bool an) { f3->Einfrieren(an); };
+                f1->optionenZeigen = [f1, f3] { ModalZeigen(f3, f1); };
+                f3->Einfrieren(f1->eingefroren());
+            }
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm4") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm4>();
+            if (TForm1* f1 = p.form1)
+                f1->ueberZeigen = [f1, f4 = form.get()] { ModalZeigen(f4, f1); };
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm9") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm9>(p.kontext);
+            if (TForm1* f1 = p.form1)
+                f1->hilfeZeigen = [f1, f9 = form.get()] { ModalZeigen(f9, f1); };
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
+    if (name == "TForm10") {
+        return [](TProgramm& p) {
+            auto form = std::make_unique<TForm10>(
+                p.kontext, [&p](std::string_view fenster) { return p.Fenster(fenster); });
+            form->FormCreate();
+>>>>>>> dialogs
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/datenordner.h"
+#include "app/fensterhilfe.h"
 #include "app/start.h"
 #include "lobby/einzelspiel.h"
 #include "lobby/lobbytexte.h"
@@ -175,13 +176,7 @@ void TForm1::NetzModusSetzen(uint8_t modus) {
 
 std::optional<QString> TForm1::EingabeFragen(const QString& titel, const QString& frage,
                                              const QString& vorschlag) {
-    QInputDialog dialog(this);
-    dialog.setObjectName("Eingabe");
-    dialog.setWindowTitle(titel);
-    dialog.setLabelText(frage);
-    dialog.setTextValue(vorschlag);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue();
+    return zorvan::EingabeFragen(this, titel, frage, vorschlag);
 }
 
 void TForm1::Melden(const QString& text) {

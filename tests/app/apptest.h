@@ -63,6 +63,8 @@ class Dialoge {
             d->accept();
         });
     }
+    // Any other answer: `schritt` gets the open dialog.
+    void Antwort(std::function<void(QWidget*)> schritt) { schritte_.push_back(std::move(schritt)); }
     void Abbrechen() {
         schritte_.push_back([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     }

@@ -169,7 +169,10 @@ TEST(Programmstart, OrdnerNichtAnlegbarMeldetUndSchreibtNichts) {
 TEST(Programmstart, FensterInDerFestenReihenfolge) {
     Datenordner ordner;
     TProgramm programm;
+    test::Dialoge dialoge;
+    dialoge.Abbrechen();  // the language chooser of a first start
     ASSERT_TRUE(FensterErzeugen(programm));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
     ASSERT_FALSE(programm.fenster.empty());
     EXPECT_EQ(programm.fenster.front().first, "TForm1");
     EXPECT_EQ(programm.Fenster("TForm1"), programm.form1);

@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers the dialogs share: texts, the language index, placing a
+// dialog and the one-line question.
+
+#include <QtCore/qnamespace.h>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+#include "lobby/kontext.h"
+
+class QWidget;
+
+namespace zorvan {
+
+inline QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The row of a [language][number] table: 1 for English, 0 for anything else.
+inline size_t Sprache(const TAnwendungsKontext& kontext) {
+    return kontext.ProgrammOptionen.sprache == 1 ? 1 : 0;
+}
+
+// The four arrow keys, which move through a list.
+inline bool Pfeiltaste(int taste) {
+    return taste == Qt::Key_Left || taste == Qt::Key_Up || taste == Qt::Key_Right ||
+           taste == Qt::Key_Down;
+}
+
+// Moves `fenster` to the centre of `mitte` (nothing when `mitte` is missing).
+void Zentrieren(QWidget* fenster, const QWidget* mitte);
+
+// A one-line input box named "Eingabe"; no value when cancelled.
+std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, const QString& frage,
+                                     const QString& vorschlag);
+
+}  // namespace zorvan

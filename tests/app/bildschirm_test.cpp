@@ -1,0 +1,68 @@
+// Screenshots of the dialogs in both languages for looking at; run under
+// xvfb-run to see them as the desktop draws them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include "app/form10.h"
+#include "app/form3.h"
+#include "app/form4.h"
+#include "app/form9.h"
+#include "programmtest.h"
+
+namespace zorvan::test {
+namespace {
+
+void Foto(QWidget& fenster, const QString& name) {
+    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+    const QString datei = QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png";
+    EXPECT_TRUE(fenster.grab().save(datei)) << datei.toStdString();
+}
+
+TEST(Bildschirm, DialogsInBothLanguages) {
+    for (uint8_t sprache : {0, 1}) {
+        const QString endung = sprache == 0 ? "_deutsch" : "_englisch";
+        TTestProgramm t({.sprache = sprache,
+                         .profile = {{"Anna", std::string(32, 'a'), 3, 1234.5},
+                                     {"Bert", std::string(32, 'b'), 12, 1235.5}},
+                         .profilIndex = 0});
+        auto& f3 = t.Form<TForm3>("TForm3");
+        f3.show();
+        for (int reiter = 0; reiter < f3.PageControl1->count(); ++reiter) {
+            f3.PageControl1->setCurrentIndex(reiter);
+            Foto(f3, QString("optionen_%1").arg(reiter + 1) + endung);
+        }
+        f3.hide();
+
+        auto& f9 = t.Form<TForm9>("TForm9");
+        f9.show();
+        f9.ListBox1->setCurrentRow(2);
+        f9.ListBox1Click();
+        Foto(f9, "hilfe" + endung);
+        f9.hide();
+
+        auto& f10 = t.Form<TForm10>("TForm10");
+        f10.show();
+        Foto(f10, "sprache" + endung);
+        f10.hide();
+
+        // The main window's captions as the language window left them.
+        TForm1& f1 = t.form1();
+        f1.show();
+        Foto(f1, "hauptfenster_start" + endung);
+        f1.SeiteZeigen(f1.GroupBox7);
+        Foto(f1, "hauptfenster_optionen" + endung);
+        f1.hide();
+
+        auto& f4 = t.Form<TForm4>("TForm4");
+        f4.show();
+        Foto(f4, "ueber" + endung);
+        f4.hide();
+    }
+}
+
+}  // namespace
+}  // namespace zorvan::test
