@@ -1,15 +1,14 @@
 #include "app/fenster.h"
 
+#include <QApplication>
+
 #include "app/fensterhilfe.h"
 #include "app/form1.h"
-<<<<<<< HEAD
-#include "game/form2.h"
-=======
 #include "app/form10.h"
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/form9.h"
->>>>>>> dialogs
+#include "game/form2.h"
 
 namespace zorvan {
 
@@ -38,7 +37,6 @@ TFensterMacher FensterMacher(std::string_view name) {
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }
-<<<<<<< HEAD
     if (name == "TForm2") {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm2>(p.kontext);
@@ -52,7 +50,9 @@ TFensterMacher FensterMacher(std::string_view name) {
             spielfenster->optionenZeigen = [form1] {
                 if (form1->optionenZeigen) form1->optionenZeigen();
             };
-=======
+            return std::unique_ptr<QWidget>(std::move(form));
+        };
+    }
     if (name == "TForm3") {
         return [](TProgramm& p) {
             auto form = std::make_unique<TForm3>(p.kontext);
@@ -87,7 +87,6 @@ TFensterMacher FensterMacher(std::string_view name) {
             auto form = std::make_unique<TForm10>(
                 p.kontext, [&p](std::string_view fenster) { return p.Fenster(fenster); });
             form->FormCreate();
->>>>>>> dialogs
             return std::unique_ptr<QWidget>(std::move(form));
         };
     }
@@ -101,6 +100,16 @@ bool FensterErzeugen(TProgramm& programm) {
         programm.fenster.emplace_back(name, macher(programm));
         if (name == "TForm1" && !programm.form1->gestartet()) return false;
     }
+    return true;
+}
+
+bool ProgrammOeffnen(TProgramm& programm) {
+    if (!FensterErzeugen(programm)) return false;
+    // The main window is hidden while the game window is shown: the program
+    // ends with the main window, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    programm.form1->beendet = [] { QApplication::quit(); };
+    programm.form1->show();
     return true;
 }
 
