@@ -312,7 +312,7 @@ bool TTestskript::Schritt(const QStringList& w) {
         } else if (was == "notationzuege" && w.size() == 3) {
             const int n = Zahl(w[2], ok);
             gesehen = memo;
-            gilt = ok && spiel.mitschrift.anzahl == n && NotationZeigtZuege(memo, spiel);
+            gilt = ok && spiel.mitschrift.anzahl >= n && NotationZeigtZuege(memo, spiel);
         } else if (was == "spiele" && w.size() == 3) {
             const int n = Zahl(w[2], ok);
             const int32_t i = k.ProfilIndex;
@@ -320,15 +320,18 @@ bool TTestskript::Schritt(const QStringList& w) {
                 gesehen = QString::number(k.Profilliste[static_cast<size_t>(i)].spiele);
                 gilt = ok && k.Profilliste[static_cast<size_t>(i)].spiele == n;
             }
-        } else if (was == "zustand" && w.size() == 4) {
+        } else if (was == "zustand" && w.size() >= 4) {
             const size_t l = k.ProgrammOptionen.sprache == 1 ? 1 : 0;
             for (const TSpieler& s : spiel.spieler) {
-                if (QString::fromStdString(s.name) != w[2]) continue;
+                const bool gemeint = w[2] == "weiss"     ? s.brett == 0 && s.farbe == 0
+                                     : w[2] == "schwarz" ? s.brett == 0 && s.farbe == 1
+                                                         : QString::fromStdString(s.name) == w[2];
+                if (!gemeint) continue;
                 if (s.zustand < SpielerZustandText[l].size()) {
                     gesehen = QString::fromUtf8(SpielerZustandText[l][s.zustand].data(),
                                                 static_cast<qsizetype>(SpielerZustandText[l][s.zustand].size()));
                 }
-                gilt = gesehen == w[3];
+                gilt = gesehen == Rest(zeile, 3);
             }
         } else {
             Fehler("unknown expectation");

@@ -11,7 +11,8 @@
 //   zug VON NACH [VON NACH]      click two squares of the own board (second pair
 //                                when the own player is black)
 //   warte phase N | zuege N | amzug | hauptfenster
-//   erwarte notation TEXT | zustand NAME TEXT | spiele N | notationzuege N
+//   erwarte notation TEXT | zustand NAME|weiss|schwarz TEXT | spiele N
+//           | notationzuege N (at least N moves, each shown in the memo)
 //   aufgeben | schliessen | foto PFAD | zeitlimit SEKUNDEN | ende
 // Empty lines and lines starting with '#' are skipped.
 

@@ -9,12 +9,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QElapsedTimer>
+
 #include "app/fenster.h"
 #include "app/form1.h"
 #include "app/testskript.h"
 #include "apptest.h"
 #include "game/ansicht.h"
 #include "game/brettflaeche.h"
+#include "engine/computerzug.h"
 #include "game/form2.h"
 #include "rules/gueltigkeit.h"
 #include "rules/vokabular.h"
@@ -23,6 +26,17 @@ namespace zorvan {
 namespace {
 
 using test::Dialoge;
+
+// Processes events until the condition holds or thirty seconds have passed.
+template <typename Bedingung>
+bool Warten(Bedingung bedingung) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return bedingung();
+}
 
 class NeuerBenutzer : public testing::Test {
   protected:
@@ -78,6 +92,13 @@ class NeuerBenutzer : public testing::Test {
         return nullptr;
     }
 
+    bool EigenerZug() {
+        const TEigeneIdentitaet& ich = k().EigeneIdentitaet;
+        if (spiel().phase != PhaseLaeuft || !SpielerIndexGueltig(spiel(), ich.spielerIndex)) return false;
+        const TSpieler& s = spiel().spieler[ich.spielerIndex];
+        return spiel().bretter[static_cast<size_t>(s.brett)].amZug == ich.spielerIndex;
+    }
+
     std::string Notation() { return spielfenster_->Memo2()->toPlainText().toStdString(); }
 
     test::Datenordner ordner_;
@@ -116,6 +137,43 @@ TEST_F(NeuerBenutzer, NarrenmattMitDerMausUndNurPartienAbZweiZuegenZaehlen) {
     Einzelspiel({"2"}, 0);
     Zug("e2", "e4");
     ASSERT_EQ(spiel().mitschrift.anzahl, 1);
+    spielfenster_->close();
+    EXPECT_TRUE(p_.form1->isVisible());
+    EXPECT_EQ(k().Profilliste[0].spiele, 1);
+}
+
+TEST_F(NeuerBenutzer, GegenDenComputerKommtDieAntwortUeberDenTimer) {
+    // Out of the idle class: on a busy machine it would get no processor time.
+    TComputerUmgebung normal;
+    normal.leerlauf = false;
+    spielfenster_->ComputerNeuAnlegen(normal);
+    Einzelspiel({"Anna", "1"}, 1);
+    ASSERT_EQ(spiel().spieler.size(), 2u);
+    ASSERT_TRUE(SpielerIndexGueltig(spiel(), k().EigeneIdentitaet.spielerIndex));
+    const TSpieler& ich = spiel().spieler[k().EigeneIdentitaet.spielerIndex];
+    EXPECT_EQ(ich.name, "Anna");
+    EXPECT_FALSE(ich.computer);
+    // The seats are drawn: as black the user waits for the computer's opening move.
+    ASSERT_TRUE(Warten([&] { return EigenerZug(); })) << "the user's turn comes";
+    const int32_t vorher = spiel().mitschrift.anzahl;
+    EXPECT_EQ(vorher, ich.farbe == 0 ? 0 : 1);
+    if (ich.farbe == 0) {
+        Zug("e2", "e4");
+    } else {
+        Zug("e7", "e5");
+    }
+    ASSERT_EQ(spiel().mitschrift.anzahl, vorher + 1) << "the click moved";
+    ASSERT_TRUE(Warten([&] { return spiel().mitschrift.anzahl == vorher + 2; }))
+        << "the computer replies";
+    EXPECT_TRUE(Warten([&] { return EigenerZug(); }));
+    const TZug& antwort = spiel().mitschrift.zuege[static_cast<size_t>(vorher + 1)];
+    ASSERT_TRUE(SpielerIndexGueltig(spiel(), antwort.spieler));
+    EXPECT_EQ(spiel().spieler[static_cast<size_t>(antwort.spieler)].name, "Computer1");
+    // Every move, the user's and the computer's, is written in the memo.
+    const QString memo = spielfenster_->Memo2()->toPlainText();
+    EXPECT_TRUE(NotationZeigtZuege(memo, spiel())) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(ich.farbe == 0 ? "e2-e4" : "e7-e5")) << memo.toStdString();
+
     spielfenster_->close();
     EXPECT_TRUE(p_.form1->isVisible());
     EXPECT_EQ(k().Profilliste[0].spiele, 1);
