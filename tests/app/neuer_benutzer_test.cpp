@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <QElapsedTimer>
-
 #include "app/fenster.h"
 #include "app/form1.h"
 #include "app/testskript.h"
@@ -27,16 +25,7 @@ namespace {
 
 using test::Dialoge;
 
-// Processes events until the condition holds or thirty seconds have passed.
-template <typename Bedingung>
-bool Warten(Bedingung bedingung) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung() && uhr.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return bedingung();
-}
+using test::Warten;
 
 class NeuerBenutzer : public testing::Test {
   protected:
@@ -154,7 +143,7 @@ TEST_F(NeuerBenutzer, GegenDenComputerKommtDieAntwortUeberDenTimer) {
     EXPECT_EQ(ich.name, "Anna");
     EXPECT_FALSE(ich.computer);
     // The seats are drawn: as black the user waits for the computer's opening move.
-    ASSERT_TRUE(Warten([&] { return EigenerZug(); })) << "the user's turn comes";
+    ASSERT_TRUE(Warten([&] { return EigenerZug(); }, 30000)) << "the user's turn comes";
     const int32_t vorher = spiel().mitschrift.anzahl;
     EXPECT_EQ(vorher, ich.farbe == 0 ? 0 : 1);
     if (ich.farbe == 0) {
@@ -163,9 +152,9 @@ TEST_F(NeuerBenutzer, GegenDenComputerKommtDieAntwortUeberDenTimer) {
         Zug("e7", "e5");
     }
     ASSERT_EQ(spiel().mitschrift.anzahl, vorher + 1) << "the click moved";
-    ASSERT_TRUE(Warten([&] { return spiel().mitschrift.anzahl == vorher + 2; }))
+    ASSERT_TRUE(Warten([&] { return spiel().mitschrift.anzahl == vorher + 2; }, 30000))
         << "the computer replies";
-    EXPECT_TRUE(Warten([&] { return EigenerZug(); }));
+    EXPECT_TRUE(Warten([&] { return EigenerZug(); }, 30000));
     const TZug& antwort = spiel().mitschrift.zuege[static_cast<size_t>(vorher + 1)];
     ASSERT_TRUE(SpielerIndexGueltig(spiel(), antwort.spieler));
     EXPECT_EQ(spiel().spieler[static_cast<size_t>(antwort.spieler)].name, "Computer1");
