@@ -118,6 +118,14 @@ class Dialoge {
     int unerwartet_ = 0;
 };
 
+// The first start's language chooser, answered with "Deutsch".
+inline void DeutschWaehlen(Dialoge& d) {
+    d.Antwort([](QWidget* w) {
+        ASSERT_EQ(w->objectName(), "Form10");
+        QTest::mouseClick(w->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+    });
+}
+
 // Processes events until the condition holds or `ms` milliseconds have passed.
 template <typename Bedingung>
 bool Warten(Bedingung bedingung, int ms = 10000) {

@@ -32,10 +32,7 @@ class NeuerBenutzer : public testing::Test {
     void SetUp() override {
         // The first start asks for the language before the main window shows.
         Dialoge d;
-        d.Antwort([](QWidget* w) {
-            ASSERT_EQ(w->objectName(), "Form10");
-            QTest::mouseClick(w->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
-        });
+        test::DeutschWaehlen(d);
         ASSERT_TRUE(ProgrammOeffnen(p_));
         ASSERT_TRUE(d.alleBeantwortet()) << "the language chooser was shown";
         EXPECT_EQ(d.unerwartet(), 0);

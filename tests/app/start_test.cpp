@@ -190,7 +190,13 @@ TEST(Programmstart, FensterInDerFestenReihenfolge) {
 TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck) {
     Datenordner ordner;
     TProgramm programm;
-    ASSERT_TRUE(FensterErzeugen(programm));
+    {
+        // An empty data folder is a first start: the language chooser comes first.
+        test::Dialoge wahl;
+        test::DeutschWaehlen(wahl);
+        ASSERT_TRUE(FensterErzeugen(programm));
+        ASSERT_TRUE(wahl.alleBeantwortet());
+    }
     QWidget* spielfenster = programm.Fenster("TForm2");
     ASSERT_NE(spielfenster, nullptr);
     TForm1& f = *programm.form1;
