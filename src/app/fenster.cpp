@@ -1,5 +1,6 @@
 #include "app/fenster.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "app/fensterhilfe.h"
@@ -137,6 +138,16 @@ bool FensterErzeugen(TProgramm& programm) {
         programm.fenster.emplace_back(name, macher(programm));
         if (name == "TForm1" && !programm.form1->gestartet()) return false;
     }
+    return true;
+}
+
+bool ProgrammOeffnen(TProgramm& programm) {
+    if (!FensterErzeugen(programm)) return false;
+    // The main window is hidden while the game window is shown: the program
+    // ends with the main window, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    programm.form1->beendet = [] { QApplication::quit(); };
+    programm.form1->show();
     return true;
 }
 

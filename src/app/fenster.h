@@ -46,4 +46,8 @@ TFensterMacher FensterMacher(std::string_view name);
 // could not prepare its data (its text says why).
 bool FensterErzeugen(TProgramm& programm);
 
+// The program's start: the windows, then the main window shown; closing it
+// ends the event loop, hiding it (while the game window is up) does not.
+bool ProgrammOeffnen(TProgramm& programm);
+
 }  // namespace zorvan

@@ -1,23 +1,40 @@
 // Zorvan: the program entry.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <memory>
 
 #include "app/fenster.h"
 #include "app/form1.h"
+#include "app/testskript.h"
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName("Zorvan");
     QApplication::setApplicationDisplayName("Zorvan");
     zorvan::TProgramm programm;
-    if (!zorvan::FensterErzeugen(programm)) {
+    // --testskript FILE: the end-to-end tests' actions (app/testskript.h); off unless given.
+    std::unique_ptr<zorvan::TTestskript> skript;
+    const QStringList argumente = QApplication::arguments();
+    const qsizetype option = argumente.indexOf("--testskript");
+    if (option >= 0) {
+        QStringList zeilen;
+        QString fehler;
+        if (option + 1 >= argumente.size() ||
+            !zorvan::TTestskript::Lesen(argumente[option + 1], zeilen, fehler)) {
+            std::fprintf(stderr, "testskript: %s\n", qPrintable(fehler.isEmpty() ? "no file" : fehler));
+            return 2;
+        }
+        skript = std::make_unique<zorvan::TTestskript>(programm, zeilen);
+        skript->Starten();
+    }
+    if (!zorvan::ProgrammOeffnen(programm)) {
         QMessageBox::critical(nullptr, "Zorvan", programm.form1->startFehler());
         return 1;
     }
-    // The program ends with its main window, not when the last window closes:
-    // the main window is hidden while the game window is shown.
-    QApplication::setQuitOnLastWindowClosed(false);
-    programm.form1->beendet = [] { QApplication::quit(); };
-    programm.form1->show();
-    return QApplication::exec();
+    if (skript && skript->Ergebnis()) return *skript->Ergebnis();
+    const int ende = QApplication::exec();
+    // Under a script the program succeeds only when the script came to its end.
+    if (skript) return skript->Ergebnis().value_or(3);
+    return ende;
 }

@@ -118,6 +118,25 @@ class Dialoge {
     int unerwartet_ = 0;
 };
 
+// The first start's language chooser, answered with "Deutsch".
+inline void DeutschWaehlen(Dialoge& d) {
+    d.Antwort([](QWidget* w) {
+        ASSERT_EQ(w->objectName(), "Form10");
+        QTest::mouseClick(w->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+    });
+}
+
+// Processes events until the condition holds or `ms` milliseconds have passed.
+template <typename Bedingung>
+bool Warten(Bedingung bedingung, int ms = 10000) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return bedingung();
+}
+
 // Clicks a check box on its box: the middle of a wide one is outside its text.
 inline void Anklicken(QWidget* knopf) {
     QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));

@@ -53,10 +53,13 @@ TEST(Bilder, JedeSeiteDesHauptfensters) {
 TEST(Bilder, SpielfensterNachEinzelspiel) {
     test::Datenordner ordner;
     TProgramm programm;
-    test::Dialoge sprachwahl;
-    sprachwahl.Abbrechen();  // the language chooser of a first start
-    ASSERT_TRUE(FensterErzeugen(programm));
-    ASSERT_TRUE(sprachwahl.alleBeantwortet());
+    {
+        // An empty data folder is a first start: the language chooser comes first.
+        test::Dialoge wahl;
+        test::DeutschWaehlen(wahl);
+        ASSERT_TRUE(FensterErzeugen(programm));
+        ASSERT_TRUE(wahl.alleBeantwortet());
+    }
     test::AnnaEintragen(programm.kontext);
     programm.kontext.SpielOptionen.ComputerAnzahl = 0;
     programm.form1->SpinEdit5->setValue(0);

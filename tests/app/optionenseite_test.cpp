@@ -107,7 +107,7 @@ TEST_F(Optionenseite, ZeitfelderNehmenNurZiffern) {
 
 TEST_F(Optionenseite, JedesFeldHinUndZurueck) {
     // Every field away from its default; controls then record give it back.
-    TSpielOptionen o = AlleFelderVerschieden();
+    TSpielOptionen o = test::AlleFelderVerschieden();
     k_.SpielOptionen = o;
     f().SpielOptionenAbgeben();
     k_.SpielOptionen = SpielOptionenStandard();

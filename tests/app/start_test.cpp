@@ -212,10 +212,13 @@ TEST(Programmstart, LadedialogUndSchnellchatGehoerenZumSpielfenster) {
 TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck) {
     Datenordner ordner;
     TProgramm programm;
-    test::Dialoge sprachwahl;
-    sprachwahl.Abbrechen();  // the language chooser of a first start
-    ASSERT_TRUE(FensterErzeugen(programm));
-    ASSERT_TRUE(sprachwahl.alleBeantwortet());
+    {
+        // An empty data folder is a first start: the language chooser comes first.
+        test::Dialoge wahl;
+        test::DeutschWaehlen(wahl);
+        ASSERT_TRUE(FensterErzeugen(programm));
+        ASSERT_TRUE(wahl.alleBeantwortet());
+    }
     QWidget* spielfenster = programm.Fenster("TForm2");
     ASSERT_NE(spielfenster, nullptr);
     TForm1& f = *programm.form1;

@@ -14,17 +14,6 @@
 namespace zorvan::test {
 namespace {
 
-// Processes events until the condition holds or ten seconds have passed.
-template <typename Bedingung>
-bool Warten(Bedingung bedingung) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung() && uhr.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return bedingung();
-}
-
 int32_t Zuege(const TTandemBrett& spiel) {
     int32_t n = 0;
     for (const TBrett& b : spiel.bretter) n += b.mitschrift.anzahl;

@@ -109,7 +109,7 @@ TEST(SetNachricht, UnreadableLinesGiveTheReadDefaults) {
 TEST(SetNachricht, EveryFieldTravels) {
     // The generator words lie above 2^31: sent unsigned, they must neither
     // come back negative nor be refused.
-    const TSpielOptionen s = AlleFelderVerschieden();
+    const TSpielOptionen s = test::AlleFelderVerschieden();
     TSpielOptionen gelesen;
     std::string name, fehler;
     ASSERT_TRUE(SetLesen(Zerlegt(SetBauen(s, "Große Runde")), gelesen, name, fehler)) << fehler;

@@ -1,9 +1,9 @@
 #pragma once
-// Game options with every field away from its default, for round-trip tests.
+// A game options record with every field away from its default.
 
 #include "rules/optionen.h"
 
-namespace zorvan {
+namespace zorvan::test {
 
 inline TSpielOptionen AlleFelderVerschieden() {
     TSpielOptionen s;
@@ -46,4 +46,4 @@ inline TSpielOptionen AlleFelderVerschieden() {
     return s;
 }
 
-}  // namespace zorvan
+}  // namespace zorvan::test

@@ -50,7 +50,7 @@ TEST(SpielOptionen, DefaultImageReadsAsDefaults) {
 }
 
 TEST(SpielOptionen, WrittenAndReadImageIsIdentical) {
-    const TSpielOptionen s = AlleFelderVerschieden();
+    const TSpielOptionen s = test::AlleFelderVerschieden();
     const TSpielOptionenBild bild = SpielOptionenSchreiben(s);
     TSpielOptionen gelesen;
     std::string fehler;
@@ -87,7 +87,7 @@ TEST_P(SpielOptionenAusserhalb, RecordIsRefusedAndPreviousOptionsStay) {
     const TFalschesFeld& fall = GetParam();
     TSpielOptionenBild bild = StandardBild;
     for (size_t i = 0; i < fall.bytes.size(); ++i) bild[fall.offset + i] = fall.bytes[i];
-    const TSpielOptionen vorher = AlleFelderVerschieden();
+    const TSpielOptionen vorher = test::AlleFelderVerschieden();
     TSpielOptionen optionen = vorher;
     std::string fehler;
     EXPECT_FALSE(SpielOptionenLesen(bild, optionen, fehler));
@@ -155,10 +155,10 @@ TEST(SpielOptionen, WrongLengthIsRefused) {
     std::vector<uint8_t> lang(StandardBild.begin(), StandardBild.end());
     lang.push_back(0);
     for (const auto& bild : {kurz, lang, std::vector<uint8_t>{}}) {
-        TSpielOptionen optionen = AlleFelderVerschieden();
+        TSpielOptionen optionen = test::AlleFelderVerschieden();
         std::string fehler;
         EXPECT_FALSE(SpielOptionenLesen(bild, optionen, fehler));
-        EXPECT_EQ(optionen, AlleFelderVerschieden());
+        EXPECT_EQ(optionen, test::AlleFelderVerschieden());
         EXPECT_FALSE(fehler.empty());
     }
 }

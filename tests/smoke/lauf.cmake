@@ -1,0 +1,26 @@
+# Runs the built program on a test script over a fresh data folder:
+#   cmake -DPROGRAMM=... -DSKRIPT=... -DFOTO=... -DORDNER=... [-DXVFB=xvfb-run] -P lauf.cmake
+# Passes when the program exits 0 (its script came to "ende") and the picture exists.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${ORDNER}")
+file(MAKE_DIRECTORY "${ORDNER}/daten")
+file(REMOVE "${FOTO}")
+file(READ "${SKRIPT}" text)
+string(REPLACE "@FOTO@" "${FOTO}" text "${text}")
+file(WRITE "${ORDNER}/skript.txt" "${text}")
+set(ENV{ZORVAN_DATA} "${ORDNER}/daten")
+if(XVFB)
+  set(ENV{QT_QPA_PLATFORM} "xcb")
+  set(befehl "${XVFB}" -a "${PROGRAMM}")
+else()
+  set(ENV{QT_QPA_PLATFORM} "offscreen")
+  set(befehl "${PROGRAMM}")
+endif()
+execute_process(COMMAND ${befehl} --testskript "${ORDNER}/skript.txt"
+                RESULT_VARIABLE ergebnis TIMEOUT 150)
+if(NOT ergebnis STREQUAL "0")
+  message(FATAL_ERROR "zorvan ended with ${ergebnis}")
+endif()
+if(NOT EXISTS "${FOTO}")
+  message(FATAL_ERROR "no picture at ${FOTO}")
+endif()
