@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -140,12 +139,3 @@ BENCHMARK(Auflisten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvan
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

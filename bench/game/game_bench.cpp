@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "game/form2.h"
 #include "rules/abfragen.h"
@@ -75,12 +75,3 @@ BENCHMARK(EinBrett16x16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvan
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
