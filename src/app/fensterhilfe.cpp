@@ -1,9 +1,24 @@
 #include "app/fensterhilfe.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QWidget>
 
 namespace zorvan {
+
+QLabel* NeueBeschriftung(QWidget* eltern, const char* name, const char* text) {
+    auto* l = new QLabel(Utf8(text), eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QCheckBox* NeuerHaken(QWidget* eltern, const char* name, const char* text, bool an) {
+    auto* h = new QCheckBox(Utf8(text), eltern);
+    h->setObjectName(name);
+    h->setChecked(an);
+    return h;
+}
 
 void Zentrieren(QWidget* fenster, const QWidget* mitte) {
     if (fenster == nullptr || mitte == nullptr) return;

@@ -9,6 +9,8 @@
 
 #include "lobby/kontext.h"
 
+class QCheckBox;
+class QLabel;
 class QWidget;
 
 namespace zorvan {
@@ -27,6 +29,10 @@ inline bool Pfeiltaste(int taste) {
     return taste == Qt::Key_Left || taste == Qt::Key_Up || taste == Qt::Key_Right ||
            taste == Qt::Key_Down;
 }
+
+// A label and a check box with their object names and German texts.
+QLabel* NeueBeschriftung(QWidget* eltern, const char* name, const char* text);
+QCheckBox* NeuerHaken(QWidget* eltern, const char* name, const char* text, bool an = false);
 
 // Moves `fenster` to the centre of `mitte` (nothing when `mitte` is missing).
 void Zentrieren(QWidget* fenster, const QWidget* mitte);

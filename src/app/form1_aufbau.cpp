@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/fensterhilfe.h"
 #include "app/form1.h"
 #include "lobby/lobbytexte.h"
 
@@ -41,20 +42,10 @@ W* MitText(QWidget* eltern, const char* name, const char* text) {
     return Neu<W>(eltern, name, QString::fromUtf8(text));
 }
 
-QLabel* Beschriftung(QWidget* eltern, const char* name, const char* text) {
-    return MitText<QLabel>(eltern, name, text);
-}
-
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {
     auto* k = MitText<QPushButton>(eltern, name, text);
     k->setMinimumHeight(28);
     return k;
-}
-
-QCheckBox* Haken(QWidget* eltern, const char* name, const char* text, bool an = false) {
-    auto* h = MitText<QCheckBox>(eltern, name, text);
-    h->setChecked(an);
-    return h;
 }
 
 QGroupBox* Seite(QWidget* eltern, const char* name, const char* titel) {
@@ -112,19 +103,28 @@ void TForm1::Aufbauen() {
     HinweiseVerbinden();
 }
 
-QWidget* TForm1::StartseiteAufbauen() {
-    GroupBox1 = Seite(this, "GroupBox1", "Spielauswahl");
-    auto* spalte = new QVBoxLayout(GroupBox1);
+namespace {
+
+// Large buttons one below the other, centred in the height of the page.
+void KnopfSpalte(QWidget* seite, std::initializer_list<QPushButton*> knoepfe) {
+    auto* spalte = new QVBoxLayout(seite);
     spalte->addStretch();
-    SpeedButton1 = Knopf(GroupBox1, "SpeedButton1", "Einzelspiel");
-    SpeedButton2 = Knopf(GroupBox1, "SpeedButton2", "Netzwerkspiel");
-    SpeedButton15 = Knopf(GroupBox1, "SpeedButton15", "Editor und Analyse");
-    SpeedButton16 = Knopf(GroupBox1, "SpeedButton16", "Spieleinstellungen");
-    for (QPushButton* k : {SpeedButton1, SpeedButton2, SpeedButton15, SpeedButton16}) {
+    for (QPushButton* k : knoepfe) {
         k->setMinimumHeight(44);
         spalte->addWidget(k);
     }
     spalte->addStretch();
+}
+
+}  // namespace
+
+QWidget* TForm1::StartseiteAufbauen() {
+    GroupBox1 = Seite(this, "GroupBox1", "Spielauswahl");
+    SpeedButton1 = Knopf(GroupBox1, "SpeedButton1", "Einzelspiel");
+    SpeedButton2 = Knopf(GroupBox1, "SpeedButton2", "Netzwerkspiel");
+    SpeedButton15 = Knopf(GroupBox1, "SpeedButton15", "Editor und Analyse");
+    SpeedButton16 = Knopf(GroupBox1, "SpeedButton16", "Spieleinstellungen");
+    KnopfSpalte(GroupBox1, {SpeedButton1, SpeedButton2, SpeedButton15, SpeedButton16});
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(SpeedButton15, &QPushButton::clicked, this, &TForm1::SpeedButton15Click);
@@ -134,16 +134,10 @@ QWidget* TForm1::StartseiteAufbauen() {
 
 QWidget* TForm1::NetzseiteAufbauen() {
     GroupBox2 = Seite(this, "GroupBox2", "Netzwerkspiel");
-    auto* spalte = new QVBoxLayout(GroupBox2);
-    spalte->addStretch();
     SpeedButton3 = Knopf(GroupBox2, "SpeedButton3", "Einleiten");
     SpeedButton4 = Knopf(GroupBox2, "SpeedButton4", "Teilnehmen");
     SpeedButton12 = Knopf(GroupBox2, "SpeedButton12", "Zurück");
-    for (QPushButton* k : {SpeedButton3, SpeedButton4, SpeedButton12}) {
-        k->setMinimumHeight(44);
-        spalte->addWidget(k);
-    }
-    spalte->addStretch();
+    KnopfSpalte(GroupBox2, {SpeedButton3, SpeedButton4, SpeedButton12});
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SeiteZeigen(GroupBox5); });
     connect(SpeedButton4, &QPushButton::clicked, this, [this] {
         if (spieleAktualisieren) spieleAktualisieren();
@@ -158,7 +152,7 @@ QWidget* TForm1::GastgeberseiteAufbauen() {
     auto* raster = new QGridLayout(GroupBox5);
     Edit3 = Neu<QLineEdit>(GroupBox5, "Edit3", QString("Neues Spiel"));
     Edit3->setMaxLength(SpielnameMaximum);
-    CheckBox1 = Haken(GroupBox5, "CheckBox1", "Passwort");
+    CheckBox1 = NeuerHaken(GroupBox5, "CheckBox1", "Passwort");
     Edit2 = Neu<QLineEdit>(GroupBox5, "Edit2", QString("Gkfliqtw"));
     Edit2->setEchoMode(QLineEdit::Password);
     Edit2->setMaxLength(PasswortMaximum);
@@ -167,11 +161,11 @@ QWidget* TForm1::GastgeberseiteAufbauen() {
     SpinEdit1->setObjectName("SpinEdit1");
     SpeedButton7 = Knopf(GroupBox5, "SpeedButton7", "Einleiten");
     SpeedButton14 = Knopf(GroupBox5, "SpeedButton14", "Zurück");
-    raster->addWidget(Beschriftung(GroupBox5, "Label1", "Name der Runde"), 0, 0);
+    raster->addWidget(NeueBeschriftung(GroupBox5, "Label1", "Name der Runde"), 0, 0);
     raster->addWidget(Edit3, 0, 1);
     raster->addWidget(CheckBox1, 1, 0);
     raster->addWidget(Edit2, 1, 1);
-    raster->addWidget(Beschriftung(GroupBox5, "Label2", "Spieleranzahl"), 2, 0);
+    raster->addWidget(NeueBeschriftung(GroupBox5, "Label2", "Spieleranzahl"), 2, 0);
     raster->addWidget(SpinEdit1, 2, 1);
     raster->setRowStretch(3, 1);
     raster->addWidget(SpeedButton7, 4, 0, 1, 2);
@@ -190,16 +184,16 @@ QWidget* TForm1::Teilnahmeseite() {
     ListView1 = Liste(GroupBox3, "ListView1", {"Spiel", "Spieler", "Bedenkzeit", "Passwort"});
     GroupBox4 = Seite(GroupBox3, "GroupBox4", "Information");
     auto* info = new QGridLayout(GroupBox4);
-    info->addWidget(Beschriftung(GroupBox4, "Label20", "Tandem: "), 0, 0);
-    Label23 = Beschriftung(GroupBox4, "Label23", "");
-    Label24 = Beschriftung(GroupBox4, "Label24", "");
+    info->addWidget(NeueBeschriftung(GroupBox4, "Label20", "Tandem: "), 0, 0);
+    Label23 = NeueBeschriftung(GroupBox4, "Label23", "");
+    Label24 = NeueBeschriftung(GroupBox4, "Label24", "");
     info->addWidget(Label23, 0, 1);
-    info->addWidget(Beschriftung(GroupBox4, "Label26", "Vierer: "), 1, 0);
+    info->addWidget(NeueBeschriftung(GroupBox4, "Label26", "Vierer: "), 1, 0);
     info->addWidget(Label24, 1, 1);
     info->setColumnStretch(1, 1);
-    Label25 = Beschriftung(GroupBox3, "Label25", "Bitte warten...");
+    Label25 = NeueBeschriftung(GroupBox3, "Label25", "Bitte warten...");
     Label25->hide();
-    Label33 = Beschriftung(GroupBox3, "Label33", "");
+    Label33 = NeueBeschriftung(GroupBox3, "Label33", "");
     Label33->setWordWrap(true);
     Label33->hide();
     for (QLabel* l : {Label23, Label24, Label33}) l->setTextFormat(Qt::PlainText);
@@ -215,7 +209,7 @@ QWidget* TForm1::Teilnahmeseite() {
     raster->addWidget(Label25, 1, 0, 1, 3);
     raster->addWidget(Label33, 2, 0, 1, 3);
     raster->addWidget(GroupBox4, 3, 0, 1, 3);
-    raster->addWidget(Beschriftung(GroupBox3, "Label14", "IP"), 4, 0);
+    raster->addWidget(NeueBeschriftung(GroupBox3, "Label14", "IP"), 4, 0);
     raster->addWidget(Edit1, 4, 1, 1, 2);
     raster->addWidget(SpeedButton6, 5, 0);
     raster->addWidget(SpeedButton5, 5, 1);
@@ -238,12 +232,12 @@ QWidget* TForm1::LobbyAufbauen() {
     auto* raster = new QGridLayout(GroupBox6);
     ListView2 = Liste(GroupBox6, "ListView2", {"Spieler", "Team"});
     ListView2->setIconSize(QSize(16, 16));
-    Label3 = Beschriftung(GroupBox6, "Label3", "Team");
+    Label3 = NeueBeschriftung(GroupBox6, "Label3", "Team");
     SpinEdit2 = new TSpinEdit(GroupBox6, 1, 2, 1, false);
     SpinEdit2->setObjectName("SpinEdit2");
     Image3 = Neu<QLabel>(GroupBox6, "Image3");
     Image3->setFixedSize(21, 21);
-    CheckBox2 = Haken(GroupBox6, "CheckBox2", "Ich bin bereit");
+    CheckBox2 = NeuerHaken(GroupBox6, "CheckBox2", "Ich bin bereit");
     CheckBox2->hide();
     SpinButton1 = Neu<QWidget>(GroupBox6, "SpinButton1");
     SpinButton1->setToolTip("Spieler hoch- und herunterbewegen");
@@ -323,11 +317,11 @@ QWidget* TForm1::OptionenseiteAufbauen() {
 
     {  // Spiel
         auto [s, r] = reiter("TabSheet1", "Spiel");
-        CheckBox3 = Haken(s, "CheckBox3", "Tandem", true);
-        CheckBox5 = Haken(s, "CheckBox5", "Viererschach");
-        CheckBox4 = Haken(s, "CheckBox4", "Zauberschach");
-        CheckBox18 = Haken(s, "CheckBox18", "Rollenspiel");
-        CheckBox7 = Haken(s, "CheckBox7", "Farben umkehren");
+        CheckBox3 = NeuerHaken(s, "CheckBox3", "Tandem", true);
+        CheckBox5 = NeuerHaken(s, "CheckBox5", "Viererschach");
+        CheckBox4 = NeuerHaken(s, "CheckBox4", "Zauberschach");
+        CheckBox18 = NeuerHaken(s, "CheckBox18", "Rollenspiel");
+        CheckBox7 = NeuerHaken(s, "CheckBox7", "Farben umkehren");
         SpinEdit3 = new TSpinEdit(s, 4, 16, 8, false);
         SpinEdit3->setObjectName("SpinEdit3");
         SpinEdit4 = new TSpinEdit(s, 4, 12, 8, false);
@@ -336,31 +330,31 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         for (QCheckBox* h : {CheckBox3, CheckBox5, CheckBox4, CheckBox18, CheckBox7}) {
             r->addWidget(h, zeile++, 0, 1, 2);
         }
-        r->addWidget(Beschriftung(s, "Label6", "Breite"), zeile, 0);
+        r->addWidget(NeueBeschriftung(s, "Label6", "Breite"), zeile, 0);
         r->addWidget(SpinEdit3, zeile++, 1);
-        r->addWidget(Beschriftung(s, "Label5", "Länge"), zeile, 0);
+        r->addWidget(NeueBeschriftung(s, "Label5", "Länge"), zeile, 0);
         r->addWidget(SpinEdit4, zeile, 1);
     }
     {  // Tandem
         auto [s, r] = reiter("TabSheet2", "Tandem");
-        CheckBox6 = Haken(s, "CheckBox6", "Matt einsetzen");
-        CheckBox8 = Haken(s, "CheckBox8", "Nur verbündetes Material sichtbar");
+        CheckBox6 = NeuerHaken(s, "CheckBox6", "Matt einsetzen");
+        CheckBox8 = NeuerHaken(s, "CheckBox8", "Nur verbündetes Material sichtbar");
         ComboBox1 = Neu<QComboBox>(s, "ComboBox1");
         ComboBox3 = Neu<QComboBox>(s, "ComboBox3");
-        CheckBox11 = Haken(s, "CheckBox11", "Man selbst");
-        CheckBox12 = Haken(s, "CheckBox12", "Mitspieler", true);
+        CheckBox11 = NeuerHaken(s, "CheckBox11", "Man selbst");
+        CheckBox12 = NeuerHaken(s, "CheckBox12", "Mitspieler", true);
         RadioButton1 = Neu<QRadioButton>(s, "RadioButton1", QString("passender Farbe"));
         RadioButton2 = Neu<QRadioButton>(s, "RadioButton2", QString("irgendein"));
         RadioButton1->setChecked(true);
-        r->addWidget(Beschriftung(s, "Label21", "Tandem"), 0, 0, 1, 3);
+        r->addWidget(NeueBeschriftung(s, "Label21", "Tandem"), 0, 0, 1, 3);
         r->addWidget(CheckBox6, 1, 0, 1, 3);
         r->addWidget(CheckBox8, 2, 0, 1, 3);
-        r->addWidget(Beschriftung(s, "Label4", "Bauer kommt durch"), 3, 0);
-        r->addWidget(Beschriftung(s, "Label16", "Aktion"), 3, 1);
+        r->addWidget(NeueBeschriftung(s, "Label4", "Bauer kommt durch"), 3, 0);
+        r->addWidget(NeueBeschriftung(s, "Label16", "Aktion"), 3, 1);
         r->addWidget(ComboBox1, 3, 2);
-        r->addWidget(Beschriftung(s, "Label17", "Neue Figur"), 4, 0, 1, 2);
+        r->addWidget(NeueBeschriftung(s, "Label17", "Neue Figur"), 4, 0, 1, 2);
         r->addWidget(ComboBox3, 4, 2);
-        r->addWidget(Beschriftung(s, "Label27", "Geschlagene Figuren erhält"), 5, 0, 1, 3);
+        r->addWidget(NeueBeschriftung(s, "Label27", "Geschlagene Figuren erhält"), 5, 0, 1, 3);
         r->addWidget(CheckBox11, 6, 0);
         r->addWidget(CheckBox12, 6, 1);
         r->addWidget(RadioButton1, 7, 1);
@@ -370,13 +364,13 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         auto [s, r] = reiter("TabSheet3", "Viererschach");
         ComboBox2 = Neu<QComboBox>(s, "ComboBox2");
         ComboBox5 = Neu<QComboBox>(s, "ComboBox5");
-        CheckBox16 = Haken(s, "CheckBox16", "Teamzusammenhalt und -hang");
+        CheckBox16 = NeuerHaken(s, "CheckBox16", "Teamzusammenhalt und -hang");
         CheckBox16->setToolTip(
             "Ist einer aus der Mannschaft draußen, so sind alle aus der Mannschaft draußen");
-        r->addWidget(Beschriftung(s, "Label22", "Viererschach"), 0, 0, 1, 2);
-        r->addWidget(Beschriftung(s, "Label13", "Position"), 1, 0);
+        r->addWidget(NeueBeschriftung(s, "Label22", "Viererschach"), 0, 0, 1, 2);
+        r->addWidget(NeueBeschriftung(s, "Label13", "Position"), 1, 0);
         r->addWidget(ComboBox2, 1, 1);
-        r->addWidget(Beschriftung(s, "Label30", "Figuren besiegter Spieler"), 2, 0);
+        r->addWidget(NeueBeschriftung(s, "Label30", "Figuren besiegter Spieler"), 2, 0);
         r->addWidget(ComboBox5, 2, 1);
         r->addWidget(CheckBox16, 3, 0, 1, 2);
     }
@@ -390,18 +384,18 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         ScrollBar1->setMinimumWidth(200);
         SpinEdit5 = new TSpinEdit(s, 0, 256, 3, true);
         SpinEdit5->setObjectName("SpinEdit5");
-        r->addWidget(Beschriftung(s, "Label15", "Spielstärke"), 0, 0);
+        r->addWidget(NeueBeschriftung(s, "Label15", "Spielstärke"), 0, 0);
         r->addWidget(ScrollBar1, 0, 1);
-        r->addWidget(Beschriftung(s, "Label18", "Anzahl der Computerspieler"), 1, 0);
+        r->addWidget(NeueBeschriftung(s, "Label18", "Anzahl der Computerspieler"), 1, 0);
         r->addWidget(SpinEdit5, 1, 1);
     }
     {  // Mannschaften
         auto [s, r] = reiter("TabSheet5", "Mannschaften");
         SpinEdit6 = new TSpinEdit(s, 2, 4, 2, false);
         SpinEdit6->setObjectName("SpinEdit6");
-        CheckBox9 = Haken(s, "CheckBox9", "Teams ausgleichen", true);
-        CheckBox21 = Haken(s, "CheckBox21", "Spieler durchmischen");
-        r->addWidget(Beschriftung(s, "Label19", "Teamanzahl"), 0, 0);
+        CheckBox9 = NeuerHaken(s, "CheckBox9", "Teams ausgleichen", true);
+        CheckBox21 = NeuerHaken(s, "CheckBox21", "Spieler durchmischen");
+        r->addWidget(NeueBeschriftung(s, "Label19", "Teamanzahl"), 0, 0);
         r->addWidget(SpinEdit6, 0, 1);
         r->addWidget(CheckBox9, 1, 0, 1, 2);
         r->addWidget(CheckBox21, 2, 0, 1, 2);
@@ -414,26 +408,26 @@ QWidget* TForm1::OptionenseiteAufbauen() {
         Edit6 = Zeitfeld(s, "Edit6", "5");
         Edit7 = Zeitfeld(s, "Edit7", "0");
         Edit8 = Zeitfeld(s, "Edit8", "0");
-        r->addWidget(Beschriftung(s, "Label7", "Bedenkzeit"), 0, 0);
+        r->addWidget(NeueBeschriftung(s, "Label7", "Bedenkzeit"), 0, 0);
         r->addWidget(Edit5, 0, 1);
-        r->addWidget(Beschriftung(s, "Label8", "h :"), 0, 2);
+        r->addWidget(NeueBeschriftung(s, "Label8", "h :"), 0, 2);
         r->addWidget(Edit6, 0, 3);
-        r->addWidget(Beschriftung(s, "Label9", "m :"), 0, 4);
+        r->addWidget(NeueBeschriftung(s, "Label9", "m :"), 0, 4);
         r->addWidget(Edit7, 0, 5);
-        r->addWidget(Beschriftung(s, "Label10", "s"), 0, 6);
-        r->addWidget(Beschriftung(s, "Label11", "Zeitbonus pro Zug"), 1, 0);
+        r->addWidget(NeueBeschriftung(s, "Label10", "s"), 0, 6);
+        r->addWidget(NeueBeschriftung(s, "Label11", "Zeitbonus pro Zug"), 1, 0);
         r->addWidget(Edit8, 1, 1);
-        r->addWidget(Beschriftung(s, "Label12", "s"), 1, 2);
+        r->addWidget(NeueBeschriftung(s, "Label12", "s"), 1, 2);
     }
     {  // Variationen
         auto [s, r] = reiter("TabSheet7", "Variationen");
-        CheckBox10 = Haken(s, "CheckBox10", "Eigene Figuren können geschlagen werden");
-        CheckBox13 = Haken(s, "CheckBox13", "Nur betretbare Felder sind sichtbar");
-        CheckBox14 = Haken(s, "CheckBox14", "Schach und Matt gibt es nicht");
-        CheckBox15 = Haken(s, "CheckBox15", "Figuren explodieren beim Schlagen");
-        CheckBox17 = Haken(s, "CheckBox17", "Startaufstellung verbreitern");
-        CheckBox19 = Haken(s, "CheckBox19", "Das Schachbrett ist aufgerollt wie ein Zylinder");
-        CheckBox20 = Haken(s, "CheckBox20", "Startaufstellung mischen");
+        CheckBox10 = NeuerHaken(s, "CheckBox10", "Eigene Figuren können geschlagen werden");
+        CheckBox13 = NeuerHaken(s, "CheckBox13", "Nur betretbare Felder sind sichtbar");
+        CheckBox14 = NeuerHaken(s, "CheckBox14", "Schach und Matt gibt es nicht");
+        CheckBox15 = NeuerHaken(s, "CheckBox15", "Figuren explodieren beim Schlagen");
+        CheckBox17 = NeuerHaken(s, "CheckBox17", "Startaufstellung verbreitern");
+        CheckBox19 = NeuerHaken(s, "CheckBox19", "Das Schachbrett ist aufgerollt wie ein Zylinder");
+        CheckBox20 = NeuerHaken(s, "CheckBox20", "Startaufstellung mischen");
         SpinEdit7 = new TSpinEdit(s, 0, 16, 0, false);
         SpinEdit7->setObjectName("SpinEdit7");
         SpinEdit7->setToolTip(
@@ -445,13 +439,13 @@ QWidget* TForm1::OptionenseiteAufbauen() {
              {CheckBox10, CheckBox13, CheckBox14, CheckBox15, CheckBox17, CheckBox19, CheckBox20}) {
             r->addWidget(h, zeile++, 0, 1, 3);
         }
-        r->addWidget(Beschriftung(s, "Label31", "Figurenreichweite"), zeile, 0);
+        r->addWidget(NeueBeschriftung(s, "Label31", "Figurenreichweite"), zeile, 0);
         r->addWidget(SpinEdit7, zeile, 1);
-        r->addWidget(Beschriftung(s, "Label32", "Felder"), zeile++, 2);
-        r->addWidget(Beschriftung(s, "Label28", "Figuren verwandeln sich beim Schlagen in die"),
+        r->addWidget(NeueBeschriftung(s, "Label32", "Felder"), zeile++, 2);
+        r->addWidget(NeueBeschriftung(s, "Label28", "Figuren verwandeln sich beim Schlagen in die"),
                      zeile++, 0, 1, 3);
         r->addWidget(ComboBox4, zeile, 0, 1, 2);
-        r->addWidget(Beschriftung(s, "Label29", "Figur"), zeile, 2);
+        r->addWidget(NeueBeschriftung(s, "Label29", "Figur"), zeile, 2);
     }
 
     connect(SpeedButton11, &QPushButton::clicked, this, &TForm1::SpeedButton11Click);

@@ -99,16 +99,6 @@ void TForm3::Aufbauen() {
         raster->setAlignment(Qt::AlignTop);
         return std::pair{seite, raster};
     };
-    auto haken = [](QWidget* eltern, const char* name, const char* text) {
-        auto* h = new QCheckBox(Utf8(text), eltern);
-        h->setObjectName(name);
-        return h;
-    };
-    auto beschriftung = [](QWidget* eltern, const char* name, const char* text) {
-        auto* l = new QLabel(Utf8(text), eltern);
-        l->setObjectName(name);
-        return l;
-    };
     auto untereinander = [](QGridLayout* raster, int zeile, std::initializer_list<QWidget*> liste) {
         for (QWidget* w : liste) raster->addWidget(w, zeile++, 0, 1, 2);
         return zeile;
@@ -116,7 +106,7 @@ void TForm3::Aufbauen() {
 
     {
         auto [s, r] = reiter("TabSheet1", "Spieler");
-        Label2 = beschriftung(s, "Label2", "Sprache");
+        Label2 = NeueBeschriftung(s, "Label2", "Sprache");
         ComboBox2 = new QComboBox(s);
         ComboBox2->setObjectName("ComboBox2");
         ListView2 = new QTreeWidget(s);
@@ -138,21 +128,21 @@ void TForm3::Aufbauen() {
     }
     {
         auto [s, r] = reiter("TabSheet2", "Oberfläche");
-        Label1 = beschriftung(s, "Label1", "Design");
+        Label1 = NeueBeschriftung(s, "Label1", "Design");
         ComboBox1 = new QComboBox(s);
         ComboBox1->setObjectName("ComboBox1");
-        Label3 = beschriftung(s, "Label3", "Maximale Anzahl Bretter pro Reiter");
+        Label3 = NeueBeschriftung(s, "Label3", "Maximale Anzahl Bretter pro Reiter");
         SpinEdit1 = new QSpinBox(s);
         SpinEdit1->setObjectName("SpinEdit1");
         SpinEdit1->setRange(1, 4);
-        CheckBox1 = haken(s, "CheckBox1", "Markierungen anzeigen");
-        CheckBox2 = haken(s, "CheckBox2", "Vollbild");
-        CheckBox9 = haken(s, "CheckBox9", "Informationen nach links");
-        CheckBox13 = haken(s, "CheckBox13", "Bewertung ausblenden");
-        CheckBox14 = haken(s, "CheckBox14", "Zeitanzeige oben im Menü");
-        CheckBox18 = haken(s, "CheckBox18", "Uhr am Rand");
-        CheckBox17 = haken(s, "CheckBox17", "Uhr am Brett");
-        CheckBox16 = haken(s, "CheckBox16", "Figurensimulation");
+        CheckBox1 = NeuerHaken(s, "CheckBox1", "Markierungen anzeigen");
+        CheckBox2 = NeuerHaken(s, "CheckBox2", "Vollbild");
+        CheckBox9 = NeuerHaken(s, "CheckBox9", "Informationen nach links");
+        CheckBox13 = NeuerHaken(s, "CheckBox13", "Bewertung ausblenden");
+        CheckBox14 = NeuerHaken(s, "CheckBox14", "Zeitanzeige oben im Menü");
+        CheckBox18 = NeuerHaken(s, "CheckBox18", "Uhr am Rand");
+        CheckBox17 = NeuerHaken(s, "CheckBox17", "Uhr am Brett");
+        CheckBox16 = NeuerHaken(s, "CheckBox16", "Figurensimulation");
         r->addWidget(Label1, 0, 0);
         r->addWidget(ComboBox1, 0, 1);
         r->addWidget(Label3, 1, 0);
@@ -163,33 +153,33 @@ void TForm3::Aufbauen() {
     }
     {
         auto [s, r] = reiter("TabSheet3", "Spiel");
-        CheckBox5 = haken(s, "CheckBox5", "Zum eigenen Reiter zurückkehren, sobald man am Zug ist");
-        CheckBox8 = haken(s, "CheckBox8", "Den letzten Zug markieren");
-        CheckBox10 = haken(s, "CheckBox10", "Mögliche Züge und Hilfen auf dem Brett anzeigen");
+        CheckBox5 = NeuerHaken(s, "CheckBox5", "Zum eigenen Reiter zurückkehren, sobald man am Zug ist");
+        CheckBox8 = NeuerHaken(s, "CheckBox8", "Den letzten Zug markieren");
+        CheckBox10 = NeuerHaken(s, "CheckBox10", "Mögliche Züge und Hilfen auf dem Brett anzeigen");
         untereinander(r, 0, {CheckBox5, CheckBox8, CheckBox10});
     }
     {
         auto [s, r] = reiter("TabSheet4", "Geräusche");
-        CheckBox4 = haken(s, "CheckBox4", "An");
-        CheckBox12 = haken(s, "CheckBox12", "Stimme");
+        CheckBox4 = NeuerHaken(s, "CheckBox4", "An");
+        CheckBox12 = NeuerHaken(s, "CheckBox12", "Stimme");
         untereinander(r, 0, {CheckBox4, CheckBox12});
     }
     {
         auto [s, r] = reiter("TabSheet5", "Extras");
-        CheckBox7 = haken(s, "CheckBox7", "Alle Partien automatisch speichern");
-        CheckBox11 = haken(s, "CheckBox11", "Kurze Notation");
-        CheckBox15 = haken(s, "CheckBox15", "Computer-KI im sicheren Modus ausführen");
+        CheckBox7 = NeuerHaken(s, "CheckBox7", "Alle Partien automatisch speichern");
+        CheckBox11 = NeuerHaken(s, "CheckBox11", "Kurze Notation");
+        CheckBox15 = NeuerHaken(s, "CheckBox15", "Computer-KI im sicheren Modus ausführen");
         CheckBox15->setVisible(false);
         untereinander(r, 0, {CheckBox7, CheckBox11, CheckBox15});
     }
     {
         auto [s, r] = reiter("TabSheet6", "Netzwerk");
-        CheckBox6 = haken(s, "CheckBox6", "Als Zuschauer einklinken");
+        CheckBox6 = NeuerHaken(s, "CheckBox6", "Als Zuschauer einklinken");
         untereinander(r, 0, {CheckBox6});
     }
     {
         auto [s, r] = reiter("TabSheet7", "Analyse");
-        CheckBox3 = haken(s, "CheckBox3", "Zum Brett springen, wo der letzte Zug getan wurde");
+        CheckBox3 = NeuerHaken(s, "CheckBox3", "Zum Brett springen, wo der letzte Zug getan wurde");
         untereinander(r, 0, {CheckBox3});
     }
 
