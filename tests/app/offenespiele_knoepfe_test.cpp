@@ -19,13 +19,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 #include "../platform/internettest.h"
 #include "app/datenordner.h"
 #include "app/fenster.h"
 #include "app/netzfenster.h"
 #include "apptest.h"
+#include "lobby/offenespiele.h"
 #include "platform/internetauftraege.h"
 #include "platform/interneteinstellungen.h"
 #include "rules/satzdateien.h"
@@ -229,28 +228,14 @@ TEST_F(OffeneSpieleKnoepfe, EinleitenAnnouncesThePanelAndTeilnehmenListsIt) {
         int32_t maximal, bedenkzeit;
         std::vector<QString> zeile, details;
     } faelle[] = {
+        // clang-format off
         // The panel as it comes: "Neues Spiel", no password, four players, 5 minutes, tandem.
-        {nullptr,
-         false,
-         nullptr,
-         nullptr,
-         nullptr,
-         false,
-         4,
-         300,
-         {"Neues Spiel", "1/4", "05:00", "Nein"},
-         {"Neues Spiel", "203.0.113.7", "Ja", "Nein"}},
+        {nullptr, false, nullptr, nullptr, nullptr, false, 4, 300,
+         {"Neues Spiel", "1/4", "05:00", "Nein"}, {"Neues Spiel", "203.0.113.7", "Ja", "Nein"}},
         // The largest player count the panel takes, a password, four-player chess.
-        {"Freitagsrunde",
-         true,
-         "256",
-         "12",
-         "30",
-         true,
-         256,
-         750,
-         {"Freitagsrunde", "1/256", "12:30", "Ja"},
-         {"Freitagsrunde", "203.0.113.7", "Ja", "Ja"}},
+        {"Freitagsrunde", true, "256", "12", "30", true, 256, 750,
+         {"Freitagsrunde", "1/256", "12:30", "Ja"}, {"Freitagsrunde", "203.0.113.7", "Ja", "Ja"}},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.maximal);
@@ -284,9 +269,11 @@ TEST_F(OffeneSpieleKnoepfe, EinleitenAnnouncesThePanelAndTeilnehmenListsIt) {
         EXPECT_EQ(f.GroupBox6->title(), fall.zeile[0]);
         EXPECT_EQ(host.p.kontext.Netzmodus, NetzLobby);
 
-        THochladeSpiel h;
-        std::string fehler;
-        ASSERT_TRUE(HochladeSpielLesen(h, host.serverDatei(), fehler)) << fehler;
+        // The server's file through the lobby's reader, as a guest reads it.
+        const std::vector<THochladeSpiel> gelesen =
+            OffeneSpieleLesen(Wurzel + "/schach", {host.code}, gast.jetzt);
+        ASSERT_EQ(gelesen.size(), 1u);
+        const THochladeSpiel& h = gelesen[0];
         EXPECT_EQ(std::filesystem::file_size(host.serverDatei()), HochladeSpielGroesse);
         EXPECT_EQ(test::DateiBytes(host.serverDatei()),
                   test::DateiBytes(host.p.kontext.Datenordner + "/temporaer/" + host.code))
