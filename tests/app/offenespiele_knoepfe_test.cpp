@@ -76,8 +76,9 @@ struct TProgrammInstanz {
     TDatumZeit jetzt = Am(12, 20, 15);
     std::string code;
 
+    // `port` 0: a free one.
     TProgrammInstanz(const std::string& name, const TFTPZugang& zugang,
-                     const TIPSeiten& seiten = Seiten()) {
+                     const TIPSeiten& seiten = Seiten(), uint16_t port = 0) {
         code = name;
         code.resize(32, 'x');
         const QString schach = ordner.path() + "/schach";
@@ -92,7 +93,7 @@ struct TProgrammInstanz {
         w.ErsterStart = false;
         w.ProfilIndex = 0;
         w.ID = std::string(32, 'A');
-        w.Port = FreierPort();
+        w.Port = port != 0 ? port : FreierPort();
         const QString ini = BenutzerDatei(schach, "benutzer.ini");
         EXPECT_TRUE(BevorzugteEinstellungenSchreiben(ini, w, fehler));
         {
@@ -111,6 +112,7 @@ struct TProgrammInstanz {
     }
 
     TForm1& f() { return *p.form1; }
+    int32_t port() { return f().bevorzugteFelder().Port; }
     TInternetTransfers& internet() { return f().internet(); }
     std::string serverDatei() const { return Wurzel + "/schach/" + code; }
 
@@ -303,6 +305,47 @@ TEST_F(OffeneSpieleKnoepfe, EinleitenAnnouncesThePanelAndTeilnehmenListsIt) {
         EXPECT_EQ(test::Anzahl(test::Befehle(), "RETR " + host.code), 2u);
     }
     EXPECT_TRUE(dialoge_.gesehen().empty());
+}
+
+// The listed game is joined through its row: a click fills in the host's
+// address, "Verbinden" brings the guest into the host's lobby, and the host's
+// start takes the announcement back and opens both game windows.
+TEST_F(OffeneSpieleKnoepfe, TheListedGameIsJoinedThroughItsRow) {
+    const TIPSeiten lokal{test::Seite("/lokal"), "", ""};
+    TProgrammInstanz host("Host", test::Zugang(), lokal);
+    TProgrammInstanz gast("Gast", test::Zugang(), Seiten(), static_cast<uint16_t>(host.port()));
+    host.zumHostpanel();
+    Tippen(host.f().Edit3, "Offene Runde");
+    ASSERT_TRUE(host.einleiten());
+    Teilnehmen(gast);
+    ASSERT_EQ(gast.zeilen().size(), 1u);
+    gast.f().Edit1->clear();
+    QTreeWidget* liste = gast.f().ListView1;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->topLevelItem(0)).center());
+    EXPECT_EQ(gast.details(), (std::vector<QString>{"Offene Runde", "127.0.0.1", "Ja", "Nein"}));
+
+    Klicken(gast.f().SpeedButton6);  // "Verbinden"
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return host.lobbyZeilen().size() == 2 && gast.lobbyZeilen().size() == 2; }, Frist));
+    EXPECT_EQ(gast.lobbyZeilen(), host.lobbyZeilen());
+    EXPECT_EQ(gast.f().sichtbareSeite(), gast.f().GroupBox6);
+    EXPECT_EQ(gast.f().GroupBox6->title(), "Offene Runde");
+
+    QSignalSpy geloescht(&host.internet(), &TInternetTransfers::LoeschenFertig);
+    dialoge_.Knopf(QMessageBox::Yes);  // both in team 1
+    Klicken(host.f().SpeedButton9);
+    ASSERT_EQ(dialoge_.gesehen().size(), 1u);
+    EXPECT_EQ(dialoge_.gesehen()[0].titel, "Alle Spieler sind verbündet");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return geloescht.count() == 1; }, Frist));
+    EXPECT_FALSE(std::filesystem::exists(host.serverDatei()));
+    for (int i = 0; i < 6; ++i) host.netz->netz().Timer1Timer();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return host.p.Fenster("TForm2")->isVisible() && gast.p.Fenster("TForm2")->isVisible();
+        },
+        Frist));
+    EXPECT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
 }
 
 // "Spiel starten" takes the announcement back only when the start goes

@@ -25,6 +25,7 @@ from pyftpdlib.servers import FTPServer
 
 SEITEN = {
     "/gut": (200, b"<html><body>Your IP: 203.0.113.7</body></html>"),
+    "/lokal": (200, b"<html><body>Your IP: 127.0.0.1</body></html>"),
     "/ungueltig": (200, b"Address: 999.1.1.1, also 198.51.100.1"),
     "/null": (200, b"0.0.0.0"),
     "/nichts": (200, b"no address on this page"),
