@@ -480,6 +480,8 @@ TEST_F(OffeneSpieleKnoepfe, EinleitenOpensTheLobbyAtOnceAndHostsOnce) {
     EXPECT_TRUE(std::filesystem::exists(host.serverDatei()));
     EXPECT_EQ(test::Anzahl(test::Befehle(), "STOR "), 1u);
     EXPECT_TRUE(dialoge_.gesehen().empty());
+    // The host's lobby, to be looked at; under xvfb-run with QT_QPA_PLATFORM=xcb a real window.
+    EXPECT_TRUE(f.grab().save(QString(ZORVAN_BILDER_ORDNER) + "/form1_lobby_gastgeber.png"));
 }
 
 // Hosting against a server that is down, refuses the password or never
