@@ -1,7 +1,9 @@
 #include "rules/zustaende.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "rules/abfragen.h"
@@ -23,15 +25,46 @@ namespace {
 
 constexpr double EinSchritt = 1.45;
 
+// Slots 0 .. n-1 pass FigurIndexGueltig.
+size_t GueltigeSlots(const TBrett& brett) {
+    return brett.figurAnzahl < 1 ? 0
+                                 : std::min(static_cast<size_t>(brett.figurAnzahl), brett.figuren.size());
+}
+
+// The board's grid for the scans of the check count: FeldAufBrett, and when
+// the grid covers the whole board (the usual case) by two comparisons only.
+class TGitter {
+  public:
+    explicit TGitter(const TBrett& brett)
+        : brett_(brett),
+          breite_(static_cast<uint32_t>(brett.breite)),
+          hoehe_(static_cast<uint32_t>(brett.hoehe)),
+          voll_(brett.breite > 0 && brett.hoehe > 0 && brett.breite <= 256 && brett.hoehe <= 256 &&
+                brett.feld.size() >= static_cast<size_t>(brett.breite) * static_cast<size_t>(brett.hoehe)) {}
+    bool auf(TPunkt p) const {
+        if (!voll_) return FeldAufBrett(brett_, p);
+        return static_cast<uint32_t>(p.x) < breite_ && static_cast<uint32_t>(p.y) < hoehe_;
+    }
+    // The caller makes sure p lies on the board.
+    int16_t an(TPunkt p) const { return brett_.feld[static_cast<size_t>(p.x) * hoehe_ + static_cast<size_t>(p.y)]; }
+
+  private:
+    const TBrett& brett_;
+    uint32_t breite_;
+    uint32_t hoehe_;
+    bool voll_;
+};
+
 // The player's kings on his board (not lifted, not in hand): their number and
 // the slot of the last one found.
 int32_t Koenige(const TBrett& brett, int32_t spieler, int32_t& slot) {
     int32_t anzahl = 0;
-    for (int32_t i = 0; FigurIndexGueltig(brett, i); ++i) {
-        const TFigur& f = brett.figuren[static_cast<size_t>(i)];
-        if (zugriff::AufDemBrett(f) && f.besitzer == spieler && f.art == Koenig) {
+    const size_t n = GueltigeSlots(brett);
+    for (size_t i = 0; i < n; ++i) {
+        const TFigur& f = brett.figuren[i];
+        if (f.art == Koenig && f.besitzer == spieler && zugriff::AufDemBrett(f)) {
             ++anzahl;
-            slot = i;
+            slot = static_cast<int32_t>(i);
         }
     }
     return anzahl;
@@ -139,11 +172,21 @@ void ProbeZuruecknehmen(TTandemBrett& kopie, const TTandemBrett& spiel, int32_t 
         FigurOhneMitschriftKopieren(f, q);
         kuerzen(f.mitschrift, q.mitschrift);
     };
-    for (size_t feld = 0; feld < vor.feld.size(); ++feld) {
-        if (nach.feld[feld] == vor.feld[feld]) continue;
-        figurZurueck(nach.feld[feld]);
-        figurZurueck(vor.feld[feld]);
-        nach.feld[feld] = vor.feld[feld];
+    // A move changes a few squares: blocks of eight that agree are passed whole.
+    constexpr size_t block = 8;
+    const size_t felder = vor.feld.size();
+    for (size_t anfang = 0; anfang < felder; anfang += block) {
+        const size_t ende = std::min(anfang + block, felder);
+        if (ende - anfang == block &&
+            std::memcmp(&nach.feld[anfang], &vor.feld[anfang], block * sizeof(int16_t)) == 0) {
+            continue;
+        }
+        for (size_t feld = anfang; feld < ende; ++feld) {
+            if (nach.feld[feld] == vor.feld[feld]) continue;
+            figurZurueck(nach.feld[feld]);
+            figurZurueck(vor.feld[feld]);
+            nach.feld[feld] = vor.feld[feld];
+        }
     }
     kuerzen(nach.mitschrift, vor.mitschrift);
     kuerzen(kopie.mitschrift, spiel.mitschrift);
@@ -193,25 +236,30 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
         // A piece that takes by a step stands where its grid entry says, with
         // every square between it and the king empty: on a knight square or
         // first along one of the eight rays from the king.
+        const size_t slots = GueltigeSlots(*brett);
+        const int8_t team = s->team;
+        const TGitter gitter(*brett);
         auto kandidat = [&](TPunkt p) {
-            const int16_t slot = brett->feldAn(p.x, p.y);
-            if (!FigurIndexGueltig(*brett, slot)) return;
+            const int16_t slot = gitter.an(p);
+            if (slot < 0 || static_cast<size_t>(slot) >= slots) return;
             const TFigur& f = brett->figuren[static_cast<size_t>(slot)];
             if (f.x != p.x || f.y != p.y || !zugriff::AufDemBrett(f)) return;
-            if (!KannFeldErreichen(f.art, {k.x - f.x, k.y - f.y}) || FigurImTeam(spiel, f, spieler))
+            // FigurImTeam for a valid player, without looking him up again.
+            if (team != 0 && SpielerIndexGueltig(spiel, f.besitzer) &&
+                spiel.spieler[f.besitzer].team == team) {
                 return;
-            zaehlen(f, true);
+            }
+            if (KannFeldErreichen(f.art, {k.x - f.x, k.y - f.y})) zaehlen(f, true);
         };
         for (const TPunkt schritt : felder::SpringerSchritte) {
             const TPunkt p{k.x + schritt.x, k.y + schritt.y};
-            if (FeldAufBrett(*brett, p)) kandidat(p);
+            if (gitter.auf(p)) kandidat(p);
         }
         for (size_t r = 1; r <= 8; ++r) {
-            TPunkt p{k.x + Richtungen[r].x, k.y + Richtungen[r].y};
-            while (FeldAufBrett(*brett, p) && brett->feldAn(p.x, p.y) < 0) {
-                p = {p.x + Richtungen[r].x, p.y + Richtungen[r].y};
-            }
-            if (FeldAufBrett(*brett, p)) kandidat(p);
+            const TPunkt d = Richtungen[r];
+            TPunkt p{k.x + d.x, k.y + d.y};
+            while (gitter.auf(p) && gitter.an(p) < 0) p = {p.x + d.x, p.y + d.y};
+            if (gitter.auf(p)) kandidat(p);
         }
         return anzahl;
     }
