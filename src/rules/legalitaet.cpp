@@ -170,9 +170,15 @@ bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b
             break;
         case Dame: {
             // As a bishop or, failing that, as a rook: the whole test again.
+            // On a flat board the step decides which test can pass: a bishop
+            // fails every straight step, a rook every diagonal one.
             TFigur als = figur;
-            als.art = Laeufer;
-            if (Pruefen(spiel, als, zug, modus)) return true;
+            const bool schraeg = ax == ay;
+            if (spiel.optionen.Zylinder || schraeg) {
+                als.art = Laeufer;
+                if (Pruefen(spiel, als, zug, modus)) return true;
+                if (!spiel.optionen.Zylinder) return false;
+            }
             als.art = Turm;
             return Pruefen(spiel, als, zug, modus);
         }
