@@ -197,7 +197,8 @@ int32_t FigurenNachArt(const TBrett& brett, TFigurFilter filter, std::array<int1
     filter.artBenutzen = false;
     for (int32_t slot = 0; FigurIndexGueltig(brett, slot); ++slot) {
         const TFigur& f = brett.figuren[static_cast<size_t>(slot)];
-        if (f.art <= Koenig && FigurPasstZuFilter(f, filter)) ++proArt[static_cast<size_t>(f.art) + 1];
+        if (f.art <= Koenig && FigurPasstZuFilter(f, filter))
+            ++proArt[static_cast<size_t>(f.art) + 1];
     }
     int32_t summe = 0;
     for (size_t i = 0; i < proArt.size(); ++i) {

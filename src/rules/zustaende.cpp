@@ -27,8 +27,9 @@ constexpr double EinSchritt = 1.45;
 
 // Slots 0 .. n-1 pass FigurIndexGueltig.
 size_t GueltigeSlots(const TBrett& brett) {
-    return brett.figurAnzahl < 1 ? 0
-                                 : std::min(static_cast<size_t>(brett.figurAnzahl), brett.figuren.size());
+    return brett.figurAnzahl < 1
+               ? 0
+               : std::min(static_cast<size_t>(brett.figurAnzahl), brett.figuren.size());
 }
 
 // The board's grid for the scans of the check count: FeldAufBrett, and when
@@ -40,13 +41,16 @@ class TGitter {
           breite_(static_cast<uint32_t>(brett.breite)),
           hoehe_(static_cast<uint32_t>(brett.hoehe)),
           voll_(brett.breite > 0 && brett.hoehe > 0 && brett.breite <= 256 && brett.hoehe <= 256 &&
-                brett.feld.size() >= static_cast<size_t>(brett.breite) * static_cast<size_t>(brett.hoehe)) {}
+                brett.feld.size() >=
+                    static_cast<size_t>(brett.breite) * static_cast<size_t>(brett.hoehe)) {}
     bool auf(TPunkt p) const {
         if (!voll_) return FeldAufBrett(brett_, p);
         return static_cast<uint32_t>(p.x) < breite_ && static_cast<uint32_t>(p.y) < hoehe_;
     }
     // The caller makes sure p lies on the board.
-    int16_t an(TPunkt p) const { return brett_.feld[static_cast<size_t>(p.x) * hoehe_ + static_cast<size_t>(p.y)]; }
+    int16_t an(TPunkt p) const {
+        return brett_.feld[static_cast<size_t>(p.x) * hoehe_ + static_cast<size_t>(p.y)];
+    }
 
   private:
     const TBrett& brett_;
@@ -128,8 +132,8 @@ bool KannFeldErreichen(TFigurArt art, TPunkt d) {
 // in tandem no capture (a captured piece changes hands).
 bool NurAufDemBrett(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
     const TSpielOptionen& o = spiel.optionen;
-    if ((zug.typ != ZugArtBrett && zug.typ != ZugArtEinsetzen) || o.Zylinder || o.Explodieren || o.Verwandlung != 0 ||
-        o.Rollenspiel || o.Zauberschach || o.NurBetretbareSichtbar) {
+    if ((zug.typ != ZugArtBrett && zug.typ != ZugArtEinsetzen) || o.Zylinder || o.Explodieren ||
+        o.Verwandlung != 0 || o.Rollenspiel || o.Zauberschach || o.NurBetretbareSichtbar) {
         return false;
     }
     const TBrett* brett = zugriff::Brett(spiel, zug.von.brett);
@@ -198,6 +202,65 @@ void ZustandDirektSetzen(TTandemBrett& spiel, int32_t brett, TSpielerZustand von
     for (TSpieler& s : spiel.spieler) {
         if (s.brett == brett && s.zustand == von) s.zustand = auf;
     }
+}
+
+// The player's check note for the match the holder serves, taken at the first
+// request: no check, and the first occupied square on each line from his one
+// king (none noted when the count is 0 for want of check rules or of a single
+// king).
+const TSchachNotiz& SchachNotiz(TProbeVorlage& vorlage, const TTandemBrett& spiel,
+                                int32_t spieler) {
+    TSchachNotiz& notiz = vorlage.notiz(spieler);
+    if (notiz.spieler == spieler) return notiz;
+    notiz.spieler = spieler;
+    notiz.ohneSchach = SchachAnzahl(spiel, spieler) == 0;
+    notiz.sichtAnzahl = 0;
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    const TBrett* brett = s != nullptr ? zugriff::Brett(spiel, s->brett) : nullptr;
+    int32_t slot = -1;
+    if (!notiz.ohneSchach || spiel.optionen.OhneSchach || brett == nullptr ||
+        Koenige(*brett, spieler, slot) != 1) {
+        return notiz;
+    }
+    const TFigur& koenig = brett->figuren[static_cast<size_t>(slot)];
+    const TGitter gitter(*brett);
+    for (size_t r = 1; r <= 8; ++r) {
+        const TPunkt d = Richtungen[r];
+        TPunkt p{koenig.x + d.x, koenig.y + d.y};
+        while (gitter.auf(p) && gitter.an(p) < 0) p = {p.x + d.x, p.y + d.y};
+        if (gitter.auf(p)) notiz.sicht[static_cast<size_t>(notiz.sichtAnzahl++)] = p;
+    }
+    return notiz;
+}
+
+// A trial that NurAufDemBrett allows leaves its owner out of check without
+// being made when he stands in no check now, his king neither moves nor is
+// taken, and the mover does not open a line to the king: it leaves no first
+// piece of a line and takes no pawn en passant. The squares it fills hold
+// his own piece, which in a team never counts, so the pieces that could give
+// check after the move gave none before and stand as they stood.
+bool BleibtOhneSchach(const TTandemBrett& spiel, TProbeVorlage& vorlage, const TFigur& figur,
+                      const TZug& zug) {
+    const TSpieler* s = zugriff::Spieler(spiel, figur.besitzer);
+    const TBrett* brett = zugriff::Brett(spiel, zug.von.brett);
+    if (s == nullptr || brett == nullptr || s->team == 0 || s->brett != zug.von.brett) return false;
+    const TFigur* imSlot = zugriff::Figur(*brett, figur.slot);
+    if (figur.art == Koenig || imSlot == nullptr || imSlot->art == Koenig) return false;
+    const TPunkt ziel{zug.nach.x, zug.nach.y};
+    const TFigur* opfer = zugriff::FigurAuf(*brett, ziel);
+    if (opfer != nullptr && opfer->art == Koenig) return false;
+    const TPunkt von{zug.von.x, zug.von.y};
+    if (zug.typ == ZugArtBrett && figur.art == Bauer && opfer == nullptr &&
+        std::abs(ziel.x - von.x) == std::abs(ziel.y - von.y)) {
+        return false;
+    }
+    const TSchachNotiz& notiz = SchachNotiz(vorlage, spiel, figur.besitzer);
+    if (!notiz.ohneSchach) return false;
+    if (zug.typ != ZugArtBrett) return true;
+    for (int32_t i = 0; i < notiz.sichtAnzahl; ++i) {
+        if (notiz.sicht[static_cast<size_t>(i)] == von) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -273,13 +336,15 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
 
 int16_t SchachNachZug(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
     if (NurAufDemBrett(spiel, figur, zug)) {
-        if (TTandemBrett* kopie = TProbeVorlage::KopieFuer(spiel)) {
+        if (TProbeVorlage* vorlage = TProbeVorlage::Fuer(spiel)) {
             const TBrett& brett = spiel.bretter[static_cast<size_t>(zug.von.brett)];
             if (!FeldAufBrett(brett, {zug.nach.x, zug.nach.y})) return 0;
+            if (BleibtOhneSchach(spiel, *vorlage, figur, zug)) return 0;
+            TTandemBrett& kopie = vorlage->kopie();
             TZug probeZug = zug;
-            ZugAusfuehren(*kopie, figur, probeZug, AusfuehrenProbe);
-            const int16_t anzahl = SchachAnzahl(*kopie, figur.besitzer);
-            ProbeZuruecknehmen(*kopie, spiel, zug.von.brett);
+            ZugAusfuehren(kopie, figur, probeZug, AusfuehrenProbe);
+            const int16_t anzahl = SchachAnzahl(kopie, figur.besitzer);
+            ProbeZuruecknehmen(kopie, spiel, zug.von.brett);
             return anzahl;
         }
     }
@@ -303,7 +368,8 @@ int16_t SchachOhneFigur(const TTandemBrett& spiel, const TFigur& figur) {
         if (TFigur* f = zugriff::Figur(*brett, figur.slot)) {
             f->geschlagen = true;
             const TPunkt feld{f->x, f->y};
-            if (!f->inHand && FeldAufBrett(*brett, feld) && brett->feldAn(feld.x, feld.y) == f->slot)
+            if (!f->inHand && FeldAufBrett(*brett, feld) &&
+                brett->feldAn(feld.x, feld.y) == f->slot)
                 brett->feldAn(feld.x, feld.y) = -1;
         }
     }
