@@ -51,11 +51,6 @@ TProbeVorlage* TProbeVorlage::Fuer(const TTandemBrett& spiel) {
     return nullptr;
 }
 
-TTandemBrett* TProbeVorlage::KopieFuer(const TTandemBrett& spiel) {
-    TProbeVorlage* v = Fuer(spiel);
-    return v != nullptr ? &v->kopie() : nullptr;
-}
-
 TTandemBrett& TProbeVorlage::kopie() {
     if (!kopiert_) {
         SpielKopieren(*kopie_, *quelle_);

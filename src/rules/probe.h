@@ -49,11 +49,9 @@ class TProbeVorlage {
 
     // The holder on this thread that serves `spiel`, else nullptr.
     static TProbeVorlage* Fuer(const TTandemBrett& spiel);
-    // The scratch copy of `spiel` when a holder on this thread serves that
-    // match, else nullptr. Whoever changes the copy restores it before the
-    // next request.
-    static TTandemBrett* KopieFuer(const TTandemBrett& spiel);
 
+    // The scratch copy of the match. Whoever changes the copy restores it
+    // before the next request.
     TTandemBrett& kopie();
     // The player's note; a fresh one (spieler -1) when none is held for him.
     TSchachNotiz& notiz(int32_t spieler);
