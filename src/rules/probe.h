@@ -26,13 +26,13 @@ class TProbeSpiel {
 };
 
 // What the check count of one player found in the unchanged match, noted
-// once for all its trials: whether he stands in check, and the first occupied
-// square on each of the eight lines from his king.
+// once for all its trials: whether he stands in check, and the squares on the
+// lines from his king whose piece covers him (at most one per line).
 struct TSchachNotiz {
     int32_t spieler = -1;  // -1: nothing noted
     bool ohneSchach = false;
-    int32_t sichtAnzahl = 0;
-    std::array<TPunkt, 8> sicht{};
+    int32_t deckAnzahl = 0;
+    std::array<TPunkt, 8> deckt{};
 };
 
 // Many trials on one match that stays unchanged meanwhile (the legal moves of

@@ -126,6 +126,49 @@ bool KannFeldErreichen(TFigurArt art, TPunkt d) {
     }
 }
 
+// The step-only check count: pieces that take by a step stand on a knight
+// square of the king or first along one of the eight lines from him.
+class TSchrittSuche {
+  public:
+    TSchrittSuche(const TTandemBrett& spiel, const TBrett& brett, int8_t team, TPunkt koenig)
+        : spiel_(spiel),
+          brett_(brett),
+          gitter_(brett),
+          slots_(GueltigeSlots(brett)),
+          team_(team),
+          koenig_(koenig) {}
+    const TGitter& gitter() const { return gitter_; }
+    // The first square after `start` along d that is occupied or off the board.
+    TPunkt erstesBesetztes(TPunkt start, TPunkt d) const {
+        TPunkt p{start.x + d.x, start.y + d.y};
+        while (gitter_.auf(p) && gitter_.an(p) < 0) p = {p.x + d.x, p.y + d.y};
+        return p;
+    }
+    // The piece on the square (on the board) that the count asks whether it
+    // gives check: it stands where the grid says, outside the player's team,
+    // and its kind can step from there to the king.
+    const TFigur* kandidat(TPunkt p) const {
+        const int16_t slot = gitter_.an(p);
+        if (slot < 0 || static_cast<size_t>(slot) >= slots_) return nullptr;
+        const TFigur& f = brett_.figuren[static_cast<size_t>(slot)];
+        if (f.x != p.x || f.y != p.y || !zugriff::AufDemBrett(f)) return nullptr;
+        // FigurImTeam for a valid player, without looking him up again.
+        if (team_ != 0 && SpielerIndexGueltig(spiel_, f.besitzer) &&
+            spiel_.spieler[f.besitzer].team == team_) {
+            return nullptr;
+        }
+        return KannFeldErreichen(f.art, {koenig_.x - f.x, koenig_.y - f.y}) ? &f : nullptr;
+    }
+
+  private:
+    const TTandemBrett& spiel_;
+    const TBrett& brett_;
+    TGitter gitter_;
+    size_t slots_;
+    int8_t team_;
+    TPunkt koenig_;
+};
+
 // A trial board move or drop whose effects stay on its board's grid, the
 // pieces that stand or stood there, the move lists and the clocks: no wrap,
 // explosion, transformation, role play, magic, visibility or promotion, and
@@ -205,16 +248,16 @@ void ZustandDirektSetzen(TTandemBrett& spiel, int32_t brett, TSpielerZustand von
 }
 
 // The player's check note for the match the holder serves, taken at the first
-// request: no check, and the first occupied square on each line from his one
-// king (none noted when the count is 0 for want of check rules or of a single
-// king).
+// request: no check, and the squares on the lines from his one king whose
+// piece, moving away, uncovers a piece that could step to the king (none noted
+// when the count is 0 for want of check rules or of a single king).
 const TSchachNotiz& SchachNotiz(TProbeVorlage& vorlage, const TTandemBrett& spiel,
                                 int32_t spieler) {
     TSchachNotiz& notiz = vorlage.notiz(spieler);
     if (notiz.spieler == spieler) return notiz;
     notiz.spieler = spieler;
     notiz.ohneSchach = SchachAnzahl(spiel, spieler) == 0;
-    notiz.sichtAnzahl = 0;
+    notiz.deckAnzahl = 0;
     const TSpieler* s = zugriff::Spieler(spiel, spieler);
     const TBrett* brett = s != nullptr ? zugriff::Brett(spiel, s->brett) : nullptr;
     int32_t slot = -1;
@@ -223,22 +266,27 @@ const TSchachNotiz& SchachNotiz(TProbeVorlage& vorlage, const TTandemBrett& spie
         return notiz;
     }
     const TFigur& koenig = brett->figuren[static_cast<size_t>(slot)];
-    const TGitter gitter(*brett);
+    const TPunkt k{koenig.x, koenig.y};
+    const TSchrittSuche suche(spiel, *brett, s->team, k);
     for (size_t r = 1; r <= 8; ++r) {
         const TPunkt d = Richtungen[r];
-        TPunkt p{koenig.x + d.x, koenig.y + d.y};
-        while (gitter.auf(p) && gitter.an(p) < 0) p = {p.x + d.x, p.y + d.y};
-        if (gitter.auf(p)) notiz.sicht[static_cast<size_t>(notiz.sichtAnzahl++)] = p;
+        const TPunkt erstes = suche.erstesBesetztes(k, d);
+        if (!suche.gitter().auf(erstes)) continue;
+        const TPunkt dahinter = suche.erstesBesetztes(erstes, d);
+        if (suche.gitter().auf(dahinter) && suche.kandidat(dahinter) != nullptr) {
+            notiz.deckt[static_cast<size_t>(notiz.deckAnzahl++)] = erstes;
+        }
     }
     return notiz;
 }
 
 // A trial that NurAufDemBrett allows leaves its owner out of check without
 // being made when he stands in no check now, his king neither moves nor is
-// taken, and the mover does not open a line to the king: it leaves no first
-// piece of a line and takes no pawn en passant. The squares it fills hold
-// his own piece, which in a team never counts, so the pieces that could give
-// check after the move gave none before and stand as they stood.
+// taken, and the mover uncovers nothing: it leaves no noted square and takes
+// no pawn en passant. The squares it fills hold his own piece, which in a
+// team never counts; a line it leaves shows the king a piece that the count
+// passes over; so the pieces that could give check after the move gave none
+// before and stand as they stood.
 bool BleibtOhneSchach(const TTandemBrett& spiel, TProbeVorlage& vorlage, const TFigur& figur,
                       const TZug& zug) {
     const TSpieler* s = zugriff::Spieler(spiel, figur.besitzer);
@@ -257,8 +305,8 @@ bool BleibtOhneSchach(const TTandemBrett& spiel, TProbeVorlage& vorlage, const T
     const TSchachNotiz& notiz = SchachNotiz(vorlage, spiel, figur.besitzer);
     if (!notiz.ohneSchach) return false;
     if (zug.typ != ZugArtBrett) return true;
-    for (int32_t i = 0; i < notiz.sichtAnzahl; ++i) {
-        if (notiz.sicht[static_cast<size_t>(i)] == von) return false;
+    for (int32_t i = 0; i < notiz.deckAnzahl; ++i) {
+        if (notiz.deckt[static_cast<size_t>(i)] == von) return false;
     }
     return true;
 }
@@ -299,31 +347,14 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
         // A piece that takes by a step stands where its grid entry says, with
         // every square between it and the king empty: on a knight square or
         // first along one of the eight rays from the king.
-        const size_t slots = GueltigeSlots(*brett);
-        const int8_t team = s->team;
-        const TGitter gitter(*brett);
-        auto kandidat = [&](TPunkt p) {
-            const int16_t slot = gitter.an(p);
-            if (slot < 0 || static_cast<size_t>(slot) >= slots) return;
-            const TFigur& f = brett->figuren[static_cast<size_t>(slot)];
-            if (f.x != p.x || f.y != p.y || !zugriff::AufDemBrett(f)) return;
-            // FigurImTeam for a valid player, without looking him up again.
-            if (team != 0 && SpielerIndexGueltig(spiel, f.besitzer) &&
-                spiel.spieler[f.besitzer].team == team) {
-                return;
-            }
-            if (KannFeldErreichen(f.art, {k.x - f.x, k.y - f.y})) zaehlen(f, true);
+        const TSchrittSuche suche(spiel, *brett, s->team, k);
+        auto pruefen = [&](TPunkt p) {
+            if (!suche.gitter().auf(p)) return;
+            if (const TFigur* f = suche.kandidat(p)) zaehlen(*f, true);
         };
-        for (const TPunkt schritt : felder::SpringerSchritte) {
-            const TPunkt p{k.x + schritt.x, k.y + schritt.y};
-            if (gitter.auf(p)) kandidat(p);
-        }
-        for (size_t r = 1; r <= 8; ++r) {
-            const TPunkt d = Richtungen[r];
-            TPunkt p{k.x + d.x, k.y + d.y};
-            while (gitter.auf(p) && gitter.an(p) < 0) p = {p.x + d.x, p.y + d.y};
-            if (gitter.auf(p)) kandidat(p);
-        }
+        for (const TPunkt schritt : felder::SpringerSchritte)
+            pruefen({k.x + schritt.x, k.y + schritt.y});
+        for (size_t r = 1; r <= 8; ++r) pruefen(suche.erstesBesetztes(k, Richtungen[r]));
         return anzahl;
     }
     for (int32_t i = 0; FigurIndexGueltig(*brett, i); ++i) {

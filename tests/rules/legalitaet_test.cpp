@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
     TFall{"GefesselterTurmBleibtAufDerLinie", "Ke1 Re2", "Kh8 Re8", "", "e2", "e5", 2, true},
     TFall{"GefesselterTurmSchlaegt", "Ke1 Re2", "Kh8 Re8", "", "e2", "e8", 2, true},
     TFall{"HinterDerFesselungFrei", "Ke1 Be2 Nh1", "Kh8 Re8 Pe7", "", "h1", "g3", 2, true},
+    TFall{"HinterDemLaeuferEigenerTurm", "Ke1 Be2 Re4", "Kh8 Re8", "", "e2", "d3", 2, true},
+    TFall{"HinterDemLaeuferFernerBauer", "Ke1 Be2", "Kh8 Pe7", "", "e2", "d3", 2, true},
+    TFall{"HinterDemLaeuferDame", "Ke1 Be2", "Kh8 Qe6", "", "e2", "d3", 2, false},
+    TFall{"HinterDemSpringerLaeufer", "Ke1 Nd2", "Kh8 Ba5", "", "d2", "f3", 2, false},
     TFall{"ImSchachAndererZug", "Ke1 Pa2", "Kh8 Re8", "", "a2", "a3", 2, false},
     TFall{"ImSchachDazwischen", "Ke1 Rd2", "Kh8 Re8", "", "d2", "e2", 2, true},
     // Taking en passant empties two squares of the king's row: the rook behind
