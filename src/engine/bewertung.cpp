@@ -55,6 +55,20 @@ struct TKontext {
     static constexpr int32_t GemerkteFarben = 8;
     std::array<TFeindKoenige, GemerkteFarben> feinde{};
     std::array<int8_t, GemerkteFarben> feindeStand{};  // 0 not yet, 1 gathered, -1 too many
+    // Set while a record for BewertungNachZug is made.
+    TKiBewertungsStand* stand = nullptr;
+
+    void addieren(double term) {
+        summe += term;
+        if (stand != nullptr) stand->terme.push_back(term);
+    }
+    // The walk of figure `nummer` read the square.
+    void gelesen(TPunkt feld, int32_t nummer) {
+        if (!PunktImBereich(brett, feld)) return;
+        const size_t quadrat = static_cast<size_t>(feld.x * brett.hoehe + feld.y);
+        stand->leser[quadrat * stand->worte + static_cast<size_t>(nummer / 64)] |= uint64_t{1}
+                                                                                   << (nummer % 64);
+    }
 
     int32_t& spalte(int32_t c, int32_t x, int32_t k) {
         return p.spalten[static_cast<size_t>((c * brett.breite + x) * Arten + k)];
@@ -119,14 +133,14 @@ bool FeindKoenigeSammeln(TKontext& k, int32_t c, TFeindKoenige& feinde) {
 void KandidatTerme(TKontext& k, const TKiZug& zug, int32_t c, double wert) {
     if (KiFigurGueltig(k.brett, zug.geschlagen)) {
         const int32_t t = k.brett.figuren[static_cast<size_t>(zug.geschlagen)].sitz;
-        if (SitzBesetzt(k.brett, t)) k.summe += k.vz(t) * (AngriffFaktor * wert + AngriffBasis);
+        if (SitzBesetzt(k.brett, t)) k.addieren(k.vz(t) * (AngriffFaktor * wert + AngriffBasis));
     }
     const uint8_t team = SitzTeam(k.brett, c);
     for (int32_t c2 = 0; c2 < k.farben; ++c2) {
         if (!SitzBesetzt(k.brett, c2) || GleichesTeam(SitzTeam(k.brett, c2), team)) continue;
         const TPunkt koenig = k.p.koenige[static_cast<size_t>(c2)];
         if (koenig.x == -1 && koenig.y == -1) continue;
-        if (NebenKoenig({zug.nachX, zug.nachY}, koenig)) k.summe += k.vz(c2) * KoenigsDruck;
+        if (NebenKoenig({zug.nachX, zug.nachY}, koenig)) k.addieren(k.vz(c2) * KoenigsDruck);
     }
 }
 
@@ -135,11 +149,24 @@ void KandidatTerme(TKontext& k, const TFeindKoenige& feinde, int16_t geschlagen,
                    double wert) {
     if (geschlagen >= 0) {
         const int32_t t = k.brett.figuren[static_cast<size_t>(geschlagen)].sitz;
-        if (SitzBesetzt(k.brett, t)) k.summe += k.vz(t) * (AngriffFaktor * wert + AngriffBasis);
+        if (SitzBesetzt(k.brett, t)) k.addieren(k.vz(t) * (AngriffFaktor * wert + AngriffBasis));
     }
     for (int32_t i = 0; i < feinde.anzahl; ++i) {
         if (NebenKoenig(ziel, feinde.feld[static_cast<size_t>(i)])) {
-            k.summe += k.vz(feinde.farbe[static_cast<size_t>(i)]) * KoenigsDruck;
+            k.addieren(k.vz(feinde.farbe[static_cast<size_t>(i)]) * KoenigsDruck);
+        }
+    }
+}
+
+// The squares the castling test of a king that never moved reads: each
+// straight ray up to its first occupied square, where the partner stands.
+void RochadeWegeGelesen(TKontext& k, int32_t nummer, const TKiFigur& f) {
+    for (const TPunkt r : felder::TurmRichtungen) {
+        TPunkt feld{f.x + r.x, f.y + r.y};
+        while (PunktImBereich(k.brett, feld)) {
+            k.gelesen(feld, nummer);
+            if (FeldAktivBesetzt(k.brett, feld)) break;
+            feld = {feld.x + r.x, feld.y + r.y};
         }
     }
 }
@@ -147,12 +174,13 @@ void KandidatTerme(TKontext& k, const TFeindKoenige& feinde, int16_t geschlagen,
 // Material, attacks, king pressure and mobility of one figure on the board.
 // The candidates are walked in place, in generation order. For knights and
 // sliders the test of ZugGueltigKi comes down to what decides for them: on
-// the board and not taking the own team.
-void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
+// the board and not taking the own team. Returns the counted candidates.
+template <bool Aufzeichnen>
+int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
     const int32_t c = f.sitz;
     const int32_t a = f.art;
     const double wert = k.wert[static_cast<size_t>(a)];
-    k.summe += k.vz(c) * wert;
+    k.addieren(k.vz(c) * wert);
     int32_t m = 0;
     TFeindKoenige eigene;
     const TFeindKoenige* feinde = &eigene;
@@ -174,6 +202,7 @@ void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
     zug.vonY = f.y;
     zug.typ = ZugArtBrett;
     kandidaten::FuerKandidaten(k.brett, f, [&](TPunkt ziel, int16_t g) {
+        if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
         zug.geschlagen = g;
         zug.nachX = ziel.x;
         zug.nachY = ziel.y;
@@ -194,8 +223,12 @@ void FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
             KandidatTerme(k, zug, c, wert);
         }
     });
+    if constexpr (Aufzeichnen) {
+        if (a == Koenig && f.zuege <= 0) RochadeWegeGelesen(k, nummer, f);
+    }
     k.p.mobilitaet[static_cast<size_t>(c)] += m;
-    k.summe += k.vz(c) * m * Mobilitaet[static_cast<size_t>(a)];
+    k.addieren(k.vz(c) * m * Mobilitaet[static_cast<size_t>(a)]);
+    return m;
 }
 
 // Open and half-open lines, doubled pawns and the king beside his pawns.
@@ -229,32 +262,198 @@ void FarbTerme(TKontext& k, int32_t c) {
     }
 }
 
+// Figures that take part: on the board, of a known kind and colour.
+bool Bewertbar(const TKontext& k, const TKiFigur& f) {
+    return f.existiert && f.status == KiAufBrett && f.art < Arten && f.sitz < k.farben;
+}
+
+// The lines count every pawn on them; the terms only seated colours.
+void Zaehlen(TKontext& k, const TKiFigur& f) {
+    k.spalte(f.sitz, f.x, f.art) += 1;
+    k.zeile(f.sitz, f.y, f.art) += 1;
+    k.art(f.sitz, f.art) += 1;
+}
+
+double Abschliessen(TKontext& k) {
+    for (int32_t c = 0; c < k.farben; ++c) {
+        if (SitzBesetzt(k.brett, c)) FarbTerme(k, c);
+    }
+    return k.summe;
+}
+
+int32_t FigurenImFeld(const TKiBrett& brett) {
+    return std::min<int32_t>(brett.figurAnzahl, static_cast<int32_t>(brett.figuren.size()));
+}
+
+bool Bewertet(const TKiBrett& brett, int32_t sitz) {
+    return brett.sitzAnzahl > 1 && SitzBesetzt(brett, sitz);
+}
+
+// A record costs one set of figures per square; past this many words a board
+// is scored afresh after every move.
+constexpr size_t StandWorteHoechstens = size_t{1} << 16;
+
+// Clears the record for the board; false when the board is too large for one.
+bool StandAnlegen(const TKiBrett& brett, int32_t sitz, TKiBewertungsStand& s) {
+    s.gueltig = false;
+    const int32_t n = FigurenImFeld(brett);
+    s.worte = static_cast<size_t>(n + 63) / 64;
+    const size_t quadrate = static_cast<size_t>(brett.breite) * static_cast<size_t>(brett.hoehe);
+    if (quadrate * s.worte > StandWorteHoechstens) return false;
+    s.sitz = sitz;
+    s.terme.clear();
+    s.termeAb.assign(static_cast<size_t>(n) + 1, 0);
+    s.mobilitaet.assign(static_cast<size_t>(n), 0);
+    s.gezaehlt.assign(static_cast<size_t>(n), 0);
+    s.leser.assign(quadrate * s.worte, 0);
+    s.beruehrt.assign(s.worte, 0);
+    return true;
+}
+
+// The tables every figure's terms and the colour terms rest on, as the record's
+// board left them.
+void TabellenSichern(const TKontext& k, TKiBewertungsStand& s) {
+    s.spalten = k.p.spalten;
+    s.zeilen = k.p.zeilen;
+    s.arten = k.p.arten;
+    s.koenige = k.p.koenige;
+    s.vorzeichen = k.p.vorzeichen;
+    s.wert = k.wert;
+}
+
+void TabellenUebernehmen(TKontext& k, const TKiBewertungsStand& s) {
+    k.p.spalten = s.spalten;
+    k.p.zeilen = s.zeilen;
+    k.p.arten = s.arten;
+    k.p.koenige = s.koenige;
+    k.p.vorzeichen = s.vorzeichen;
+    k.p.mobilitaet.assign(static_cast<size_t>(k.farben), 0);
+    k.wert = s.wert;
+}
+
+bool Enthalten(const std::vector<uint64_t>& menge, int32_t nummer) {
+    return ((menge[static_cast<size_t>(nummer / 64)] >> (nummer % 64)) & 1U) != 0;
+}
+
+// The figures whose terms the move can change: the mover and every figure whose
+// walk read its source or target square. A captured figure drops out by its
+// status; a king's move changes every pressure term and is scored afresh.
+void BeruehrteFiguren(const TKiBrett& brett, const TKiZug& zug, TKiBewertungsStand& s) {
+    std::fill(s.beruehrt.begin(), s.beruehrt.end(), 0);
+    s.beruehrt[static_cast<size_t>(zug.figur / 64)] |= uint64_t{1} << (zug.figur % 64);
+    auto leser = [&](TPunkt feld) {
+        if (!PunktImBereich(brett, feld)) return;
+        const size_t ab = static_cast<size_t>(feld.x * brett.hoehe + feld.y) * s.worte;
+        for (size_t w = 0; w < s.worte; ++w) s.beruehrt[w] |= s.leser[ab + w];
+    };
+    if (zug.typ == ZugArtBrett) leser({zug.vonX, zug.vonY});
+    leser({zug.nachX, zug.nachY});
+}
+
+// The line and kind counts moved on by the move: only the mover and the
+// captured figure changed.
+void ZaehlungNachziehen(TKontext& k, const TKiZug& zug, const TKiBewertungsStand& s) {
+    // The captured figure keeps its square; the mover stood on the source.
+    auto umzaehlen = [&](int32_t nummer, TPunkt vorher) {
+        const TKiFigur& f = k.brett.figuren[static_cast<size_t>(nummer)];
+        if (s.gezaehlt[static_cast<size_t>(nummer)] != 0) {
+            k.spalte(f.sitz, vorher.x, f.art) -= 1;
+            k.zeile(f.sitz, vorher.y, f.art) -= 1;
+            k.art(f.sitz, f.art) -= 1;
+        }
+        if (Bewertbar(k, f)) Zaehlen(k, f);
+    };
+    umzaehlen(zug.figur, {zug.vonX, zug.vonY});
+    if (zug.geschlagen >= 0) {
+        const TKiFigur& g = k.brett.figuren[static_cast<size_t>(zug.geschlagen)];
+        umzaehlen(zug.geschlagen, {g.x, g.y});
+    }
+}
+
+// The record fits the move: the board StandBewerten saw with the move made.
+bool StandPasst(const TKiBrett& brett, int32_t sitz, const TKiZug& zug,
+                const TKiBewertungsStand& s) {
+    const int32_t figuren = FigurenImFeld(brett);
+    if (!s.gueltig || s.sitz != sitz || s.mobilitaet.size() != static_cast<size_t>(figuren) ||
+        zug.figur >= figuren || zug.geschlagen >= figuren || !KiZugMachbar(brett, zug)) {
+        return false;
+    }
+    const TKiFigur& f = brett.figuren[static_cast<size_t>(zug.figur)];
+    // A figure counted before the move stood on its source square.
+    const bool vonBrett = zug.typ == ZugArtBrett;
+    return f.art != Koenig && (vonBrett || s.gezaehlt[static_cast<size_t>(zug.figur)] == 0) &&
+           f.x == zug.nachX && f.y == zug.nachY;
+}
+
 }  // namespace
 
 double StatischeBewertung(const TKiBrett& brett, int32_t sitz, TKiBewertungsPuffer& puffer) {
-    if (brett.sitzAnzahl <= 1 || !SitzBesetzt(brett, sitz)) return 0.0;
+    if (!Bewertet(brett, sitz)) return 0.0;
     TKontext k{brett, puffer, static_cast<int32_t>(brett.sitze.size())};
     TabellenLeeren(k, sitz);
-    for (int32_t n = 0; n < brett.figurAnzahl && static_cast<size_t>(n) < brett.figuren.size();
-         ++n) {
+    const int32_t figuren = FigurenImFeld(brett);
+    for (int32_t n = 0; n < figuren; ++n) {
         const TKiFigur& f = brett.figuren[static_cast<size_t>(n)];
-        if (!f.existiert || f.status != KiAufBrett || f.art >= Arten || f.sitz >= k.farben)
-            continue;
-        // The lines count every pawn on them; the terms only seated colours.
-        k.spalte(f.sitz, f.x, f.art) += 1;
-        k.zeile(f.sitz, f.y, f.art) += 1;
-        k.art(f.sitz, f.art) += 1;
-        if (SitzBesetzt(brett, f.sitz)) FigurTerme(k, n, f);
+        if (!Bewertbar(k, f)) continue;
+        Zaehlen(k, f);
+        if (SitzBesetzt(brett, f.sitz)) FigurTerme<false>(k, n, f);
     }
-    for (int32_t c = 0; c < k.farben; ++c) {
-        if (SitzBesetzt(brett, c)) FarbTerme(k, c);
-    }
-    return k.summe;
+    return Abschliessen(k);
 }
 
 double StatischeBewertung(const TKiBrett& brett, int32_t sitz) {
     thread_local TKiBewertungsPuffer puffer;
     return StatischeBewertung(brett, sitz, puffer);
+}
+
+double StandBewerten(const TKiBrett& brett, int32_t sitz, TKiBewertungsPuffer& puffer) {
+    TKiBewertungsStand& s = puffer.stand;
+    if (!Bewertet(brett, sitz) || !StandAnlegen(brett, sitz, s)) {
+        s.gueltig = false;
+        return StatischeBewertung(brett, sitz, puffer);
+    }
+    TKontext k{brett, puffer, static_cast<int32_t>(brett.sitze.size())};
+    TabellenLeeren(k, sitz);
+    k.stand = &s;
+    const int32_t figuren = FigurenImFeld(brett);
+    for (int32_t n = 0; n < figuren; ++n) {
+        const TKiFigur& f = brett.figuren[static_cast<size_t>(n)];
+        const auto i = static_cast<size_t>(n);
+        s.termeAb[i] = static_cast<uint32_t>(s.terme.size());
+        if (!Bewertbar(k, f)) continue;
+        Zaehlen(k, f);
+        s.gezaehlt[i] = 1;
+        if (SitzBesetzt(brett, f.sitz)) s.mobilitaet[i] = FigurTerme<true>(k, n, f);
+    }
+    s.termeAb[static_cast<size_t>(figuren)] = static_cast<uint32_t>(s.terme.size());
+    k.stand = nullptr;
+    TabellenSichern(k, s);
+    s.gueltig = true;
+    return Abschliessen(k);
+}
+
+double BewertungNachZug(const TKiBrett& brett, int32_t sitz, const TKiZug& zug,
+                        TKiBewertungsPuffer& puffer) {
+    TKiBewertungsStand& s = puffer.stand;
+    if (!Bewertet(brett, sitz)) return 0.0;
+    if (!StandPasst(brett, sitz, zug, s)) return StatischeBewertung(brett, sitz, puffer);
+    BeruehrteFiguren(brett, zug, s);
+    TKontext k{brett, puffer, static_cast<int32_t>(brett.sitze.size())};
+    TabellenUebernehmen(k, s);
+    ZaehlungNachziehen(k, zug, s);
+    const int32_t figuren = FigurenImFeld(brett);
+    for (int32_t n = 0; n < figuren; ++n) {
+        const TKiFigur& f = brett.figuren[static_cast<size_t>(n)];
+        if (!Bewertbar(k, f) || !SitzBesetzt(brett, f.sitz)) continue;
+        if (Enthalten(s.beruehrt, n)) {
+            FigurTerme<false>(k, n, f);
+            continue;
+        }
+        const auto i = static_cast<size_t>(n);
+        for (uint32_t t = s.termeAb[i]; t < s.termeAb[i + 1]; ++t) k.summe += s.terme[t];
+        k.p.mobilitaet[f.sitz] += s.mobilitaet[i];
+    }
+    return Abschliessen(k);
 }
 
 }  // namespace zorvan
