@@ -42,6 +42,15 @@ struct TFeindKoenige {
     std::array<TPunkt, Platz> feld;
 };
 
+// One colour as its figures' terms see it.
+struct TFarbe {
+    double vz = 0.0;  // the sign of its terms
+    uint8_t team = 0;
+    bool koenigeGesammelt = false;  // false: more enemy kings than `feinde` holds
+    TFeindKoenige feinde;
+    const uint8_t* bauer = nullptr;  // the pawn outcomes of its direction
+};
+
 struct TKontext {
     const TKiBrett& brett;
     TKiBewertungsPuffer& p;
@@ -50,11 +59,11 @@ struct TKontext {
     // One running sum: every term is added to it in turn, so the order of the
     // additions, and with it the last bit of the score, is fixed.
     double summe = 0.0;
-    // The enemy kings of each of the first colours, gathered at its first
-    // figure: they stay the same for the whole evaluation.
+    // What every figure of one of the first colours reads, gathered at the
+    // colour's first figure: it stays the same for the whole evaluation.
     static constexpr int32_t GemerkteFarben = 8;
-    std::array<TFeindKoenige, GemerkteFarben> feinde{};
-    std::array<int8_t, GemerkteFarben> feindeStand{};  // 0 not yet, 1 gathered, -1 too many
+    std::array<TFarbe, GemerkteFarben> farbe{};
+    std::array<bool, GemerkteFarben> farbeGesammelt{};
     // Set while a record for BewertungNachZug is made.
     TKiBewertungsStand* stand = nullptr;
 
@@ -64,10 +73,18 @@ struct TKontext {
     }
     // The walk of figure `nummer` read the square.
     void gelesen(TPunkt feld, int32_t nummer) {
-        if (!PunktImBereich(brett, feld)) return;
+        if (!imFeld(feld)) return;
         const size_t quadrat = static_cast<size_t>(feld.x * brett.hoehe + feld.y);
         stand->leser[quadrat * stand->worte + static_cast<size_t>(nummer / 64)] |= uint64_t{1}
                                                                                    << (nummer % 64);
+    }
+
+    // On the board: unsigned x below the first, y below the second.
+    uint32_t breiteGrenze = KiFeldGrenze(brett.breite);
+    uint32_t hoeheGrenze = KiFeldGrenze(brett.hoehe);
+    bool imFeld(TPunkt feld) const {
+        return static_cast<uint32_t>(feld.x) < breiteGrenze &&
+               static_cast<uint32_t>(feld.y) < hoeheGrenze;
     }
 
     int32_t& spalte(int32_t c, int32_t x, int32_t k) {
@@ -84,28 +101,50 @@ struct TKontext {
     double vz(int32_t c) const { return p.vorzeichen[static_cast<size_t>(c)]; }
 };
 
+// Each colour's king is its first in figure order, whatever its status.
+void KoenigeSuchen(TKontext& k) {
+    k.p.koenige.assign(static_cast<size_t>(k.farben), TPunkt{-1, -1});
+    std::vector<uint8_t>& gefunden = k.p.koenigGefunden;
+    gefunden.assign(static_cast<size_t>(k.farben), 0);
+    for (const TKiFigur& f : k.brett.figuren) {
+        if (!f.existiert || f.art != Koenig || f.sitz >= k.farben || gefunden[f.sitz] != 0)
+            continue;
+        gefunden[f.sitz] = 1;
+        k.p.koenige[f.sitz] = {f.x, f.y};
+    }
+}
+
+// Per figure: its owner's team, and the sign its captures count with (0 when
+// nobody sits at its colour).
+void FigurenTabellen(TKontext& k) {
+    const auto n = static_cast<size_t>(
+        std::min<int32_t>(k.brett.figurAnzahl, static_cast<int32_t>(k.brett.figuren.size())));
+    k.p.figurTeam.resize(n);
+    k.p.figurVorzeichen.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t sitz = k.brett.figuren[i].sitz;
+        k.p.figurTeam[i] = SitzTeam(k.brett, sitz);
+        k.p.figurVorzeichen[i] =
+            SitzBesetzt(k.brett, sitz) ? k.p.vorzeichen[static_cast<size_t>(sitz)] : int8_t{0};
+    }
+}
+
 void TabellenLeeren(TKontext& k, int32_t sitz) {
     const auto c = static_cast<size_t>(k.farben);
     k.p.spalten.assign(c * static_cast<size_t>(k.brett.breite) * Arten, 0);
     k.p.zeilen.assign(c * static_cast<size_t>(k.brett.hoehe) * Arten, 0);
     k.p.arten.assign(c * Arten, 0);
     k.p.mobilitaet.assign(c, 0);
-    k.p.koenige.assign(c, TPunkt{-1, -1});
     k.p.vorzeichen.assign(c, -1);
     const uint8_t team = SitzTeam(k.brett, sitz);
     for (int32_t f = 0; f < k.farben; ++f) {
-        KoenigFeld(k.brett, f, k.p.koenige[static_cast<size_t>(f)]);
         if (GleichesTeam(SitzTeam(k.brett, f), team)) k.p.vorzeichen[static_cast<size_t>(f)] = 1;
     }
+    KoenigeSuchen(k);
+    FigurenTabellen(k);
     for (int32_t a = 0; a < Arten; ++a) {
         k.wert[static_cast<size_t>(a)] = FigurWert(k.brett, a);
     }
-    // Room for the most candidates one figure can have: drops or a queen's rays.
-    const TPunkt groesse{k.brett.breite, k.brett.hoehe};
-    const auto meiste = static_cast<size_t>(
-        std::max({groesse.x * groesse.y, int32_t{ZielFelderMaximum(groesse, Dame)},
-                  int32_t{ZielFelderMaximum(groesse, Koenig)}}));
-    if (k.p.kandidaten.capacity() < meiste) k.p.kandidaten.reserve(meiste);
 }
 
 bool NebenKoenig(TPunkt ziel, TPunkt koenig) {
@@ -144,12 +183,13 @@ void KandidatTerme(TKontext& k, const TKiZug& zug, int32_t c, double wert) {
     }
 }
 
-// The same terms with the enemy kings gathered beforehand.
-void KandidatTerme(TKontext& k, const TFeindKoenige& feinde, int16_t geschlagen, TPunkt ziel,
-                   double wert) {
+// The same terms with the enemy kings gathered beforehand; `angriff` is the
+// attack term's factor of the figure's kind.
+inline void KandidatTerme(TKontext& k, const TFeindKoenige& feinde, int16_t geschlagen, TPunkt ziel,
+                          double angriff) {
     if (geschlagen >= 0) {
-        const int32_t t = k.brett.figuren[static_cast<size_t>(geschlagen)].sitz;
-        if (SitzBesetzt(k.brett, t)) k.addieren(k.vz(t) * (AngriffFaktor * wert + AngriffBasis));
+        const int8_t vz = k.p.figurVorzeichen[static_cast<size_t>(geschlagen)];
+        if (vz != 0) k.addieren(vz * angriff);
     }
     for (int32_t i = 0; i < feinde.anzahl; ++i) {
         if (NebenKoenig(ziel, feinde.feld[static_cast<size_t>(i)])) {
@@ -171,6 +211,39 @@ void RochadeWegeGelesen(TKontext& k, int32_t nummer, const TKiFigur& f) {
     }
 }
 
+// The pawn's and the king's own test of a candidate (ArtGueltigKi) with the
+// common cases answered here: a pawn's step from the table of its direction,
+// a king's single step; castling and anything outside the table are asked.
+inline bool ArtErlaubt(const TKiBrett& brett, const TKiFigur& f, const uint8_t* bauer, TPunkt delta,
+                       bool besetzt) {
+    if (delta.x == 0 && delta.y == 0) return false;
+    const auto dx = static_cast<uint32_t>(delta.x + 2);
+    const auto dy = static_cast<uint32_t>(delta.y + 2);
+    if (bauer != nullptr && dx < 5 && dy < 5) {
+        const uint32_t bit = (besetzt ? 2U : 0U) + (f.zuege == 0 ? 1U : 0U);
+        return ((bauer[dx * 5 + dy] >> bit) & 1U) != 0;
+    }
+    if (f.art == Koenig) {
+        if (int64_t{delta.x} * delta.x + int64_t{delta.y} * delta.y <= 2) return true;
+        if (f.zuege > 0) return false;
+    }
+    return ArtGueltigKi(brett, f, delta, besetzt);
+}
+
+// Material, attacks, king pressure and mobility of one figure on the board.
+// The candidates are walked in place, in generation order. For knights and
+// sliders the test of ZugGueltigKi comes down to what decides for them: on
+// the board and not taking the own team. Returns the counted candidates.
+TFarbe FarbeSammeln(TKontext& k, int32_t c) {
+    TFarbe farbe;
+    farbe.vz = k.vz(c);
+    farbe.team = SitzTeam(k.brett, c);
+    farbe.koenigeGesammelt = FeindKoenigeSammeln(k, c, farbe.feinde);
+    const TKiSitz& sitz = k.brett.sitze[static_cast<size_t>(c)];
+    farbe.bauer = BauerErgebnisse({sitz.dx, sitz.dy});
+    return farbe;
+}
+
 // Material, attacks, king pressure and mobility of one figure on the board.
 // The candidates are walked in place, in generation order. For knights and
 // sliders the test of ZugGueltigKi comes down to what decides for them: on
@@ -179,55 +252,53 @@ template <bool Aufzeichnen>
 int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
     const int32_t c = f.sitz;
     const int32_t a = f.art;
-    const double wert = k.wert[static_cast<size_t>(a)];
-    k.addieren(k.vz(c) * wert);
-    int32_t m = 0;
-    TFeindKoenige eigene;
-    const TFeindKoenige* feinde = &eigene;
-    bool gesammelt = false;
+    TFarbe eigene;
+    const TFarbe* farbe = &eigene;
     if (c < TKontext::GemerkteFarben) {
-        int8_t& stand = k.feindeStand[static_cast<size_t>(c)];
-        TFeindKoenige& gemerkt = k.feinde[static_cast<size_t>(c)];
-        if (stand == 0) stand = FeindKoenigeSammeln(k, c, gemerkt) ? 1 : -1;
-        feinde = &gemerkt;
-        gesammelt = stand == 1;
+        if (!k.farbeGesammelt[static_cast<size_t>(c)]) {
+            k.farbe[static_cast<size_t>(c)] = FarbeSammeln(k, c);
+            k.farbeGesammelt[static_cast<size_t>(c)] = true;
+        }
+        farbe = &k.farbe[static_cast<size_t>(c)];
     } else {
-        gesammelt = FeindKoenigeSammeln(k, c, eigene);
+        eigene = FarbeSammeln(k, c);
     }
+    const double wert = k.wert[static_cast<size_t>(a)];
+    k.addieren(farbe->vz * wert);
+    int32_t m = 0;
+    // Pawns and kings have tests of their own beyond the board and the team.
     const bool geometrisch = a >= Springer && a <= Dame;
-    const uint8_t team = SitzTeam(k.brett, c);
-    TKiZug zug;
-    zug.figur = static_cast<int16_t>(nummer);
-    zug.vonX = f.x;
-    zug.vonY = f.y;
-    zug.typ = ZugArtBrett;
-    kandidaten::FuerKandidaten(k.brett, f, [&](TPunkt ziel, int16_t g) {
-        if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
-        zug.geschlagen = g;
-        zug.nachX = ziel.x;
-        zug.nachY = ziel.y;
-        if (geometrisch) {
-            if (!PunktImBereich(k.brett, ziel)) return;
-            if (g >= 0 &&
-                GleichesTeam(SitzTeam(k.brett, k.brett.figuren[static_cast<size_t>(g)].sitz),
-                             team)) {
+    const uint8_t team = farbe->team;
+    const double angriff = AngriffFaktor * wert + AngriffBasis;
+    const uint8_t* bauer = a == Bauer ? farbe->bauer : nullptr;
+    const uint8_t* figurTeam = k.p.figurTeam.data();
+    kandidaten::FuerKandidaten<true>(
+        k.brett, f, [&](TPunkt ziel, int16_t g) __attribute__((always_inline)) {
+            if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
+            if (g >= 0 && GleichesTeam(figurTeam[g], team)) return;
+            if (!geometrisch &&
+                !ArtErlaubt(k.brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, g >= 0)) {
                 return;
             }
-        } else if (!KandidatGueltigKi(k.brett, f, ziel, g)) {
-            return;
-        }
-        ++m;
-        if (gesammelt) {
-            KandidatTerme(k, *feinde, g, ziel, wert);
-        } else {
-            KandidatTerme(k, zug, c, wert);
-        }
-    });
+            ++m;
+            if (farbe->koenigeGesammelt) {
+                KandidatTerme(k, farbe->feinde, g, ziel, angriff);
+            } else {
+                TKiZug zug;
+                zug.figur = static_cast<int16_t>(nummer);
+                zug.geschlagen = g;
+                zug.vonX = f.x;
+                zug.vonY = f.y;
+                zug.nachX = ziel.x;
+                zug.nachY = ziel.y;
+                KandidatTerme(k, zug, c, wert);
+            }
+        });
     if constexpr (Aufzeichnen) {
         if (a == Koenig && f.zuege <= 0) RochadeWegeGelesen(k, nummer, f);
     }
     k.p.mobilitaet[static_cast<size_t>(c)] += m;
-    k.addieren(k.vz(c) * m * Mobilitaet[static_cast<size_t>(a)]);
+    k.addieren(farbe->vz * m * Mobilitaet[static_cast<size_t>(a)]);
     return m;
 }
 
@@ -318,6 +389,8 @@ void TabellenSichern(const TKontext& k, TKiBewertungsStand& s) {
     s.arten = k.p.arten;
     s.koenige = k.p.koenige;
     s.vorzeichen = k.p.vorzeichen;
+    s.figurTeam = k.p.figurTeam;
+    s.figurVorzeichen = k.p.figurVorzeichen;
     s.wert = k.wert;
 }
 
@@ -327,6 +400,8 @@ void TabellenUebernehmen(TKontext& k, const TKiBewertungsStand& s) {
     k.p.arten = s.arten;
     k.p.koenige = s.koenige;
     k.p.vorzeichen = s.vorzeichen;
+    k.p.figurTeam = s.figurTeam;
+    k.p.figurVorzeichen = s.figurVorzeichen;
     k.p.mobilitaet.assign(static_cast<size_t>(k.farben), 0);
     k.wert = s.wert;
 }

@@ -27,6 +27,8 @@ struct TKiBewertungsStand {
     std::vector<int32_t> spalten, zeilen, arten;
     std::vector<TPunkt> koenige;
     std::vector<int8_t> vorzeichen;
+    std::vector<uint8_t> figurTeam;
+    std::vector<int8_t> figurVorzeichen;
     std::array<double, 6> wert{};
 };
 
@@ -38,8 +40,10 @@ struct TKiBewertungsPuffer {
     std::vector<int32_t> arten;    // [colour][kind]
     std::vector<int32_t> mobilitaet;
     std::vector<TPunkt> koenige;
+    std::vector<uint8_t> koenigGefunden;
     std::vector<int8_t> vorzeichen;
-    TZugListe kandidaten;
+    std::vector<uint8_t> figurTeam;       // per figure: its owner's team
+    std::vector<int8_t> figurVorzeichen;  // per figure: its owner's sign, 0 unseated
     TKiBewertungsStand stand;
 };
 

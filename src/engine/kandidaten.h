@@ -24,18 +24,37 @@ inline TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
 // Calls f(square, figure actively standing there or -1) for every candidate
 // square of the figure: drops onto every empty square for a figure in the
 // hand, the steps and rays of its kind on the board (rays stop at the first
-// figure, which is a candidate too).
-template <class F>
+// figure, which is a candidate too). With `NurImFeld` steps that leave the
+// board are passed over.
+template <bool NurImFeld = false, class F>
 void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
-    auto kandidat = [&](TPunkt ziel) {
-        const int16_t g = AktiveFigurAuf(brett, ziel);
+    // AktiveFigurAuf with the board's limits read once per walk.
+    const uint32_t breite = KiFeldGrenze(brett.breite);
+    const uint32_t hoehe = KiFeldGrenze(brett.hoehe);
+    const uint32_t figuren = KiFigurGrenze(brett);
+    auto imFeld = [&](TPunkt ziel) __attribute__((always_inline)) {
+        return static_cast<uint32_t>(ziel.x) < breite && static_cast<uint32_t>(ziel.y) < hoehe;
+    };
+    // Inlined at each use: called out of line, the call would cost as much as
+    // the test of a candidate.
+    auto kandidat = [&](TPunkt ziel) __attribute__((always_inline)) {
+        if (!imFeld(ziel)) {
+            if constexpr (!NurImFeld) f(ziel, int16_t{-1});
+            return int16_t{-1};
+        }
+        int16_t g = brett.feldAn(ziel.x, ziel.y);
+        // A negative number wraps above every limit.
+        if (static_cast<uint32_t>(g) >= figuren ||
+            brett.figuren[static_cast<size_t>(g)].status != KiAufBrett) {
+            g = -1;
+        }
         f(ziel, g);
         return g;
     };
-    auto strahlen = [&](const TPunkt(&richtungen)[4]) {
+    auto strahlen = [&](const TPunkt(&richtungen)[4]) __attribute__((always_inline)) {
         for (const TPunkt r : richtungen) {
             TPunkt ziel{figur.x + r.x, figur.y + r.y};
-            while (PunktImBereich(brett, ziel)) {
+            while (imFeld(ziel)) {
                 if (kandidat(ziel) >= 0) break;
                 ziel = {ziel.x + r.x, ziel.y + r.y};
             }
@@ -63,7 +82,8 @@ void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
             return;
         }
         case Springer:
-            for (const TPunkt s : felder::SpringerSchritte) kandidat({figur.x + s.x, figur.y + s.y});
+            for (const TPunkt s : felder::SpringerSchritte)
+                kandidat({figur.x + s.x, figur.y + s.y});
             return;
         case Laeufer:
             strahlen(felder::LaeuferRichtungen);

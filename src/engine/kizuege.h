@@ -27,8 +27,18 @@ bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus);
 // on the board, with a valid number, from its square to `ziel`, where
 // `geschlagen` is the figure actively standing there (-1 none), as the
 // candidate walk hands them over: the checks those facts settle are skipped.
-bool KandidatGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt ziel,
-                       int16_t geschlagen);
+bool KandidatGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt ziel, int16_t geschlagen);
+
+// The test of the figure's own kind for a board move by `delta` (not zero)
+// from its square: a pawn's step or capture, a king's step or castling; any
+// other kind passes.
+bool ArtGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool besetzt);
+
+// The pawn test's outcomes for one direction with components in -1..1, for
+// steps with components in -2..2: the entry of step d, at (d.x + 2) * 5 +
+// d.y + 2, holds bit (target taken * 2 + never moved). nullptr for a
+// direction outside that range.
+const uint8_t* BauerErgebnisse(TPunkt richtung);
 
 // Make and take back, strictly paired. With `weiter` the turn moves on (back) to
 // the next (previous) colour at which a player sits. A move whose figure,
