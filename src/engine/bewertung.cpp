@@ -67,25 +67,24 @@ struct TKontext {
     // Set while a record for BewertungNachZug is made.
     TKiBewertungsStand* stand = nullptr;
 
+    // Adds a figure's term; while a record is made, the record keeps it too.
+    template <bool Aufzeichnen>
     void addieren(double term) {
         summe += term;
-        if (stand != nullptr) stand->terme.push_back(term);
+        if constexpr (Aufzeichnen) stand->terme.push_back(term);
     }
     // The walk of figure `nummer` read the square.
     void gelesen(TPunkt feld, int32_t nummer) {
-        if (!imFeld(feld)) return;
+        if (!sicht.imFeld(feld)) return;
         const size_t quadrat = static_cast<size_t>(feld.x * brett.hoehe + feld.y);
         stand->leser[quadrat * stand->worte + static_cast<size_t>(nummer / 64)] |= uint64_t{1}
                                                                                    << (nummer % 64);
     }
 
-    // On the board: unsigned x below the first, y below the second.
-    uint32_t breiteGrenze = KiFeldGrenze(brett.breite);
-    uint32_t hoeheGrenze = KiFeldGrenze(brett.hoehe);
-    bool imFeld(TPunkt feld) const {
-        return static_cast<uint32_t>(feld.x) < breiteGrenze &&
-               static_cast<uint32_t>(feld.y) < hoeheGrenze;
-    }
+    kandidaten::TKiSicht sicht{brett};
+    static constexpr size_t SitzPlaetze = 256;
+    std::array<uint8_t, SitzPlaetze> sitzTeam{};
+    std::array<int8_t, SitzPlaetze> sitzVorzeichen{};
 
     int32_t& spalte(int32_t c, int32_t x, int32_t k) {
         return p.spalten[static_cast<size_t>((c * brett.breite + x) * Arten + k)];
@@ -114,18 +113,14 @@ void KoenigeSuchen(TKontext& k) {
     }
 }
 
-// Per figure: its owner's team, and the sign its captures count with (0 when
-// nobody sits at its colour).
-void FigurenTabellen(TKontext& k) {
-    const auto n = static_cast<size_t>(
-        std::min<int32_t>(k.brett.figurAnzahl, static_cast<int32_t>(k.brett.figuren.size())));
-    k.p.figurTeam.resize(n);
-    k.p.figurVorzeichen.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const int32_t sitz = k.brett.figuren[i].sitz;
-        k.p.figurTeam[i] = SitzTeam(k.brett, sitz);
-        k.p.figurVorzeichen[i] =
-            SitzBesetzt(k.brett, sitz) ? k.p.vorzeichen[static_cast<size_t>(sitz)] : int8_t{0};
+// Per colour slot: its team, and the sign captures of its figures count with
+// (0 when nobody sits there). Figures carry their slot in one byte, so the
+// tables cover every slot a figure can name.
+void SitzTabellen(TKontext& k) {
+    const auto n = std::min<size_t>(k.brett.sitze.size(), TKontext::SitzPlaetze);
+    for (size_t c = 0; c < n; ++c) {
+        k.sitzTeam[c] = k.brett.sitze[c].team;
+        k.sitzVorzeichen[c] = k.brett.sitze[c].spieler >= 0 ? k.p.vorzeichen[c] : int8_t{0};
     }
 }
 
@@ -141,7 +136,7 @@ void TabellenLeeren(TKontext& k, int32_t sitz) {
         if (GleichesTeam(SitzTeam(k.brett, f), team)) k.p.vorzeichen[static_cast<size_t>(f)] = 1;
     }
     KoenigeSuchen(k);
-    FigurenTabellen(k);
+    SitzTabellen(k);
     for (int32_t a = 0; a < Arten; ++a) {
         k.wert[static_cast<size_t>(a)] = FigurWert(k.brett, a);
     }
@@ -169,31 +164,35 @@ bool FeindKoenigeSammeln(TKontext& k, int32_t c, TFeindKoenige& feinde) {
 }
 
 // Attack and pressure near kings of one legal candidate of a figure of colour c.
+template <bool Aufzeichnen>
 void KandidatTerme(TKontext& k, const TKiZug& zug, int32_t c, double wert) {
     if (KiFigurGueltig(k.brett, zug.geschlagen)) {
         const int32_t t = k.brett.figuren[static_cast<size_t>(zug.geschlagen)].sitz;
-        if (SitzBesetzt(k.brett, t)) k.addieren(k.vz(t) * (AngriffFaktor * wert + AngriffBasis));
+        if (SitzBesetzt(k.brett, t))
+            k.addieren<Aufzeichnen>(k.vz(t) * (AngriffFaktor * wert + AngriffBasis));
     }
     const uint8_t team = SitzTeam(k.brett, c);
     for (int32_t c2 = 0; c2 < k.farben; ++c2) {
         if (!SitzBesetzt(k.brett, c2) || GleichesTeam(SitzTeam(k.brett, c2), team)) continue;
         const TPunkt koenig = k.p.koenige[static_cast<size_t>(c2)];
         if (koenig.x == -1 && koenig.y == -1) continue;
-        if (NebenKoenig({zug.nachX, zug.nachY}, koenig)) k.addieren(k.vz(c2) * KoenigsDruck);
+        if (NebenKoenig({zug.nachX, zug.nachY}, koenig))
+            k.addieren<Aufzeichnen>(k.vz(c2) * KoenigsDruck);
     }
 }
 
 // The same terms with the enemy kings gathered beforehand; `angriff` is the
 // attack term's factor of the figure's kind.
-inline void KandidatTerme(TKontext& k, const TFeindKoenige& feinde, int16_t geschlagen, TPunkt ziel,
-                          double angriff) {
+template <bool Aufzeichnen>
+[[gnu::always_inline]] inline void KandidatTerme(TKontext& k, const TFeindKoenige& feinde,
+                                                 int16_t geschlagen, TPunkt ziel, double angriff) {
     if (geschlagen >= 0) {
-        const int8_t vz = k.p.figurVorzeichen[static_cast<size_t>(geschlagen)];
-        if (vz != 0) k.addieren(vz * angriff);
+        const int8_t vz = k.sitzVorzeichen[k.sicht.figuren[geschlagen].sitz];
+        if (vz != 0) k.addieren<Aufzeichnen>(vz * angriff);
     }
     for (int32_t i = 0; i < feinde.anzahl; ++i) {
         if (NebenKoenig(ziel, feinde.feld[static_cast<size_t>(i)])) {
-            k.addieren(k.vz(feinde.farbe[static_cast<size_t>(i)]) * KoenigsDruck);
+            k.addieren<Aufzeichnen>(k.vz(feinde.farbe[static_cast<size_t>(i)]) * KoenigsDruck);
         }
     }
 }
@@ -214,8 +213,8 @@ void RochadeWegeGelesen(TKontext& k, int32_t nummer, const TKiFigur& f) {
 // The pawn's and the king's own test of a candidate (ArtGueltigKi) with the
 // common cases answered here: a pawn's step from the table of its direction,
 // a king's single step; castling and anything outside the table are asked.
-inline bool ArtErlaubt(const TKiBrett& brett, const TKiFigur& f, const uint8_t* bauer, TPunkt delta,
-                       bool besetzt) {
+[[gnu::always_inline]] inline bool ArtErlaubt(const TKiBrett& brett, const TKiFigur& f,
+                                              const uint8_t* bauer, TPunkt delta, bool besetzt) {
     if (delta.x == 0 && delta.y == 0) return false;
     const auto dx = static_cast<uint32_t>(delta.x + 2);
     const auto dy = static_cast<uint32_t>(delta.y + 2);
@@ -249,40 +248,28 @@ TFarbe FarbeSammeln(TKontext& k, int32_t c) {
 // sliders the test of ZugGueltigKi comes down to what decides for them: on
 // the board and not taking the own team. Returns the counted candidates.
 template <bool Aufzeichnen>
-int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
+int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f, const TFarbe& farbe) {
     const int32_t c = f.sitz;
     const int32_t a = f.art;
-    TFarbe eigene;
-    const TFarbe* farbe = &eigene;
-    if (c < TKontext::GemerkteFarben) {
-        if (!k.farbeGesammelt[static_cast<size_t>(c)]) {
-            k.farbe[static_cast<size_t>(c)] = FarbeSammeln(k, c);
-            k.farbeGesammelt[static_cast<size_t>(c)] = true;
-        }
-        farbe = &k.farbe[static_cast<size_t>(c)];
-    } else {
-        eigene = FarbeSammeln(k, c);
-    }
     const double wert = k.wert[static_cast<size_t>(a)];
-    k.addieren(farbe->vz * wert);
+    k.addieren<Aufzeichnen>(farbe.vz * wert);
     int32_t m = 0;
     // Pawns and kings have tests of their own beyond the board and the team.
     const bool geometrisch = a >= Springer && a <= Dame;
-    const uint8_t team = farbe->team;
+    const uint8_t team = farbe.team;
     const double angriff = AngriffFaktor * wert + AngriffBasis;
-    const uint8_t* bauer = a == Bauer ? farbe->bauer : nullptr;
-    const uint8_t* figurTeam = k.p.figurTeam.data();
+    const uint8_t* bauer = a == Bauer ? farbe.bauer : nullptr;
     kandidaten::FuerKandidaten<true>(
-        k.brett, f, [&](TPunkt ziel, int16_t g) __attribute__((always_inline)) {
+        k.sicht, f, [&](TPunkt ziel, int16_t g) __attribute__((always_inline)) {
             if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
-            if (g >= 0 && GleichesTeam(figurTeam[g], team)) return;
+            if (g >= 0 && GleichesTeam(k.sitzTeam[k.sicht.figuren[g].sitz], team)) return;
             if (!geometrisch &&
                 !ArtErlaubt(k.brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, g >= 0)) {
                 return;
             }
             ++m;
-            if (farbe->koenigeGesammelt) {
-                KandidatTerme(k, farbe->feinde, g, ziel, angriff);
+            if (farbe.koenigeGesammelt) {
+                KandidatTerme<Aufzeichnen>(k, farbe.feinde, g, ziel, angriff);
             } else {
                 TKiZug zug;
                 zug.figur = static_cast<int16_t>(nummer);
@@ -291,15 +278,30 @@ int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f) {
                 zug.vonY = f.y;
                 zug.nachX = ziel.x;
                 zug.nachY = ziel.y;
-                KandidatTerme(k, zug, c, wert);
+                KandidatTerme<Aufzeichnen>(k, zug, c, wert);
             }
         });
     if constexpr (Aufzeichnen) {
         if (a == Koenig && f.zuege <= 0) RochadeWegeGelesen(k, nummer, f);
     }
     k.p.mobilitaet[static_cast<size_t>(c)] += m;
-    k.addieren(farbe->vz * m * Mobilitaet[static_cast<size_t>(a)]);
+    k.addieren<Aufzeichnen>(farbe.vz * m * Mobilitaet[static_cast<size_t>(a)]);
     return m;
+}
+
+// FigurTerme with the figure's colour as gathered for the first colours, or
+// gathered for this figure alone beyond them.
+template <bool Aufzeichnen>
+[[gnu::always_inline]] inline int32_t FigurBewerten(TKontext& k, int32_t nummer,
+                                                    const TKiFigur& f) {
+    const int32_t c = f.sitz;
+    if (c >= TKontext::GemerkteFarben)
+        return FigurTerme<Aufzeichnen>(k, nummer, f, FarbeSammeln(k, c));
+    if (!k.farbeGesammelt[static_cast<size_t>(c)]) {
+        k.farbe[static_cast<size_t>(c)] = FarbeSammeln(k, c);
+        k.farbeGesammelt[static_cast<size_t>(c)] = true;
+    }
+    return FigurTerme<Aufzeichnen>(k, nummer, f, k.farbe[static_cast<size_t>(c)]);
 }
 
 // Open and half-open lines, doubled pawns and the king beside his pawns.
@@ -339,10 +341,31 @@ bool Bewertbar(const TKontext& k, const TKiFigur& f) {
 }
 
 // The lines count every pawn on them; the terms only seated colours.
+// The line and kind counts of the tables, with the board's size held in
+// registers while figure after figure is counted.
+struct TZaehler {
+    int32_t* spalten;
+    int32_t* zeilen;
+    int32_t* arten;
+    int32_t breite;
+    int32_t hoehe;
+
+    explicit TZaehler(TKontext& k)
+        : spalten(k.p.spalten.data()),
+          zeilen(k.p.zeilen.data()),
+          arten(k.p.arten.data()),
+          breite(k.brett.breite),
+          hoehe(k.brett.hoehe) {}
+
+    void zaehlen(const TKiFigur& f, TPunkt feld, int32_t um) const {
+        spalten[(f.sitz * breite + feld.x) * Arten + f.art] += um;
+        zeilen[(f.sitz * hoehe + feld.y) * Arten + f.art] += um;
+        arten[f.sitz * Arten + f.art] += um;
+    }
+};
+
 void Zaehlen(TKontext& k, const TKiFigur& f) {
-    k.spalte(f.sitz, f.x, f.art) += 1;
-    k.zeile(f.sitz, f.y, f.art) += 1;
-    k.art(f.sitz, f.art) += 1;
+    TZaehler(k).zaehlen(f, {f.x, f.y}, 1);
 }
 
 double Abschliessen(TKontext& k) {
@@ -389,8 +412,6 @@ void TabellenSichern(const TKontext& k, TKiBewertungsStand& s) {
     s.arten = k.p.arten;
     s.koenige = k.p.koenige;
     s.vorzeichen = k.p.vorzeichen;
-    s.figurTeam = k.p.figurTeam;
-    s.figurVorzeichen = k.p.figurVorzeichen;
     s.wert = k.wert;
 }
 
@@ -400,8 +421,7 @@ void TabellenUebernehmen(TKontext& k, const TKiBewertungsStand& s) {
     k.p.arten = s.arten;
     k.p.koenige = s.koenige;
     k.p.vorzeichen = s.vorzeichen;
-    k.p.figurTeam = s.figurTeam;
-    k.p.figurVorzeichen = s.figurVorzeichen;
+    SitzTabellen(k);
     k.p.mobilitaet.assign(static_cast<size_t>(k.farben), 0);
     k.wert = s.wert;
 }
@@ -431,11 +451,7 @@ void ZaehlungNachziehen(TKontext& k, const TKiZug& zug, const TKiBewertungsStand
     // The captured figure keeps its square; the mover stood on the source.
     auto umzaehlen = [&](int32_t nummer, TPunkt vorher) {
         const TKiFigur& f = k.brett.figuren[static_cast<size_t>(nummer)];
-        if (s.gezaehlt[static_cast<size_t>(nummer)] != 0) {
-            k.spalte(f.sitz, vorher.x, f.art) -= 1;
-            k.zeile(f.sitz, vorher.y, f.art) -= 1;
-            k.art(f.sitz, f.art) -= 1;
-        }
+        if (s.gezaehlt[static_cast<size_t>(nummer)] != 0) TZaehler(k).zaehlen(f, vorher, -1);
         if (Bewertbar(k, f)) Zaehlen(k, f);
     };
     umzaehlen(zug.figur, {zug.vonX, zug.vonY});
@@ -467,11 +483,12 @@ double StatischeBewertung(const TKiBrett& brett, int32_t sitz, TKiBewertungsPuff
     TKontext k{brett, puffer, static_cast<int32_t>(brett.sitze.size())};
     TabellenLeeren(k, sitz);
     const int32_t figuren = FigurenImFeld(brett);
+    const TZaehler zaehler(k);
     for (int32_t n = 0; n < figuren; ++n) {
         const TKiFigur& f = brett.figuren[static_cast<size_t>(n)];
         if (!Bewertbar(k, f)) continue;
-        Zaehlen(k, f);
-        if (SitzBesetzt(brett, f.sitz)) FigurTerme<false>(k, n, f);
+        zaehler.zaehlen(f, {f.x, f.y}, 1);
+        if (SitzBesetzt(brett, f.sitz)) FigurBewerten<false>(k, n, f);
     }
     return Abschliessen(k);
 }
@@ -498,7 +515,7 @@ double StandBewerten(const TKiBrett& brett, int32_t sitz, TKiBewertungsPuffer& p
         if (!Bewertbar(k, f)) continue;
         Zaehlen(k, f);
         s.gezaehlt[i] = 1;
-        if (SitzBesetzt(brett, f.sitz)) s.mobilitaet[i] = FigurTerme<true>(k, n, f);
+        if (SitzBesetzt(brett, f.sitz)) s.mobilitaet[i] = FigurBewerten<true>(k, n, f);
     }
     s.termeAb[static_cast<size_t>(figuren)] = static_cast<uint32_t>(s.terme.size());
     k.stand = nullptr;
@@ -521,7 +538,7 @@ double BewertungNachZug(const TKiBrett& brett, int32_t sitz, const TKiZug& zug,
         const TKiFigur& f = brett.figuren[static_cast<size_t>(n)];
         if (!Bewertbar(k, f) || !SitzBesetzt(brett, f.sitz)) continue;
         if (Enthalten(s.beruehrt, n)) {
-            FigurTerme<false>(k, n, f);
+            FigurBewerten<false>(k, n, f);
             continue;
         }
         const auto i = static_cast<size_t>(n);

@@ -27,8 +27,6 @@ struct TKiBewertungsStand {
     std::vector<int32_t> spalten, zeilen, arten;
     std::vector<TPunkt> koenige;
     std::vector<int8_t> vorzeichen;
-    std::vector<uint8_t> figurTeam;
-    std::vector<int8_t> figurVorzeichen;
     std::array<double, 6> wert{};
 };
 
