@@ -8,7 +8,6 @@
 #include "engine/kizuege.h"
 #include "rules/legalitaet.h"
 #include "rules/schach.h"
-#include "rules/zielfelder.h"
 #include "util/geometrie.h"
 
 namespace zorvan {
@@ -163,11 +162,12 @@ bool FeindKoenigeSammeln(TKontext& k, int32_t c, TFeindKoenige& feinde) {
     return true;
 }
 
-// Attack and pressure near kings of one legal candidate of a figure of colour c.
+// Attack and pressure near kings of one legal candidate of a figure of colour
+// c, looking the enemy kings up on the spot.
 template <bool Aufzeichnen>
-void KandidatTerme(TKontext& k, const TKiZug& zug, int32_t c, double wert) {
-    if (KiFigurGueltig(k.brett, zug.geschlagen)) {
-        const int32_t t = k.brett.figuren[static_cast<size_t>(zug.geschlagen)].sitz;
+void KandidatTerme(TKontext& k, int16_t geschlagen, TPunkt ziel, int32_t c, double wert) {
+    if (KiFigurGueltig(k.brett, geschlagen)) {
+        const int32_t t = k.brett.figuren[static_cast<size_t>(geschlagen)].sitz;
         if (SitzBesetzt(k.brett, t))
             k.addieren<Aufzeichnen>(k.vz(t) * (AngriffFaktor * wert + AngriffBasis));
     }
@@ -176,8 +176,7 @@ void KandidatTerme(TKontext& k, const TKiZug& zug, int32_t c, double wert) {
         if (!SitzBesetzt(k.brett, c2) || GleichesTeam(SitzTeam(k.brett, c2), team)) continue;
         const TPunkt koenig = k.p.koenige[static_cast<size_t>(c2)];
         if (koenig.x == -1 && koenig.y == -1) continue;
-        if (NebenKoenig({zug.nachX, zug.nachY}, koenig))
-            k.addieren<Aufzeichnen>(k.vz(c2) * KoenigsDruck);
+        if (NebenKoenig(ziel, koenig)) k.addieren<Aufzeichnen>(k.vz(c2) * KoenigsDruck);
     }
 }
 
@@ -229,10 +228,7 @@ void RochadeWegeGelesen(TKontext& k, int32_t nummer, const TKiFigur& f) {
     return ArtGueltigKi(brett, f, delta, besetzt);
 }
 
-// Material, attacks, king pressure and mobility of one figure on the board.
-// The candidates are walked in place, in generation order. For knights and
-// sliders the test of ZugGueltigKi comes down to what decides for them: on
-// the board and not taking the own team. Returns the counted candidates.
+// The colour's sign, team, enemy kings and pawn outcomes, as its figures read them.
 TFarbe FarbeSammeln(TKontext& k, int32_t c) {
     TFarbe farbe;
     farbe.vz = k.vz(c);
@@ -271,14 +267,7 @@ int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f, const TFarbe&
             if (farbe.koenigeGesammelt) {
                 KandidatTerme<Aufzeichnen>(k, farbe.feinde, g, ziel, angriff);
             } else {
-                TKiZug zug;
-                zug.figur = static_cast<int16_t>(nummer);
-                zug.geschlagen = g;
-                zug.vonX = f.x;
-                zug.vonY = f.y;
-                zug.nachX = ziel.x;
-                zug.nachY = ziel.y;
-                KandidatTerme<Aufzeichnen>(k, zug, c, wert);
+                KandidatTerme<Aufzeichnen>(k, g, ziel, c, wert);
             }
         });
     if constexpr (Aufzeichnen) {

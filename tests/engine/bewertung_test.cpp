@@ -189,6 +189,7 @@ const TNachZugFall NachZugFaelle[] = {
     {"Castling", test::stellung::Rochade},        {"TandemWithDrops", test::stellung::Tandem},
     {"FourPlayer12", test::stellung::Vierer12},   {"NoTeams", test::stellung::OhneTeams},
     {"ThreeOfFour", test::stellung::DreiVonVier}, {"Endgame", test::stellung::Endspiel},
+    {"TenColours", test::stellung::ZehnFarben},
 };
 
 class BewertungNachZugTest : public ::testing::TestWithParam<TNachZugFall> {};

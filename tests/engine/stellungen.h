@@ -95,4 +95,18 @@ inline TTandemBrett Rochade() {
     return spiel;
 }
 
+// Ten colours of ten teams on 12x12, each with a king: every colour has
+// more enemy kings than an evaluation keeps at hand, and the last two lie
+// beyond the colours it remembers.
+inline TTandemBrett ZehnFarben() {
+    std::vector<test::TSitzAngabe> sitze;
+    for (int farbe = 0; farbe < 10; ++farbe) sitze.push_back({farbe, farbe + 1});
+    TTandemBrett spiel = test::LeeresBrett(12, 12, sitze);
+    for (int farbe = 0; farbe < 10; ++farbe) Setze(spiel, Koenig, farbe, farbe, (farbe * 5) % 12);
+    Setze(spiel, Springer, 9, 2, 3);
+    Setze(spiel, Bauer, 8, 5, 5);
+    Setze(spiel, Turm, 0, 11, 11);
+    return spiel;
+}
+
 }  // namespace zorvan::test::stellung
