@@ -209,25 +209,6 @@ void RochadeWegeGelesen(TKontext& k, int32_t nummer, const TKiFigur& f) {
     }
 }
 
-// The pawn's and the king's own test of a candidate (ArtGueltigKi) with the
-// common cases answered here: a pawn's step from the table of its direction,
-// a king's single step; castling and anything outside the table are asked.
-[[gnu::always_inline]] inline bool ArtErlaubt(const TKiBrett& brett, const TKiFigur& f,
-                                              const uint8_t* bauer, TPunkt delta, bool besetzt) {
-    if (delta.x == 0 && delta.y == 0) return false;
-    const auto dx = static_cast<uint32_t>(delta.x + 2);
-    const auto dy = static_cast<uint32_t>(delta.y + 2);
-    if (bauer != nullptr && dx < 5 && dy < 5) {
-        const uint32_t bit = (besetzt ? 2U : 0U) + (f.zuege == 0 ? 1U : 0U);
-        return ((bauer[dx * 5 + dy] >> bit) & 1U) != 0;
-    }
-    if (f.art == Koenig) {
-        if (int64_t{delta.x} * delta.x + int64_t{delta.y} * delta.y <= 2) return true;
-        if (f.zuege > 0) return false;
-    }
-    return ArtGueltigKi(brett, f, delta, besetzt);
-}
-
 // The colour's sign, team, enemy kings and pawn outcomes, as its figures read them.
 TFarbe FarbeSammeln(TKontext& k, int32_t c) {
     TFarbe farbe;
@@ -260,7 +241,7 @@ int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f, const TFarbe&
             if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
             if (g >= 0 && GleichesTeam(k.sitzTeam[k.sicht.figuren[g].sitz], team)) return;
             if (!geometrisch &&
-                !ArtErlaubt(k.brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, g >= 0)) {
+                !KandidatArtGueltigKi(k.brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, g >= 0)) {
                 return;
             }
             ++m;

@@ -29,6 +29,7 @@ constexpr int32_t WR = 1;  // direction components -1..1
 constexpr int32_t WD = 2;  // step components -2..2
 constexpr int32_t WRB = 2 * WR + 1;
 constexpr int32_t WDB = 2 * WD + 1;
+constexpr size_t WEintraege = WRB * WRB * WDB * WDB;
 
 struct TWinkelEintrag {
     bool schlag = false;  // at most BauerSchlagWinkel
@@ -70,9 +71,9 @@ TWinkelEintrag WinkelEintrag(double winkel, TPunkt delta) {
 
 // Filled while the program starts, before anything can search: looking it
 // up needs no check that it is ready.
-const std::array<TWinkelEintrag, WRB* WRB* WDB* WDB> WinkelTabelle = [] {
-    std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> t{};
-    for (int32_t i = 0; i < WRB * WRB * WDB * WDB; ++i) {
+const std::array<TWinkelEintrag, WEintraege> WinkelTabelle = [] {
+    std::array<TWinkelEintrag, WEintraege> t{};
+    for (int32_t i = 0; i < static_cast<int32_t>(WEintraege); ++i) {
         const TPunkt r{i / (WRB * WDB * WDB) - WR, i / (WDB * WDB) % WRB - WR};
         const TPunkt d{i / WDB % WDB - WD, i % WDB - WD};
         t[static_cast<size_t>(i)] = WinkelEintrag(WinkelBerechnen(r, d), d);
@@ -81,8 +82,8 @@ const std::array<TWinkelEintrag, WRB* WRB* WDB* WDB> WinkelTabelle = [] {
 }();
 
 // The pawn bits of the table, 25 steps per direction.
-const std::array<uint8_t, WRB* WRB* WDB* WDB> BauerTabelle = [] {
-    std::array<uint8_t, WRB * WRB * WDB * WDB> t{};
+const std::array<uint8_t, WEintraege> BauerTabelle = [] {
+    std::array<uint8_t, WEintraege> t{};
     for (size_t i = 0; i < t.size(); ++i) t[i] = WinkelTabelle[i].bauer;
     return t;
 }();
@@ -213,9 +214,8 @@ bool KandidatGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt ziel, in
                      SitzTeam(brett, f.sitz))) {
         return false;
     }
-    const TPunkt delta{ziel.x - f.x, ziel.y - f.y};
-    if (delta.x == 0 && delta.y == 0) return false;
-    return ArtGueltig(brett, f, {f.x, f.y}, delta, geschlagen >= 0);
+    const uint8_t* bauer = f.art == Bauer ? BauerErgebnisse(SitzRichtung(brett, f)) : nullptr;
+    return KandidatArtGueltigKi(brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, geschlagen >= 0);
 }
 
 const uint8_t* BauerErgebnisse(TPunkt richtung) {
