@@ -28,9 +28,9 @@ struct TSkalenZahl {
 void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
                       const TDiagramm& diagramm, TZeichenbereich& bereich);
 // The same, and tells which tick numbers were written and where. Every tick
-// gets its mark, but a number is written only where it keeps clear of the
-// numbers beside it: of the 8 ticks, every one, else 0, 2, 5 and 7, else 0,
-// 3 and 7, else both ends, else one end.
+// gets its mark, but a number is written only where it can be read in the
+// image and keeps clear of the numbers beside it: of the 8 ticks, every one,
+// else 0, 2, 5 and 7, else 0, 3 and 7, else both ends, else one end.
 void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
                       const TDiagramm& diagramm, TZeichenbereich& bereich,
                       std::vector<TSkalenZahl>& zahlen);

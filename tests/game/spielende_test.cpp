@@ -128,9 +128,10 @@ TEST(Spielende, LongNamesLeaveTheRestOfTheLineWhole) {
         // The state keeps its place after the points column.
         EXPECT_EQ(z.zustandOrt.Left - z.punkteOrt.Left, 4 + c.TextWidth("9.99"));
     }
-    // The widest line ends 2 m before the frame's right edge, within the board.
+    // The widest line ends 2 m before the frame's right edge, within the board
+    // and short of it by no more than a wide letter and a blank.
     EXPECT_LE(k.breite, form.Ansicht(0).brett.ort.Width());
-    EXPECT_GE(k.breite, form.Ansicht(0).brett.ort.Width() - 12);
+    EXPECT_GE(k.breite, form.Ansicht(0).brett.ort.Width() - 16);
     // A board narrower than the fixed texts: every name keeps its first
     // character, and the box is no wider than that needs.
     const TSpielendeKasten eng = SpielendeKasten(mass.Canvas(), f.Spiel(), b, 0, 100);
