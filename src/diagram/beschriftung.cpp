@@ -31,6 +31,56 @@ void AchsenZeichnen(TZeichnung& z) {
     z.c.Polyline(achsen);
 }
 
+// Which of the 8 tick numbers are written, densest first: all, then 0, 2, 5
+// and 7, then 0, 3 and 7, then both ends, then the last or the first alone.
+constexpr std::array<uint8_t, 6> ZahlenMuster{0b11111111, 0b10100101, 0b10001001,
+                                              0b10000001, 0b10000000, 0b00000001};
+constexpr int32_t ZahlenLuecke = 2;  // pixels at least between two numbers
+
+bool Getrennt(const TRect& a, const TRect& b) {
+    return a.Right + ZahlenLuecke <= b.Left || b.Right + ZahlenLuecke <= a.Left ||
+           a.Bottom + ZahlenLuecke <= b.Top || b.Bottom + ZahlenLuecke <= a.Top;
+}
+
+// Whether the number can be read in the image. The x numbers hang below the
+// plot and may reach past the bottom edge by the lowest quarter of their
+// cell, which holds only the descent that digits do not use.
+bool ImBildGenug(const TSkalenZahl& zahl, int32_t w, int32_t h) {
+    const TRect& r = zahl.ort;
+    const int32_t unten = zahl.xAchse ? h + r.Height() / 4 : h;
+    return r.Left >= 0 && r.Right <= w && r.Top >= 0 && r.Bottom <= unten;
+}
+
+// The numbers of one axis to write: those that can be read in the image and
+// keep clear of the numbers already chosen, thinned by the densest pattern
+// whose numbers keep clear of each other.
+void ZahlenAuswaehlen(const std::array<TSkalenZahl, TickAnzahl>& zahlen, int32_t w, int32_t h,
+                      std::vector<TSkalenZahl>& gewaehlt) {
+    std::array<bool, TickAnzahl> moeglich{};
+    for (size_t i = 0; i < zahlen.size(); ++i) {
+        moeglich[i] = ImBildGenug(zahlen[i], w, h);
+        for (const TSkalenZahl& g : gewaehlt)
+            moeglich[i] = moeglich[i] && Getrennt(zahlen[i].ort, g.ort);
+    }
+    for (const uint8_t muster : ZahlenMuster) {
+        std::vector<size_t> auswahl;
+        for (size_t i = 0; i < zahlen.size(); ++i) {
+            if (moeglich[i] && (muster >> i & 1) != 0) auswahl.push_back(i);
+        }
+        bool frei = true;
+        for (size_t a = 0; a < auswahl.size() && frei; ++a) {
+            for (size_t b = a + 1; b < auswahl.size() && frei; ++b) {
+                frei = Getrennt(zahlen[auswahl[a]].ort, zahlen[auswahl[b]].ort);
+            }
+        }
+        if (!frei || auswahl.empty()) continue;
+        for (const size_t i : auswahl) gewaehlt.push_back(zahlen[i]);
+        return;
+    }
+}
+
+// Ticks with their numbers. Every tick keeps its mark and its number's place;
+// numbers that would crowd each other are left out.
 void SkalaZeichnen(TZeichnung& z) {
     TCanvas& c = z.c;
     const TZeichenbereich& b = z.b;
@@ -39,24 +89,47 @@ void SkalaZeichnen(TZeichnung& z) {
     TZahlenformat yFormat = z.d.Zahlenformat;
     xFormat.Nachkommastellen = static_cast<uint8_t>(z.d.Stellen.x);
     yFormat.Nachkommastellen = static_cast<uint8_t>(z.d.Stellen.y);
+    const int32_t pyX = z.H - randLinks / 2;
+    const int32_t lx = randLinks / 3;
+    std::array<int32_t, TickAnzahl> px{};
+    std::array<int32_t, TickAnzahl> pyY{};
+    std::array<TSkalenZahl, TickAnzahl> xZahlen;
+    std::array<TSkalenZahl, TickAnzahl> yZahlen;
     for (int32_t i = 0; i < TickAnzahl; ++i) {
-        const int32_t px =
-            RundeBegrenzt(b.FeldBreite * static_cast<double>(i) / (TickAnzahl - 1)) + randLinks;
-        const int32_t pyX = z.H - randLinks / 2;
-        const double xWert = (b.XMax - b.XMin) * (px - randLinks) / b.FeldBreite + b.XMin;
-        c.MoveTo(px, pyX + TickLaenge);
-        c.LineTo(px, pyX - 2 * TickLaenge);
+        const size_t k = static_cast<size_t>(i);
+        px[k] = RundeBegrenzt(b.FeldBreite * static_cast<double>(i) / (TickAnzahl - 1)) + randLinks;
+        const double xWert = (b.XMax - b.XMin) * (px[k] - randLinks) / b.FeldBreite + b.XMin;
         const std::string xText = ZahlTextFormat(xWert, xFormat);
-        c.TextOut(px - c.TextWidth(xText) / 2, pyX, xText);
+        const TSize xGroesse = c.TextExtent(xText);
+        xZahlen[k] = {true, i, xText,
+                      Bounds(px[k] - xGroesse.cx / 2, pyX, xGroesse.cx, xGroesse.cy)};
 
-        const int32_t lx = randLinks / 3;
-        const int32_t pyY = z.H - randLinks -
-                            RundeBegrenzt(b.FeldHoehe * static_cast<double>(i) / (TickAnzahl - 1));
-        const double yWert = b.YMax - (b.YMax - b.YMin) * (pyY - Rand) / b.FeldHoehe;
-        c.MoveTo(randLinks / 2 + lx - TickLaenge, pyY);
-        c.LineTo(randLinks / 2 + lx + TickLaenge + 1, pyY);
+        pyY[k] = z.H - randLinks -
+                 RundeBegrenzt(b.FeldHoehe * static_cast<double>(i) / (TickAnzahl - 1));
+        const double yWert = b.YMax - (b.YMax - b.YMin) * (pyY[k] - Rand) / b.FeldHoehe;
         const std::string yText = ZahlTextFormat(yWert, yFormat);
-        c.TextOut(lx, pyY - c.TextHeight(yText) / 2, yText);
+        const TSize yGroesse = c.TextExtent(yText);
+        yZahlen[k] = {false, i, yText,
+                      Bounds(lx, pyY[k] - yGroesse.cy / 2, yGroesse.cx, yGroesse.cy)};
+    }
+    std::vector<TSkalenZahl>& gewaehlt = z.zahlen;
+    gewaehlt.clear();
+    ZahlenAuswaehlen(xZahlen, z.W, z.H, gewaehlt);
+    ZahlenAuswaehlen(yZahlen, z.W, z.H, gewaehlt);
+    const auto schreiben = [&](const TSkalenZahl& zahl) {
+        for (const TSkalenZahl& g : gewaehlt) {
+            if (g.xAchse == zahl.xAchse && g.tick == zahl.tick) {
+                c.TextOut(zahl.ort.Left, zahl.ort.Top, zahl.text);
+            }
+        }
+    };
+    for (size_t k = 0; k < TickAnzahl; ++k) {
+        c.MoveTo(px[k], pyX + TickLaenge);
+        c.LineTo(px[k], pyX - 2 * TickLaenge);
+        schreiben(xZahlen[k]);
+        c.MoveTo(randLinks / 2 + lx - TickLaenge, pyY[k]);
+        c.LineTo(randLinks / 2 + lx + TickLaenge + 1, pyY[k]);
+        schreiben(yZahlen[k]);
     }
 }
 

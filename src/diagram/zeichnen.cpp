@@ -66,20 +66,12 @@ void BereicheSetzen(TZeichnung& z) {
     z.b.YMax = z.d.YMaxFest ? z.d.YMax : yhi;
 }
 
-}  // namespace
-}  // namespace zeichnung
-
-void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
-                      const TDiagramm& diagramm, TZeichenbereich& bereich) {
-    const double keinFehler[1]{0.0};
-    DiagrammZeichnenIntern(bild, x, y, keinFehler, keinFehler, diagramm, bereich);
-}
-
-void DiagrammZeichnenIntern(TBitmap& bild, std::span<const double> x, std::span<const double> y,
-                            std::span<const double> xFehlerListe,
-                            std::span<const double> yFehlerListe, const TDiagramm& diagramm,
-                            TZeichenbereich& bereich) {
-    using namespace zeichnung;
+// The whole drawing; `zahlen`, where given, receives the tick numbers written.
+void Zeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
+              std::span<const double> xFehlerListe, std::span<const double> yFehlerListe,
+              const TDiagramm& diagramm, TZeichenbereich& bereich,
+              std::vector<TSkalenZahl>* zahlen) {
+    if (zahlen != nullptr) zahlen->clear();
     if (x.empty()) return;
     TZeichnung z{bild, bild.Canvas(), diagramm, bereich};
     z.W = bild.Width();
@@ -119,6 +111,30 @@ void DiagrammZeichnenIntern(TBitmap& bild, std::span<const double> x, std::span<
     if (z.anpassung) KurveMitTextenZeichnen(z);
     const bool mitKasten = z.anpassung && diagramm.FormelZeigen && diagramm.ErgebnisKastenZeigen;
     if (!mitKasten) FadenkreuzZeichnen(z);
+    if (zahlen != nullptr) *zahlen = std::move(z.zahlen);
+}
+
+}  // namespace
+}  // namespace zeichnung
+
+void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
+                      const TDiagramm& diagramm, TZeichenbereich& bereich) {
+    const double keinFehler[1]{0.0};
+    zeichnung::Zeichnen(bild, x, y, keinFehler, keinFehler, diagramm, bereich, nullptr);
+}
+
+void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
+                      const TDiagramm& diagramm, TZeichenbereich& bereich,
+                      std::vector<TSkalenZahl>& zahlen) {
+    const double keinFehler[1]{0.0};
+    zeichnung::Zeichnen(bild, x, y, keinFehler, keinFehler, diagramm, bereich, &zahlen);
+}
+
+void DiagrammZeichnenIntern(TBitmap& bild, std::span<const double> x, std::span<const double> y,
+                            std::span<const double> xFehlerListe,
+                            std::span<const double> yFehlerListe, const TDiagramm& diagramm,
+                            TZeichenbereich& bereich) {
+    zeichnung::Zeichnen(bild, x, y, xFehlerListe, yFehlerListe, diagramm, bereich, nullptr);
 }
 
 void TextGedreht(TCanvas& canvas, int32_t x, int32_t y, const std::string& text, int32_t winkel) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "diagram/diagramm.h"
 #include "diagram/zeichenbereich.h"
@@ -14,9 +15,25 @@
 
 namespace zorvan {
 
+// A tick number as written: its axis, tick (0..7, counted from the left or
+// the bottom), text and cell.
+struct TSkalenZahl {
+    bool xAchse = true;
+    int32_t tick = 0;
+    std::string text;
+    TRect ort;
+};
+
 // Draws with no individual error values.
 void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
                       const TDiagramm& diagramm, TZeichenbereich& bereich);
+// The same, and tells which tick numbers were written and where. Every tick
+// gets its mark, but a number is written only where it can be read in the
+// image and keeps clear of the numbers beside it: of the 8 ticks, every one,
+// else 0, 2, 5 and 7, else 0, 3 and 7, else both ends, else one end.
+void DiagrammZeichnen(TBitmap& bild, std::span<const double> x, std::span<const double> y,
+                      const TDiagramm& diagramm, TZeichenbereich& bereich,
+                      std::vector<TSkalenZahl>& zahlen);
 
 // The error lists give the bar of the i-th point in ascending x order for
 // the mode "XY-Individuell"; a point beyond a list's end gets 0. Bereich

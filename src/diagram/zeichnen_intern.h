@@ -10,6 +10,7 @@
 #include "diagram/diagramm.h"
 #include "diagram/modelle.h"
 #include "diagram/zeichenbereich.h"
+#include "diagram/zeichnen.h"
 #include "platform/canvas.h"
 
 namespace zorvan::zeichnung {
@@ -32,6 +33,7 @@ struct TZeichnung {
     std::vector<double> yFehler{};
     std::optional<TAnpassungsErgebnis> anpassung{};  // set when a model is fitted
     size_t anzahlGegeben = 0;                        // X values handed to the drawing
+    std::vector<TSkalenZahl> zahlen{};               // the tick numbers written
 
     size_t Paare() const { return std::min(x.size(), y.size()); }
     std::span<double> XPaare() { return std::span(x).first(Paare()); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "engine/kibrett.h"
 #include "rules/felder.h"
@@ -21,30 +22,76 @@ inline TPunkt SitzRichtung(const TKiBrett& brett, const TKiFigur& f) {
     return {s.dx, s.dy};
 }
 
+// The board as the walks read it, taken once for every walk on the unchanged
+// board: raw grid and figures, and the limits of AktiveFigurAuf.
+struct TKiSicht {
+    const TKiBrett& brett;
+    const int16_t* feld;
+    const TKiFigur* figuren;
+    int32_t hoehe;
+    uint32_t breiteGrenze;
+    uint32_t hoeheGrenze;
+    uint32_t figurGrenze;
+
+    explicit TKiSicht(const TKiBrett& b)
+        : brett(b),
+          feld(b.feld.data()),
+          figuren(b.figuren.data()),
+          hoehe(b.hoehe),
+          breiteGrenze(KiFeldGrenze(b.breite)),
+          hoeheGrenze(KiFeldGrenze(b.hoehe)),
+          figurGrenze(KiFigurGrenze(b)) {}
+
+    // PunktImBereich: negative coordinates wrap above every limit.
+    bool imFeld(TPunkt p) const {
+        return static_cast<uint32_t>(p.x) < breiteGrenze &&
+               static_cast<uint32_t>(p.y) < hoeheGrenze;
+    }
+    // AktiveFigurAuf for a square on the board.
+    int16_t aktiv(TPunkt p) const {
+        const int16_t g = feld[static_cast<size_t>(p.x * hoehe + p.y)];
+        // A negative number wraps above every limit.
+        return static_cast<uint32_t>(g) < figurGrenze &&
+                       figuren[static_cast<size_t>(g)].status == KiAufBrett
+                   ? g
+                   : int16_t{-1};
+    }
+};
+
 // Calls f(square, figure actively standing there or -1) for every candidate
 // square of the figure: drops onto every empty square for a figure in the
 // hand, the steps and rays of its kind on the board (rays stop at the first
-// figure, which is a candidate too).
-template <class F>
-void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
-    auto kandidat = [&](TPunkt ziel) {
-        const int16_t g = AktiveFigurAuf(brett, ziel);
+// figure, which is a candidate too). With `NurImFeld` steps that leave the
+// board are passed over.
+template <bool NurImFeld = false, class F>
+[[gnu::always_inline]] inline void FuerKandidaten(const TKiSicht& sicht, const TKiFigur& figur,
+                                                  F&& f) {
+    // Inlined at each use: called out of line, the call would cost as much as
+    // the test of a candidate.
+    auto kandidat = [&](TPunkt ziel) __attribute__((always_inline)) {
+        if (!sicht.imFeld(ziel)) {
+            if constexpr (!NurImFeld) f(ziel, int16_t{-1});
+            return int16_t{-1};
+        }
+        const int16_t g = sicht.aktiv(ziel);
         f(ziel, g);
         return g;
     };
-    auto strahlen = [&](const TPunkt(&richtungen)[4]) {
+    auto strahlen = [&](const TPunkt(&richtungen)[4]) __attribute__((always_inline)) {
         for (const TPunkt r : richtungen) {
             TPunkt ziel{figur.x + r.x, figur.y + r.y};
-            while (PunktImBereich(brett, ziel)) {
-                if (kandidat(ziel) >= 0) break;
+            while (sicht.imFeld(ziel)) {
+                const int16_t g = sicht.aktiv(ziel);
+                f(ziel, g);
+                if (g >= 0) break;
                 ziel = {ziel.x + r.x, ziel.y + r.y};
             }
         }
     };
     if (figur.status == KiInHand) {
-        for (int32_t x = 0; x < brett.breite; ++x) {
-            for (int32_t y = 0; y < brett.hoehe; ++y) {
-                if (AktiveFigurAuf(brett, {x, y}) < 0) f(TPunkt{x, y}, int16_t{-1});
+        for (int32_t x = 0; x < sicht.brett.breite; ++x) {
+            for (int32_t y = 0; y < sicht.brett.hoehe; ++y) {
+                if (AktiveFigurAuf(sicht.brett, {x, y}) < 0) f(TPunkt{x, y}, int16_t{-1});
             }
         }
         return;
@@ -52,7 +99,7 @@ void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
     if (figur.status != KiAufBrett) return;
     switch (figur.art) {
         case Bauer: {
-            const TPunkt vor = SitzRichtung(brett, figur);
+            const TPunkt vor = SitzRichtung(sicht.brett, figur);
             // The side step runs across the direction (both ways when it is diagonal).
             const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
             const TPunkt geradeaus = PunkteSumme({figur.x, figur.y}, vor);
@@ -63,7 +110,8 @@ void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
             return;
         }
         case Springer:
-            for (const TPunkt s : felder::SpringerSchritte) kandidat({figur.x + s.x, figur.y + s.y});
+            for (const TPunkt s : felder::SpringerSchritte)
+                kandidat({figur.x + s.x, figur.y + s.y});
             return;
         case Laeufer:
             strahlen(felder::LaeuferRichtungen);
@@ -84,6 +132,11 @@ void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
         default:
             return;
     }
+}
+
+template <bool NurImFeld = false, class F>
+void FuerKandidaten(const TKiBrett& brett, const TKiFigur& figur, F&& f) {
+    FuerKandidaten<NurImFeld>(TKiSicht(brett), figur, std::forward<F>(f));
 }
 
 }  // namespace zorvan::kandidaten

@@ -5,6 +5,7 @@
 // place thousands of times per decision. It is a model, not the full rules: a
 // move moves its figure and removes the captured one, nothing else.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -95,6 +96,12 @@ inline bool KiFigurGueltig(const TKiBrett& brett, int32_t figur) {
            static_cast<size_t>(figur) < brett.figuren.size();
 }
 
+// Figure numbers below this are valid.
+inline uint32_t KiFigurGrenze(const TKiBrett& brett) {
+    return static_cast<uint32_t>(std::min<size_t>(
+        static_cast<size_t>(std::max<int32_t>(brett.figurAnzahl, 0)), brett.figuren.size()));
+}
+
 // A player sits at this colour.
 inline bool SitzBesetzt(const TKiBrett& brett, int32_t sitz) {
     return sitz >= 0 && static_cast<size_t>(sitz) < brett.sitze.size() &&
@@ -111,9 +118,19 @@ inline uint8_t SitzTeam(const TKiBrett& brett, int32_t sitz) {
 int32_t NaechsterSitz(const TKiBrett& brett, int32_t sitz);
 int32_t VorigerSitz(const TKiBrett& brett, int32_t sitz);
 
+// PunktImBereich as two unsigned comparisons: negative coordinates wrap above
+// every limit, and no board is addressed beyond 256 squares a side.
+inline uint32_t KiFeldGrenze(int32_t seite) {
+    return static_cast<uint32_t>(std::clamp(seite, 0, 256));
+}
+inline bool KiImFeld(const TKiBrett& brett, TPunkt feld) {
+    return static_cast<uint32_t>(feld.x) < KiFeldGrenze(brett.breite) &&
+           static_cast<uint32_t>(feld.y) < KiFeldGrenze(brett.hoehe);
+}
+
 // The figure actively standing on the square, -1 none (also off the board).
 inline int16_t AktiveFigurAuf(const TKiBrett& brett, TPunkt feld) {
-    if (!PunktImBereich(brett, feld)) return -1;
+    if (!KiImFeld(brett, feld)) return -1;
     const int16_t figur = brett.feldAn(feld.x, feld.y);
     if (!KiFigurGueltig(brett, figur)) return -1;
     return brett.figuren[static_cast<size_t>(figur)].status == KiAufBrett ? figur : -1;

@@ -12,7 +12,6 @@ namespace zorvan {
 
 namespace {
 
-
 constexpr double BauerSchlagWinkel = 50.0;
 
 using kandidaten::SitzRichtung;
@@ -30,27 +29,62 @@ constexpr int32_t WR = 1;  // direction components -1..1
 constexpr int32_t WD = 2;  // step components -2..2
 constexpr int32_t WRB = 2 * WR + 1;
 constexpr int32_t WDB = 2 * WD + 1;
+constexpr size_t WEintraege = WRB * WRB * WDB * WDB;
 
 struct TWinkelEintrag {
     bool schlag = false;  // at most BauerSchlagWinkel
     bool gerade = false;  // rounds to 0
     bool quer = false;    // |angle| == 90
+    // The pawn test's outcome, bit (besetzt * 2 + never moved).
+    uint8_t bauer = 0;
 };
 
-TWinkelEintrag WinkelEintrag(double winkel) {
-    return {winkel <= BauerSchlagWinkel, std::nearbyint(winkel) == 0.0,
-            std::fabs(winkel) == 90.0};
+int64_t Quadrat(TPunkt delta) {
+    return int64_t{delta.x} * delta.x + int64_t{delta.y} * delta.y;
+}
+
+// The length tests compare the square root of a whole number n = dx^2 + dy^2
+// with fixed bounds; sqrt is exact to the last bit, so they are tests of n:
+// sqrt(n) <= 1.45 when n <= 2, <= 1.1 when n <= 1, <= 2.1 when n <= 4, and
+// == 2.0 only for n = 4.
+bool HoechstensEinSchritt(TPunkt delta) {
+    return Quadrat(delta) <= 2;
+}
+
+// `besetzt`: a figure actively stands on the target square.
+bool BauerGueltig(const TWinkelEintrag& winkel, TPunkt delta, bool besetzt, bool erster) {
+    if (besetzt) {
+        return std::abs(delta.x) == std::abs(delta.y) && HoechstensEinSchritt(delta) &&
+               winkel.schlag;
+    }
+    return winkel.gerade && Quadrat(delta) <= (erster ? 4 : 1);
+}
+
+TWinkelEintrag WinkelEintrag(double winkel, TPunkt delta) {
+    TWinkelEintrag e{winkel <= BauerSchlagWinkel, std::nearbyint(winkel) == 0.0,
+                     std::fabs(winkel) == 90.0};
+    for (int32_t bit = 0; bit < 4; ++bit) {
+        if (BauerGueltig(e, delta, bit >= 2, bit % 2 == 1)) e.bauer |= uint8_t(1U << bit);
+    }
+    return e;
 }
 
 // Filled while the program starts, before anything can search: looking it
 // up needs no check that it is ready.
-const std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> WinkelTabelle = [] {
-    std::array<TWinkelEintrag, WRB * WRB * WDB * WDB> t{};
-    for (int32_t i = 0; i < WRB * WRB * WDB * WDB; ++i) {
+const std::array<TWinkelEintrag, WEintraege> WinkelTabelle = [] {
+    std::array<TWinkelEintrag, WEintraege> t{};
+    for (int32_t i = 0; i < static_cast<int32_t>(WEintraege); ++i) {
         const TPunkt r{i / (WRB * WDB * WDB) - WR, i / (WDB * WDB) % WRB - WR};
         const TPunkt d{i / WDB % WDB - WD, i % WDB - WD};
-        t[static_cast<size_t>(i)] = WinkelEintrag(WinkelBerechnen(r, d));
+        t[static_cast<size_t>(i)] = WinkelEintrag(WinkelBerechnen(r, d), d);
     }
+    return t;
+}();
+
+// The pawn bits of the table, 25 steps per direction.
+const std::array<uint8_t, WEintraege> BauerTabelle = [] {
+    std::array<uint8_t, WEintraege> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = WinkelTabelle[i].bauer;
     return t;
 }();
 
@@ -65,30 +99,14 @@ TWinkelEintrag Winkel(TPunkt richtung, TPunkt delta) {
     const uint32_t dx = static_cast<uint32_t>(delta.x) + d0;
     const uint32_t dy = static_cast<uint32_t>(delta.y) + d0;
     if (rx >= rn || ry >= rn || dx >= dn || dy >= dn) {
-        return WinkelEintrag(WinkelBerechnen(richtung, delta));
+        return WinkelEintrag(WinkelBerechnen(richtung, delta), delta);
     }
     return WinkelTabelle[((rx * rn + ry) * dn + dx) * dn + dy];
 }
 
-// The length tests compare the square root of a whole number n = dx^2 + dy^2
-// with fixed bounds; sqrt is exact to the last bit, so they are tests of n:
-// sqrt(n) <= 1.45 when n <= 2, <= 1.1 when n <= 1, <= 2.1 when n <= 4, and
-// == 2.0 only for n = 4.
-int64_t Quadrat(TPunkt delta) {
-    return int64_t{delta.x} * delta.x + int64_t{delta.y} * delta.y;
-}
-bool HoechstensEinSchritt(TPunkt delta) {
-    return Quadrat(delta) <= 2;
-}
-
-// `besetzt`: a figure actively stands on the target square.
 bool BauerGueltig(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool besetzt) {
-    const TWinkelEintrag winkel = Winkel(SitzRichtung(brett, f), delta);
-    if (besetzt) {
-        return std::abs(delta.x) == std::abs(delta.y) && HoechstensEinSchritt(delta) &&
-               winkel.schlag;
-    }
-    return winkel.gerade && Quadrat(delta) <= (f.zuege == 0 ? 4 : 1);
+    const int32_t bit = (besetzt ? 2 : 0) + (f.zuege == 0 ? 1 : 0);
+    return ((Winkel(SitzRichtung(brett, f), delta).bauer >> bit) & 1U) != 0;
 }
 
 // Kept out of line: it is rarely reached, and inlined it would weigh on
@@ -113,8 +131,7 @@ bool BauerGueltig(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool b
 }
 
 // The tests of the figure's kind for a board move by delta (not zero).
-bool ArtGueltig(const TKiBrett& brett, const TKiFigur& f, TPunkt von, TPunkt delta,
-                bool besetzt) {
+bool ArtGueltig(const TKiBrett& brett, const TKiFigur& f, TPunkt von, TPunkt delta, bool besetzt) {
     switch (f.art) {
         case Bauer:
             return BauerGueltig(brett, f, delta, besetzt);
@@ -190,17 +207,26 @@ bool ZugGueltigKi(const TKiBrett& brett, const TKiZug& zug, uint8_t modus) {
                       FeldAktivBesetzt(brett, {zug.nachX, zug.nachY}));
 }
 
-bool KandidatGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt ziel,
-                       int16_t geschlagen) {
+bool KandidatGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt ziel, int16_t geschlagen) {
     if (!PunktImBereich(brett, ziel)) return false;
     if (geschlagen >= 0 &&
         GleichesTeam(SitzTeam(brett, brett.figuren[static_cast<size_t>(geschlagen)].sitz),
                      SitzTeam(brett, f.sitz))) {
         return false;
     }
-    const TPunkt delta{ziel.x - f.x, ziel.y - f.y};
-    if (delta.x == 0 && delta.y == 0) return false;
-    return ArtGueltig(brett, f, {f.x, f.y}, delta, geschlagen >= 0);
+    const uint8_t* bauer = f.art == Bauer ? BauerErgebnisse(SitzRichtung(brett, f)) : nullptr;
+    return KandidatArtGueltigKi(brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, geschlagen >= 0);
+}
+
+const uint8_t* BauerErgebnisse(TPunkt richtung) {
+    const uint32_t rx = static_cast<uint32_t>(richtung.x) + WR;
+    const uint32_t ry = static_cast<uint32_t>(richtung.y) + WR;
+    if (rx >= WRB || ry >= WRB) return nullptr;
+    return &BauerTabelle[(rx * WRB + ry) * WDB * WDB];
+}
+
+bool ArtGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool besetzt) {
+    return ArtGueltig(brett, f, {f.x, f.y}, delta, besetzt);
 }
 
 void ZugMachenKi(TKiBrett& brett, const TKiZug& zug, bool weiter) {

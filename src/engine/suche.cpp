@@ -46,19 +46,22 @@ void Ordnen(TKiSuche& suche, int32_t farbe, int32_t tiefe, bool absteigend) {
     const TZugListe& liste = suche.zuege[static_cast<size_t>(tiefe)];
     auto& paare = suche.schluessel[static_cast<size_t>(tiefe)];
     paare.resize(liste.size());
+    suche.StandAufnehmen(farbe);
     for (size_t i = 0; i < liste.size(); ++i) {
         ZugMachenKi(suche.brett, liste[i], false);
-        paare[i] = {static_cast<int64_t>(i), suche.Bewerten(farbe)};
+        paare[i] = {static_cast<int64_t>(i), suche.BewertenNach(farbe, liste[i])};
         ZugZuruecknehmenKi(suche.brett, liste[i], false);
     }
     RangSortierenReal(!absteigend, static_cast<int32_t>(paare.size()), paare, suche.rangPuffer);
 }
 
+// Below depth 2 the children are leaves, scored against the record Ordnen
+// made of this node's position.
 double Kind(TKiSuche& suche, int32_t farbe, int32_t tiefe, const TKiZug& zug, double oben,
             double unten) {
     ZugMachenKi(suche.brett, zug, true);
-    const double v =
-        tiefe < 2 ? suche.Bewerten(farbe) : AlphaBeta(suche, farbe, tiefe - 1, oben, unten);
+    const double v = tiefe < 2 ? suche.BewertenNach(farbe, zug)
+                               : AlphaBeta(suche, farbe, tiefe - 1, oben, unten);
     ZugZuruecknehmenKi(suche.brett, zug, true);
     return v;
 }
@@ -85,6 +88,15 @@ TKiSuche::TKiSuche(const TKiBrett& b, TKiSuchSteuerung* s) : brett(b), steuerung
 double TKiSuche::Bewerten(int32_t farbe) {
     if (steuerung != nullptr) ++steuerung->bewertungen;
     return StatischeBewertung(brett, farbe, bewertungsPuffer);
+}
+
+void TKiSuche::StandAufnehmen(int32_t farbe) {
+    StandBewerten(brett, farbe, bewertungsPuffer);
+}
+
+double TKiSuche::BewertenNach(int32_t farbe, const TKiZug& zug) {
+    if (steuerung != nullptr) ++steuerung->bewertungen;
+    return BewertungNachZug(brett, farbe, zug, bewertungsPuffer);
 }
 
 bool TKiSuche::Abbrechen() {

@@ -52,6 +52,11 @@ struct TKiSuche {
 
     explicit TKiSuche(const TKiBrett& b, TKiSuchSteuerung* s = nullptr);
     double Bewerten(int32_t farbe);
+    // Records the board as it stands, so that the positions one move away can
+    // be scored by BewertenNach; not counted as an evaluation.
+    void StandAufnehmen(int32_t farbe);
+    // Bewerten of the board with `zug` made on the recorded one.
+    double BewertenNach(int32_t farbe, const TKiZug& zug);
     // True once the stop flag has been seen; stays true for this search.
     bool Abbrechen();
     // Buffers for depths 0..tiefe, made before any node holds a reference.

@@ -59,7 +59,8 @@ void ChartAnhaengen(TChart& reihe, double wert) {
     reihe.y.back() = wert;
 }
 
-void ChartZeichnen(TBitmap& bild, const TDiagramm& diagramm, const TChart& reihe, int32_t farbe) {
+void ChartZeichnen(TBitmap& bild, const TDiagramm& diagramm, const TChart& reihe, int32_t farbe,
+                   std::vector<TSkalenZahl>* zahlen) {
     // The count is trusted only as far as both arrays reach.
     const int32_t anzahl = std::clamp<int32_t>(
         reihe.anzahl, 0, static_cast<int32_t>(std::min(reihe.x.size(), reihe.y.size())));
@@ -82,7 +83,9 @@ void ChartZeichnen(TBitmap& bild, const TDiagramm& diagramm, const TChart& reihe
     d.Punktfarbe = farbe;
     bild.SetSize(ChartBreite, ChartHoehe);
     TZeichenbereich bereich;
-    DiagrammZeichnen(bild, x, y, d, bereich);
+    std::vector<TSkalenZahl> geschrieben;
+    DiagrammZeichnen(bild, x, y, d, bereich, geschrieben);
+    if (zahlen != nullptr) *zahlen = std::move(geschrieben);
     bild.Canvas().FrameRect(Rect(0, 0, ChartBreite, ChartHoehe));
 }
 

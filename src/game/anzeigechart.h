@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagram/diagramm.h"
+#include "diagram/zeichnen.h"
 #include "platform/canvas.h"
 #include "rules/spiel.h"
 
@@ -52,7 +53,9 @@ void ChartAnhaengen(TChart& reihe, double wert);
 // Draws the last 20 values of the series into a 190 x 61 bitmap: y range
 // symmetric, at least -1..1; a short series takes 20 slots; the points in the
 // colour given, then a frame around the image with the brush the drawing left.
-void ChartZeichnen(TBitmap& bild, const TDiagramm& diagramm, const TChart& reihe, int32_t farbe);
+// `zahlen`, where given, receives the tick numbers written.
+void ChartZeichnen(TBitmap& bild, const TDiagramm& diagramm, const TChart& reihe, int32_t farbe,
+                   std::vector<TSkalenZahl>* zahlen = nullptr);
 
 // The team colour of the series' player (white without a player).
 int32_t ChartFarbe(const TTandemBrett& spiel, const TChart& reihe);

@@ -69,6 +69,16 @@ class TWinkel {
         if (richtung2 == 1 && laenge2 > 0 && laenge2 < 13000) return false;
         return std::nearbyint(wert()) == 0.0;
     }
+    // The angle is at most BauerWinkel. A diagonal unit step lies 45 degrees
+    // off an axis direction when it leans forward and 135 when it leans back.
+    bool hoechstensBauerWinkel() {
+        const int64_t richtung2 =
+            int64_t{richtung_.x} * richtung_.x + int64_t{richtung_.y} * richtung_.y;
+        if (richtung2 == 1 && std::abs(d_.x) == 1 && std::abs(d_.y) == 1) {
+            return d_.x * richtung_.x + d_.y * richtung_.y > 0;
+        }
+        return wert() <= BauerWinkel;
+    }
 
   private:
     TPunkt d_;
@@ -136,12 +146,12 @@ bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b
             TWinkel alpha(d, richtung);
             const bool schraegerSchritt = ax == ay && Laenge(d) <= EinSchritt;
             if (opfer != nullptr || modus == ModusAngriff) {
-                if (!(schraegerSchritt && alpha.wert() <= BauerWinkel)) return false;
+                if (!(schraegerSchritt && alpha.hoechstensBauerWinkel())) return false;
             } else if (alpha.gerundetNull()) {
                 const bool doppelt = figur.mitschrift.anzahl == 0 && brett.hoehe >= 8;
                 if (Laenge(d) > (doppelt ? BauerDoppelt : BauerEinfach)) return false;
             } else {
-                if (!(schraegerSchritt && alpha.wert() <= BauerWinkel)) return false;
+                if (!(schraegerSchritt && alpha.hoechstensBauerWinkel())) return false;
                 if (EnPassantOpfer(spiel, brett, figur, von, ziel, richtung, modus) == nullptr) {
                     return false;
                 }
@@ -170,9 +180,15 @@ bool BrettzugGeometrie(const TTandemBrett& spiel, const TBrett& brett, int32_t b
             break;
         case Dame: {
             // As a bishop or, failing that, as a rook: the whole test again.
+            // On a flat board the step decides which test can pass: a bishop
+            // fails every straight step, a rook every diagonal one.
             TFigur als = figur;
-            als.art = Laeufer;
-            if (Pruefen(spiel, als, zug, modus)) return true;
+            const bool schraeg = ax == ay;
+            if (spiel.optionen.Zylinder || schraeg) {
+                als.art = Laeufer;
+                if (Pruefen(spiel, als, zug, modus)) return true;
+                if (!spiel.optionen.Zylinder) return false;
+            }
             als.art = Turm;
             return Pruefen(spiel, als, zug, modus);
         }

@@ -192,13 +192,18 @@ int32_t FigurenZaehlen(const TBrett& brett, const TFigurFilter& filter) {
 }
 
 int32_t FigurenNachArt(const TBrett& brett, TFigurFilter filter, std::array<int16_t, 7>& anzahl) {
+    // One pass over the pieces; entry 0 stands for kind -1, which no piece has.
+    std::array<int32_t, 7> proArt{};
+    filter.artBenutzen = false;
+    for (int32_t slot = 0; FigurIndexGueltig(brett, slot); ++slot) {
+        const TFigur& f = brett.figuren[static_cast<size_t>(slot)];
+        if (f.art <= Koenig && FigurPasstZuFilter(f, filter))
+            ++proArt[static_cast<size_t>(f.art) + 1];
+    }
     int32_t summe = 0;
-    filter.artBenutzen = true;
-    for (int32_t art = -1; art <= 5; ++art) {
-        filter.art = art;
-        const int32_t n = FigurenZaehlen(brett, filter);
-        anzahl[static_cast<size_t>(art + 1)] = static_cast<int16_t>(n);
-        summe += n;
+    for (size_t i = 0; i < proArt.size(); ++i) {
+        anzahl[i] = static_cast<int16_t>(proArt[i]);
+        summe += proArt[i];
     }
     return summe;
 }

@@ -44,16 +44,29 @@ TProbeVorlage::~TProbeVorlage() {
     --vorlagenPool.tiefe;
 }
 
-TTandemBrett* TProbeVorlage::KopieFuer(const TTandemBrett& spiel) {
+TProbeVorlage* TProbeVorlage::Fuer(const TTandemBrett& spiel) {
     for (TProbeVorlage* v = oberste; v != nullptr; v = v->vorige_) {
-        if (v->quelle_ != &spiel) continue;
-        if (!v->kopiert_) {
-            SpielKopieren(*v->kopie_, spiel);
-            v->kopiert_ = true;
-        }
-        return v->kopie_;
+        if (v->quelle_ == &spiel) return v;
     }
     return nullptr;
+}
+
+TTandemBrett& TProbeVorlage::kopie() {
+    if (!kopiert_) {
+        SpielKopieren(*kopie_, *quelle_);
+        kopiert_ = true;
+    }
+    return *kopie_;
+}
+
+TSchachNotiz& TProbeVorlage::notiz(int32_t spieler) {
+    for (TSchachNotiz& n : notizen_) {
+        if (n.spieler == spieler && spieler >= 0) return n;
+    }
+    TSchachNotiz& neu = notizen_[naechsteNotiz_];
+    naechsteNotiz_ = (naechsteNotiz_ + 1) % notizen_.size();
+    neu = TSchachNotiz{};
+    return neu;
 }
 
 }  // namespace zorvan

@@ -16,10 +16,19 @@ bool AufFlaeche(TPunkt p, TPunkt groesse) {
     return p.x >= 0 && p.y >= 0 && p.x < groesse.x && p.y < groesse.y;
 }
 
+// The board whose occupied squares end the rays of candidate moves: none on a
+// cylinder, where a target behind a piece may be reached the other way round.
+const TBrett* RaySperre(const TTandemBrett& spiel, const TBrett& brett) {
+    return spiel.optionen.Zylinder ? nullptr : &brett;
+}
+
 // Calls f(square) for each target square in the order of ZielFelder; stops
-// when f returns false.
+// when f returns false. With a board `sperre` the rays of bishops, rooks and
+// queens end at its first occupied square: on a flat board every square
+// behind it is blocked, so no move there can pass the legality test.
 template <class F>
-void FuerZielFelder(const TFigur& figur, TPunkt groesse, TPunkt richtung, F&& f) {
+void FuerZielFelder(const TFigur& figur, TPunkt groesse, TPunkt richtung, F&& f,
+                    const TBrett* sperre = nullptr) {
     if (figur.inHand) {
         for (int32_t x = 0; x < groesse.x; ++x) {
             for (int32_t y = 0; y < groesse.y; ++y) {
@@ -34,6 +43,7 @@ void FuerZielFelder(const TFigur& figur, TPunkt groesse, TPunkt richtung, F&& f)
             for (TPunkt p{q.x + r.x, q.y + r.y}; AufFlaeche(p, groesse);
                  p = {p.x + r.x, p.y + r.y}) {
                 if (!f(p)) return false;
+                if (sperre != nullptr && FeldBesetzt(*sperre, p)) break;
             }
         }
         return true;
@@ -94,12 +104,15 @@ int32_t LegaleZuege(const TTandemBrett& spiel, const TFigur& figur, bool ersterG
     TZug zug;
     ZugAusFigur(zug, figur);
     int32_t anzahl = 0;
-    FuerZielFelder(figur, {brett->breite, brett->hoehe}, besitzer->richtung, [&](TPunkt ziel) {
-        zug.nach.x = ziel.x;
-        zug.nach.y = ziel.y;
-        if (ZugPruefen(spiel, figur, zug, ModusProbe)) ++anzahl;
-        return !(ersterGenuegt && anzahl > 0);
-    });
+    FuerZielFelder(
+        figur, {brett->breite, brett->hoehe}, besitzer->richtung,
+        [&](TPunkt ziel) {
+            zug.nach.x = ziel.x;
+            zug.nach.y = ziel.y;
+            if (ZugPruefen(spiel, figur, zug, ModusProbe)) ++anzahl;
+            return !(ersterGenuegt && anzahl > 0);
+        },
+        RaySperre(spiel, *brett));
     return anzahl;
 }
 
@@ -155,6 +168,19 @@ int16_t ZielFelder(const TFigur& figur, TFlaeche& liste, TPunkt groesse, TPunkt 
         liste.push_back(p);
         return true;
     });
+    return static_cast<int16_t>(liste.size());
+}
+
+int16_t KandidatenFelder(const TTandemBrett& spiel, const TBrett& brett, const TFigur& figur,
+                         TFlaeche& liste, TPunkt richtung) {
+    liste.clear();
+    FuerZielFelder(
+        figur, {brett.breite, brett.hoehe}, richtung,
+        [&](TPunkt p) {
+            liste.push_back(p);
+            return true;
+        },
+        RaySperre(spiel, brett));
     return static_cast<int16_t>(liste.size());
 }
 

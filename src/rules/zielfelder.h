@@ -24,6 +24,10 @@ int32_t StrahlZu(const TBrett& brett, TPunkt start, TFlaeche& liste, bool mitEnd
 // knight and king entries may lie off the board. A piece in hand may go
 // everywhere (column by column).
 int16_t ZielFelder(const TFigur& figur, TFlaeche& liste, TPunkt groesse, TPunkt richtung);
+// The ZielFelder list of a piece on its board without the squares that lie
+// behind an occupied square on a ray: the targets worth a legality test.
+int16_t KandidatenFelder(const TTandemBrett& spiel, const TBrett& brett, const TFigur& figur,
+                         TFlaeche& liste, TPunkt richtung);
 // Upper bound of the ZielFelder list for the kind.
 int16_t ZielFelderMaximum(TPunkt groesse, int32_t art);
 

@@ -89,7 +89,7 @@ void LegaleZuegeAufzaehlen(const TTandemBrett& spiel,
         for (int32_t slot = 0; FigurIndexGueltig(brett, slot); ++slot) {
             const TFigur& figur = brett.figuren[static_cast<size_t>(slot)];
             if (!ZaehltAlsZieher(spiel, brett, b, figur)) continue;
-            ZielFelder(figur, ziele, {brett.breite, brett.hoehe}, amZug->richtung);
+            KandidatenFelder(spiel, brett, figur, ziele, amZug->richtung);
             TZug zug;
             ZugAusFigur(zug, figur);
             for (const TPunkt ziel : ziele) {

@@ -1,7 +1,9 @@
 #include "rules/zustaende.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "rules/abfragen.h"
@@ -23,15 +25,50 @@ namespace {
 
 constexpr double EinSchritt = 1.45;
 
+// Slots 0 .. n-1 pass FigurIndexGueltig.
+size_t GueltigeSlots(const TBrett& brett) {
+    return brett.figurAnzahl < 1
+               ? 0
+               : std::min(static_cast<size_t>(brett.figurAnzahl), brett.figuren.size());
+}
+
+// The board's grid for the scans of the check count: FeldAufBrett, and when
+// the grid covers the whole board (the usual case) by two comparisons only.
+class TGitter {
+  public:
+    explicit TGitter(const TBrett& brett)
+        : brett_(brett),
+          breite_(static_cast<uint32_t>(brett.breite)),
+          hoehe_(static_cast<uint32_t>(brett.hoehe)),
+          voll_(brett.breite > 0 && brett.hoehe > 0 && brett.breite <= 256 && brett.hoehe <= 256 &&
+                brett.feld.size() >=
+                    static_cast<size_t>(brett.breite) * static_cast<size_t>(brett.hoehe)) {}
+    bool auf(TPunkt p) const {
+        if (!voll_) return FeldAufBrett(brett_, p);
+        return static_cast<uint32_t>(p.x) < breite_ && static_cast<uint32_t>(p.y) < hoehe_;
+    }
+    // The caller makes sure p lies on the board.
+    int16_t an(TPunkt p) const {
+        return brett_.feld[static_cast<size_t>(p.x) * hoehe_ + static_cast<size_t>(p.y)];
+    }
+
+  private:
+    const TBrett& brett_;
+    uint32_t breite_;
+    uint32_t hoehe_;
+    bool voll_;
+};
+
 // The player's kings on his board (not lifted, not in hand): their number and
 // the slot of the last one found.
 int32_t Koenige(const TBrett& brett, int32_t spieler, int32_t& slot) {
     int32_t anzahl = 0;
-    for (int32_t i = 0; FigurIndexGueltig(brett, i); ++i) {
-        const TFigur& f = brett.figuren[static_cast<size_t>(i)];
-        if (zugriff::AufDemBrett(f) && f.besitzer == spieler && f.art == Koenig) {
+    const size_t n = GueltigeSlots(brett);
+    for (size_t i = 0; i < n; ++i) {
+        const TFigur& f = brett.figuren[i];
+        if (f.art == Koenig && f.besitzer == spieler && zugriff::AufDemBrett(f)) {
             ++anzahl;
-            slot = i;
+            slot = static_cast<int32_t>(i);
         }
     }
     return anzahl;
@@ -89,14 +126,57 @@ bool KannFeldErreichen(TFigurArt art, TPunkt d) {
     }
 }
 
+// The step-only check count: pieces that take by a step stand on a knight
+// square of the king or first along one of the eight lines from him.
+class TSchrittSuche {
+  public:
+    TSchrittSuche(const TTandemBrett& spiel, const TBrett& brett, int8_t team, TPunkt koenig)
+        : spiel_(spiel),
+          brett_(brett),
+          gitter_(brett),
+          slots_(GueltigeSlots(brett)),
+          team_(team),
+          koenig_(koenig) {}
+    const TGitter& gitter() const { return gitter_; }
+    // The first square after `start` along d that is occupied or off the board.
+    TPunkt erstesBesetztes(TPunkt start, TPunkt d) const {
+        TPunkt p{start.x + d.x, start.y + d.y};
+        while (gitter_.auf(p) && gitter_.an(p) < 0) p = {p.x + d.x, p.y + d.y};
+        return p;
+    }
+    // The piece on the square (on the board) that the count asks whether it
+    // gives check: it stands where the grid says, outside the player's team,
+    // and its kind can step from there to the king.
+    const TFigur* kandidat(TPunkt p) const {
+        const int16_t slot = gitter_.an(p);
+        if (slot < 0 || static_cast<size_t>(slot) >= slots_) return nullptr;
+        const TFigur& f = brett_.figuren[static_cast<size_t>(slot)];
+        if (f.x != p.x || f.y != p.y || !zugriff::AufDemBrett(f)) return nullptr;
+        // FigurImTeam for a valid player, without looking him up again.
+        if (team_ != 0 && SpielerIndexGueltig(spiel_, f.besitzer) &&
+            spiel_.spieler[f.besitzer].team == team_) {
+            return nullptr;
+        }
+        return KannFeldErreichen(f.art, {koenig_.x - f.x, koenig_.y - f.y}) ? &f : nullptr;
+    }
+
+  private:
+    const TTandemBrett& spiel_;
+    const TBrett& brett_;
+    TGitter gitter_;
+    size_t slots_;
+    int8_t team_;
+    TPunkt koenig_;
+};
+
 // A trial board move or drop whose effects stay on its board's grid, the
 // pieces that stand or stood there, the move lists and the clocks: no wrap,
 // explosion, transformation, role play, magic, visibility or promotion, and
 // in tandem no capture (a captured piece changes hands).
 bool NurAufDemBrett(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
     const TSpielOptionen& o = spiel.optionen;
-    if ((zug.typ != ZugArtBrett && zug.typ != ZugArtEinsetzen) || o.Zylinder || o.Explodieren || o.Verwandlung != 0 ||
-        o.Rollenspiel || o.Zauberschach || o.NurBetretbareSichtbar) {
+    if ((zug.typ != ZugArtBrett && zug.typ != ZugArtEinsetzen) || o.Zylinder || o.Explodieren ||
+        o.Verwandlung != 0 || o.Rollenspiel || o.Zauberschach || o.NurBetretbareSichtbar) {
         return false;
     }
     const TBrett* brett = zugriff::Brett(spiel, zug.von.brett);
@@ -139,11 +219,21 @@ void ProbeZuruecknehmen(TTandemBrett& kopie, const TTandemBrett& spiel, int32_t 
         FigurOhneMitschriftKopieren(f, q);
         kuerzen(f.mitschrift, q.mitschrift);
     };
-    for (size_t feld = 0; feld < vor.feld.size(); ++feld) {
-        if (nach.feld[feld] == vor.feld[feld]) continue;
-        figurZurueck(nach.feld[feld]);
-        figurZurueck(vor.feld[feld]);
-        nach.feld[feld] = vor.feld[feld];
+    // A move changes a few squares: blocks of eight that agree are passed whole.
+    constexpr size_t block = 8;
+    const size_t felder = vor.feld.size();
+    for (size_t anfang = 0; anfang < felder; anfang += block) {
+        const size_t ende = std::min(anfang + block, felder);
+        if (ende - anfang == block &&
+            std::memcmp(&nach.feld[anfang], &vor.feld[anfang], block * sizeof(int16_t)) == 0) {
+            continue;
+        }
+        for (size_t feld = anfang; feld < ende; ++feld) {
+            if (nach.feld[feld] == vor.feld[feld]) continue;
+            figurZurueck(nach.feld[feld]);
+            figurZurueck(vor.feld[feld]);
+            nach.feld[feld] = vor.feld[feld];
+        }
     }
     kuerzen(nach.mitschrift, vor.mitschrift);
     kuerzen(kopie.mitschrift, spiel.mitschrift);
@@ -155,6 +245,70 @@ void ZustandDirektSetzen(TTandemBrett& spiel, int32_t brett, TSpielerZustand von
     for (TSpieler& s : spiel.spieler) {
         if (s.brett == brett && s.zustand == von) s.zustand = auf;
     }
+}
+
+// The player's check note for the match the holder serves, taken at the first
+// request: no check, and the squares on the lines from his one king whose
+// piece, moving away, uncovers a piece that could step to the king (none noted
+// when the count is 0 for want of check rules or of a single king).
+const TSchachNotiz& SchachNotiz(TProbeVorlage& vorlage, const TTandemBrett& spiel,
+                                int32_t spieler) {
+    TSchachNotiz& notiz = vorlage.notiz(spieler);
+    if (notiz.spieler == spieler) return notiz;
+    notiz.spieler = spieler;
+    notiz.ohneSchach = SchachAnzahl(spiel, spieler) == 0;
+    notiz.deckAnzahl = 0;
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    const TBrett* brett = s != nullptr ? zugriff::Brett(spiel, s->brett) : nullptr;
+    int32_t slot = -1;
+    if (!notiz.ohneSchach || spiel.optionen.OhneSchach || brett == nullptr ||
+        Koenige(*brett, spieler, slot) != 1) {
+        return notiz;
+    }
+    const TFigur& koenig = brett->figuren[static_cast<size_t>(slot)];
+    const TPunkt k{koenig.x, koenig.y};
+    const TSchrittSuche suche(spiel, *brett, s->team, k);
+    for (size_t r = 1; r <= 8; ++r) {
+        const TPunkt d = Richtungen[r];
+        const TPunkt erstes = suche.erstesBesetztes(k, d);
+        if (!suche.gitter().auf(erstes)) continue;
+        const TPunkt dahinter = suche.erstesBesetztes(erstes, d);
+        if (suche.gitter().auf(dahinter) && suche.kandidat(dahinter) != nullptr) {
+            notiz.deckt[static_cast<size_t>(notiz.deckAnzahl++)] = erstes;
+        }
+    }
+    return notiz;
+}
+
+// A trial that NurAufDemBrett allows leaves its owner out of check without
+// being made when he stands in no check now, his king neither moves nor is
+// taken, and the mover uncovers nothing: it leaves no noted square and takes
+// no pawn en passant. The squares it fills hold his own piece, which in a
+// team never counts; a line it leaves shows the king a piece that the count
+// passes over; so the pieces that could give check after the move gave none
+// before and stand as they stood.
+bool BleibtOhneSchach(const TTandemBrett& spiel, TProbeVorlage& vorlage, const TFigur& figur,
+                      const TZug& zug) {
+    const TSpieler* s = zugriff::Spieler(spiel, figur.besitzer);
+    const TBrett* brett = zugriff::Brett(spiel, zug.von.brett);
+    if (s == nullptr || brett == nullptr || s->team == 0 || s->brett != zug.von.brett) return false;
+    const TFigur* imSlot = zugriff::Figur(*brett, figur.slot);
+    if (figur.art == Koenig || imSlot == nullptr || imSlot->art == Koenig) return false;
+    const TPunkt ziel{zug.nach.x, zug.nach.y};
+    const TFigur* opfer = zugriff::FigurAuf(*brett, ziel);
+    if (opfer != nullptr && opfer->art == Koenig) return false;
+    const TPunkt von{zug.von.x, zug.von.y};
+    if (zug.typ == ZugArtBrett && figur.art == Bauer && opfer == nullptr &&
+        std::abs(ziel.x - von.x) == std::abs(ziel.y - von.y)) {
+        return false;
+    }
+    const TSchachNotiz& notiz = SchachNotiz(vorlage, spiel, figur.besitzer);
+    if (!notiz.ohneSchach) return false;
+    if (zug.typ != ZugArtBrett) return true;
+    for (int32_t i = 0; i < notiz.deckAnzahl; ++i) {
+        if (notiz.deckt[static_cast<size_t>(i)] == von) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -193,26 +347,14 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
         // A piece that takes by a step stands where its grid entry says, with
         // every square between it and the king empty: on a knight square or
         // first along one of the eight rays from the king.
-        auto kandidat = [&](TPunkt p) {
-            const int16_t slot = brett->feldAn(p.x, p.y);
-            if (!FigurIndexGueltig(*brett, slot)) return;
-            const TFigur& f = brett->figuren[static_cast<size_t>(slot)];
-            if (f.x != p.x || f.y != p.y || !zugriff::AufDemBrett(f)) return;
-            if (!KannFeldErreichen(f.art, {k.x - f.x, k.y - f.y}) || FigurImTeam(spiel, f, spieler))
-                return;
-            zaehlen(f, true);
+        const TSchrittSuche suche(spiel, *brett, s->team, k);
+        auto pruefen = [&](TPunkt p) {
+            if (!suche.gitter().auf(p)) return;
+            if (const TFigur* f = suche.kandidat(p)) zaehlen(*f, true);
         };
-        for (const TPunkt schritt : felder::SpringerSchritte) {
-            const TPunkt p{k.x + schritt.x, k.y + schritt.y};
-            if (FeldAufBrett(*brett, p)) kandidat(p);
-        }
-        for (size_t r = 1; r <= 8; ++r) {
-            TPunkt p{k.x + Richtungen[r].x, k.y + Richtungen[r].y};
-            while (FeldAufBrett(*brett, p) && brett->feldAn(p.x, p.y) < 0) {
-                p = {p.x + Richtungen[r].x, p.y + Richtungen[r].y};
-            }
-            if (FeldAufBrett(*brett, p)) kandidat(p);
-        }
+        for (const TPunkt schritt : felder::SpringerSchritte)
+            pruefen({k.x + schritt.x, k.y + schritt.y});
+        for (size_t r = 1; r <= 8; ++r) pruefen(suche.erstesBesetztes(k, Richtungen[r]));
         return anzahl;
     }
     for (int32_t i = 0; FigurIndexGueltig(*brett, i); ++i) {
@@ -225,13 +367,15 @@ int16_t SchachAnzahl(const TTandemBrett& spiel, int32_t spieler) {
 
 int16_t SchachNachZug(const TTandemBrett& spiel, const TFigur& figur, const TZug& zug) {
     if (NurAufDemBrett(spiel, figur, zug)) {
-        if (TTandemBrett* kopie = TProbeVorlage::KopieFuer(spiel)) {
+        if (TProbeVorlage* vorlage = TProbeVorlage::Fuer(spiel)) {
             const TBrett& brett = spiel.bretter[static_cast<size_t>(zug.von.brett)];
             if (!FeldAufBrett(brett, {zug.nach.x, zug.nach.y})) return 0;
+            if (BleibtOhneSchach(spiel, *vorlage, figur, zug)) return 0;
+            TTandemBrett& kopie = vorlage->kopie();
             TZug probeZug = zug;
-            ZugAusfuehren(*kopie, figur, probeZug, AusfuehrenProbe);
-            const int16_t anzahl = SchachAnzahl(*kopie, figur.besitzer);
-            ProbeZuruecknehmen(*kopie, spiel, zug.von.brett);
+            ZugAusfuehren(kopie, figur, probeZug, AusfuehrenProbe);
+            const int16_t anzahl = SchachAnzahl(kopie, figur.besitzer);
+            ProbeZuruecknehmen(kopie, spiel, zug.von.brett);
             return anzahl;
         }
     }
@@ -255,7 +399,8 @@ int16_t SchachOhneFigur(const TTandemBrett& spiel, const TFigur& figur) {
         if (TFigur* f = zugriff::Figur(*brett, figur.slot)) {
             f->geschlagen = true;
             const TPunkt feld{f->x, f->y};
-            if (!f->inHand && FeldAufBrett(*brett, feld) && brett->feldAn(feld.x, feld.y) == f->slot)
+            if (!f->inHand && FeldAufBrett(*brett, feld) &&
+                brett->feldAn(feld.x, feld.y) == f->slot)
                 brett->feldAn(feld.x, feld.y) = -1;
         }
     }

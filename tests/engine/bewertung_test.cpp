@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <random>
+
+#include "engine/kizuege.h"
+
 #include "kitest.h"
+#include "stellungen.h"
 
 namespace zorvan {
 namespace {
@@ -104,8 +113,8 @@ TEST(StatischeBewertung, OwnPawnsCloseTheLineAndThreeCostOnce) {
     s += 1 * 0 * 0.01;
     s += 1.0;
     s += 1 * 0 * 0.01;
-    s += 1.0;           // pawn on (0,3): one step to (0,4), beside the black king
-    s += -1 * -0.014;   // (the double step onto the king is no capture)
+    s += 1.0;          // pawn on (0,3): one step to (0,4), beside the black king
+    s += -1 * -0.014;  // (the double step onto the king is no capture)
     s += 1 * 1 * 0.01;
     s += -0.0;  // black king: (0,4) only
     s += -1 * 1 * 0.0025;
@@ -161,6 +170,83 @@ TEST(StatischeBewertung, ReusedTablesGiveTheSameValue) {
     const double a = StatischeBewertung(klein, 0, puffer);
     StatischeBewertung(gross, 1, puffer);
     EXPECT_EQ(StatischeBewertung(klein, 0, puffer), a);
+}
+
+// A position one move away scored from the record of the position before must
+// give the value a fresh evaluation gives, to the last bit: every figure the
+// move did not touch adds the terms it added before, in the same order.
+struct TNachZugFall {
+    const char* name;
+    std::function<TTandemBrett()> stellung;
+};
+
+void PrintTo(const TNachZugFall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+const TNachZugFall NachZugFaelle[] = {
+    {"Start8", test::stellung::Start8},           {"Middle", test::stellung::Mitte},
+    {"Castling", test::stellung::Rochade},        {"TandemWithDrops", test::stellung::Tandem},
+    {"FourPlayer12", test::stellung::Vierer12},   {"NoTeams", test::stellung::OhneTeams},
+    {"ThreeOfFour", test::stellung::DreiVonVier}, {"Endgame", test::stellung::Endspiel},
+    {"TenColours", test::stellung::ZehnFarben},
+};
+
+class BewertungNachZugTest : public ::testing::TestWithParam<TNachZugFall> {};
+
+// Along a random game of the position, every legal move of the seat to move is
+// scored both ways for every seat.
+TEST_P(BewertungNachZugTest, EqualsAFreshEvaluationBitForBit) {
+    TKiBrett brett = Ki(GetParam().stellung());
+    std::mt19937 zufall(20261213);
+    TKiBewertungsPuffer puffer;
+    TKiBewertungsPuffer frisch;
+    TZugListe liste;
+    int verglichen = 0;
+    for (int zug = 0; zug < 40; ++zug) {
+        liste.clear();
+        ZuegeErzeugen(brett, liste, brett.amZug);
+        std::erase_if(liste, [&](const TKiZug& z) { return !ZugGueltigKi(brett, z, KiAmZug); });
+        if (liste.empty()) break;
+        for (int32_t sitz = 0; sitz < static_cast<int32_t>(brett.sitze.size()); ++sitz) {
+            const double vorher = StandBewerten(brett, sitz, puffer);
+            EXPECT_EQ(std::bit_cast<uint64_t>(vorher),
+                      std::bit_cast<uint64_t>(StatischeBewertung(brett, sitz, frisch)));
+            for (const TKiZug& z : liste) {
+                ZugMachenKi(brett, z, true);
+                const double erwartet = StatischeBewertung(brett, sitz, frisch);
+                const double nachZug = BewertungNachZug(brett, sitz, z, puffer);
+                ZugZuruecknehmenKi(brett, z, true);
+                ASSERT_EQ(std::bit_cast<uint64_t>(nachZug), std::bit_cast<uint64_t>(erwartet))
+                    << "move " << zug << " seat " << sitz << " figure " << z.figur << " to "
+                    << z.nachX << "," << z.nachY;
+                ++verglichen;
+            }
+        }
+        ZugMachenKi(brett, liste[zufall() % liste.size()], true);
+    }
+    EXPECT_GT(verglichen, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stellungen, BewertungNachZugTest, ::testing::ValuesIn(NachZugFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A record of another seat, or of no board at all, is not used.
+TEST(BewertungNachZug, RecordOfAnotherSeatIsNotUsed) {
+    TSpielOptionen o;
+    o.Tandem = false;
+    TKiBrett brett = Ki(test::stellung::Neu(o, {1, 2}));
+    TZugListe liste;
+    ZuegeErzeugen(brett, liste, 0);
+    const TKiZug zug = liste.front();
+    TKiBewertungsPuffer puffer;
+    ZugMachenKi(brett, zug, true);
+    const double erwartet = StatischeBewertung(brett, 0);
+    EXPECT_EQ(BewertungNachZug(brett, 0, zug, puffer), erwartet);  // no record yet
+    ZugZuruecknehmenKi(brett, zug, true);
+    StandBewerten(brett, 1, puffer);
+    ZugMachenKi(brett, zug, true);
+    EXPECT_EQ(BewertungNachZug(brett, 0, zug, puffer), erwartet);
 }
 
 }  // namespace

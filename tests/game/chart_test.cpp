@@ -36,13 +36,6 @@ int32_t Px(const TBitmap& b, int32_t x, int32_t y) {
     return b.Canvas().Pixel(x, y);
 }
 
-bool SchwarzInZeile(const TBitmap& b, int32_t y, int32_t von, int32_t bis) {
-    for (int32_t x = von; x <= bis; ++x) {
-        if (Px(b, x, y) == Schwarz) return true;
-    }
-    return false;
-}
-
 // Centre column of point k of 20 slots over columns 20..170.
 int32_t Spalte(int32_t k) {
     return 20 + static_cast<int32_t>(std::nearbyint(k * 150.0 / 19.0));
@@ -101,14 +94,40 @@ TEST(Chart, PixelRowsOfFiveValues) {
         for (int32_t y = 44; y <= 50; ++y) EXPECT_EQ(Px(b, x, y), Schwarz) << x << "," << y;
     }
     for (int32_t x : {30, 52, 95, 160}) EXPECT_EQ(Px(b, x, 45), Weiss) << x;
-    // Y ticks (-1, -0.71, -0.43, -0.14 at rows 41, 38, 35, 32; up to 1 at 20)
-    // with their labels left of the plot; rows between them stay empty there.
-    for (int32_t y = 24; y <= 43; ++y) {
-        const bool strich = y == 26 || y == 29 || y == 32 || y == 35 || y == 38 || y == 41;
-        EXPECT_EQ(SchwarzInZeile(b, y, 1, 15), strich) << y;
+    // Y ticks (-1, -0.71, -0.43, -0.14 at rows 41, 38, 35, 32; up to 1 at 20),
+    // their marks from column 12 to 20; between the marks the rows stay empty
+    // (the zero marker on row 31 starts at column 16).
+    for (int32_t y = 29; y <= 33; ++y) {
+        EXPECT_EQ(Px(b, 14, y), y == 29 || y == 32 ? Schwarz : Weiss) << y;
     }
-    EXPECT_TRUE(SchwarzInZeile(b, 20, 1, 15));
-    EXPECT_TRUE(SchwarzInZeile(b, 23, 1, 15));
+}
+
+TEST(Chart, OnlyTheEndsOfTheYScaleAreNumbered) {
+    // Eight numbers 13 rows high on ticks 3 rows apart would pile up into a
+    // smudge; the two ends, 21 rows apart, stay readable.
+    TBitmap b;
+    std::vector<TSkalenZahl> zahlen;
+    ChartZeichnen(b, ChartDiagramm(), Reihe({0.5, -0.3, 0.2, 0.0, -0.1}), TeamFarbe(1), &zahlen);
+    std::vector<std::pair<int32_t, std::string>> y;
+    std::vector<std::string> x;
+    for (const TSkalenZahl& z : zahlen) {
+        if (z.xAchse)
+            x.push_back(z.text);
+        else
+            y.emplace_back(z.tick, z.text);
+    }
+    EXPECT_EQ(y, (std::vector<std::pair<int32_t, std::string>>{{0, "-1"}, {7, "1"}}));
+    // The x numbers, 21 pixels apart, are all written.
+    EXPECT_EQ(x, (std::vector<std::string>{"1", "4", "6", "9", "12", "15", "17", "20"}));
+    for (const TSkalenZahl& z : zahlen) {
+        if (z.xAchse) continue;
+        int32_t dunkel = 0;
+        for (int32_t py = z.ort.Top; py < z.ort.Bottom; ++py) {
+            for (int32_t px = z.ort.Left; px < z.ort.Right; ++px)
+                dunkel += Px(b, px, py) == Schwarz;
+        }
+        EXPECT_GT(dunkel, 4) << z.text;
+    }
 }
 
 TEST(Chart, ShortSeriesTakeTwentySlots) {

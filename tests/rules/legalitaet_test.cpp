@@ -35,6 +35,15 @@ TEST_P(Legalitaet, Fall) {
     const TZug zug = Zug(spiel, 0, f.von, f.nach);
     const TFigur figur = FigurAufFeld(spiel, 0, Feld(f.von), false);
     EXPECT_EQ(ZugPruefen(spiel, figur, zug, f.modus), f.legal);
+    // The enumeration makes its trials on one scratch copy and leaves out those
+    // that cannot expose the king: it must judge user moves alike.
+    if (f.modus != ModusSpieler) return;
+    bool aufgezaehlt = false;
+    LegaleZuegeAufzaehlen(spiel, [&](const TFigur& e, const TZug& z) {
+        aufgezaehlt = aufgezaehlt ||
+                      (e.slot == figur.slot && z.nach.x == zug.nach.x && z.nach.y == zug.nach.y);
+    });
+    EXPECT_EQ(aufgezaehlt, f.legal) << "enumerated";
 }
 
 void Reichweite2(TSpielOptionen& o) {
@@ -83,6 +92,22 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Legalitaet, ::testing::Values(
           EigeneSchlagbar},
     TFall{"GefesselterLaeuferModus0", "Ke1 Be2", "Kh8 Re8", "", "e2", "d3", 0, true},
     TFall{"GefesselterLaeuferModus1", "Ke1 Be2", "Kh8 Re8", "", "e2", "d3", 1, false},
+    TFall{"GefesselterLaeuferModus2", "Ke1 Be2", "Kh8 Re8", "", "e2", "d3", 2, false},
+    TFall{"GefesselterTurmBleibtAufDerLinie", "Ke1 Re2", "Kh8 Re8", "", "e2", "e5", 2, true},
+    TFall{"GefesselterTurmSchlaegt", "Ke1 Re2", "Kh8 Re8", "", "e2", "e8", 2, true},
+    TFall{"HinterDerFesselungFrei", "Ke1 Be2 Nh1", "Kh8 Re8 Pe7", "", "h1", "g3", 2, true},
+    TFall{"HinterDemLaeuferEigenerTurm", "Ke1 Be2 Re4", "Kh8 Re8", "", "e2", "d3", 2, true},
+    TFall{"HinterDemLaeuferFernerBauer", "Ke1 Be2", "Kh8 Pe7", "", "e2", "d3", 2, true},
+    TFall{"HinterDemLaeuferDame", "Ke1 Be2", "Kh8 Qe6", "", "e2", "d3", 2, false},
+    TFall{"HinterDemSpringerLaeufer", "Ke1 Nd2", "Kh8 Ba5", "", "d2", "f3", 2, false},
+    TFall{"ImSchachAndererZug", "Ke1 Pa2", "Kh8 Re8", "", "a2", "a3", 2, false},
+    TFall{"ImSchachDazwischen", "Ke1 Rd2", "Kh8 Re8", "", "d2", "e2", 2, true},
+    // Taking en passant empties two squares of the king's row: the rook behind
+    // them gives check, though neither pawn was pinned alone.
+    TFall{"EnPassantOeffnetDieReihe", "Ka5 Pd5 Ph2", "Kh8 Rh5 Pc7", "h2-h3 c7-c5", "d5", "c6", 2,
+          false},
+    TFall{"EnPassantOhneFesselung", "Ka4 Pd5 Ph2", "Kh8 Rh5 Pc7", "h2-h3 c7-c5", "d5", "c6", 2,
+          true},
     TFall{"KoenigInsSchach", "Ke1", "Kh8 Rd8", "", "e1", "d1", 2, false},
     TFall{"KoenigNebenSchach", "Ke1", "Kh8 Rd8", "", "e1", "f1", 2, true},
     // Pieces.

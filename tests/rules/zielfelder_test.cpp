@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "regeltest.h"
 
 namespace zorvan::test {
@@ -99,6 +101,49 @@ TEST(Zielfelder, ZielFelderNachArt) {
     TFigur unbekannt;
     unbekannt.art = 7;
     EXPECT_EQ(ZielFelder(unbekannt, liste, {8, 8}, {0, 1}), 0);
+}
+
+// The targets worth a legality test: a line ends at its first occupied square,
+// which may hold a victim; on a cylinder the square behind may be reached the
+// other way round, so every line runs to the edge there. Steps of knights,
+// kings and pawns are all kept.
+TEST(Zielfelder, KandidatenFelder) {
+    struct TFall {
+        const char* name;
+        const char* von;
+        bool zylinder;
+        std::vector<const char*> erwartet;  // empty: the whole ZielFelder list
+    };
+    const TFall faelle[] = {
+        {"rook", "d4", false, {"d5", "d6", "d3", "d2", "e4", "c4", "b4"}},
+        {"bishop", "f1", false, {"g2", "h3", "e2"}},
+        {"queen", "d1", false, {"e2", "c2", "b3", "d2", "e1", "c1", "b1"}},
+        {"knight", "b1", false, {}},
+        {"rook on a cylinder", "d4", true,
+         {"d5", "d6", "d7", "d8", "d3", "d2", "d1", "e4", "f4", "g4", "h4", "c4", "b4", "a4"}},
+    };
+    auto sortiert = [](TFlaeche felder) {
+        std::sort(felder.begin(), felder.end(),
+                  [](TPunkt a, TPunkt b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        return felder;
+    };
+    for (const TFall& f : faelle) {
+        TSpielOptionen o;
+        o.Zylinder = f.zylinder;
+        TTandemBrett spiel = Schachspiel(o);
+        Aufstellen(spiel, 0, {{0, "Ke1 Rd4 Bf1 Qd1 Nb1 Pe2 Pd2 Pb3"}, {1, "Kh8 Pd6 Pe4 Pb4"}});
+        const TBrett& brett = spiel.bretter[0];
+        const TFigur figur = FigurAufFeld(spiel, 0, Feld(f.von), false);
+        ASSERT_TRUE(figur.existiert) << f.name;
+        TFlaeche erwartet;
+        if (f.erwartet.empty()) ZielFelder(figur, erwartet, {8, 8}, {0, 1});
+        for (const char* feld : f.erwartet) erwartet.push_back(Feld(feld));
+        TFlaeche liste{{9, 9}};
+        EXPECT_EQ(KandidatenFelder(spiel, brett, figur, liste, {0, 1}),
+                  static_cast<int16_t>(erwartet.size()))
+            << f.name;
+        EXPECT_EQ(sortiert(liste), sortiert(erwartet)) << f.name;
+    }
 }
 
 TEST(Zielfelder, Maximum) {

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <set>
 #include <sstream>
+#include <tuple>
 #include <type_traits>
 
 #include "regeltest.h"
 #include "rules/gueltigkeit.h"
 #include "rules/optionen.h"
+#include "rules/zielfelder.h"
 #include "rules/zustaende.h"
 
 namespace zorvan {
@@ -296,6 +299,101 @@ void Vergleichen(uint32_t saat, const uint64_t (&erwartet)[N], bool schlicht) {
     for (size_t i = 0; i < ergebnis.size(); ++i) {
         EXPECT_EQ(ergebnis[i], erwartet[i]) << "game " << i << ": " << std::hex << ergebnis[i];
     }
+}
+
+// A legal move as the comparison below keys it: board, piece (a tray place for
+// a piece in hand, where one piece of a kind stands for all), target square.
+using TZugSchluessel = std::tuple<int32_t, bool, int32_t, int32_t, int32_t, int32_t>;
+
+TZugSchluessel Schluessel(const TFigur& f, TPunkt ziel) {
+    return {f.brett, f.inHand, f.inHand ? f.x : f.slot, f.inHand ? f.y : 0, ziel.x, ziel.y};
+}
+
+// The user-mode verdict of every piece of the players to move on every square,
+// each asked alone, so that every trial runs on a fresh copy of the match.
+std::set<TZugSchluessel> EinzelnGeprueft(const TTandemBrett& spiel) {
+    std::set<TZugSchluessel> legal;
+    for (int32_t b = 0; b < static_cast<int32_t>(spiel.bretter.size()); ++b) {
+        const TBrett& brett = spiel.bretter[static_cast<size_t>(b)];
+        for (const TFigur& f : brett.figuren) {
+            if (!f.existiert || f.geschlagen || f.besitzer != brett.amZug) continue;
+            if (f.inHand && FigurIndexAufFeld(spiel, b, {f.x, f.y}, true) != f.slot) continue;
+            for (int32_t x = 0; x < brett.breite; ++x) {
+                for (int32_t y = 0; y < brett.hoehe; ++y) {
+                    TZug zug;
+                    ZugAusFigur(zug, f);
+                    zug.nach.x = x;
+                    zug.nach.y = y;
+                    if (ZugPruefen(spiel, f, zug, ModusSpieler))
+                        legal.insert(Schluessel(f, {x, y}));
+                }
+            }
+        }
+    }
+    return legal;
+}
+
+// Whether the player has a trial-mode move, every square asked alone.
+bool EinzelnHatZug(const TTandemBrett& spiel, int32_t spieler) {
+    const TSpieler& s = spiel.spieler[static_cast<size_t>(spieler)];
+    if (s.brett < 0 || static_cast<size_t>(s.brett) >= spiel.bretter.size()) return false;
+    const TBrett& brett = spiel.bretter[static_cast<size_t>(s.brett)];
+    for (const TFigur& f : brett.figuren) {
+        if (!f.existiert || f.geschlagen || f.besitzer != spieler) continue;
+        for (int32_t x = 0; x < brett.breite; ++x) {
+            for (int32_t y = 0; y < brett.hoehe; ++y) {
+                if (FigurKannZiehen(spiel, s.brett, f, ModusProbe,
+                                    f.inHand ? ZugArtEinsetzen : ZugArtBrett, {x, y})) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The enumeration tries a position's moves on one scratch copy, skips squares
+// behind a blocking piece and leaves out the trial of a move that cannot
+// expose the king; the stand-alone test copies the match for every trial.
+// Both must accept the same moves, also for a player without a team, whose
+// own pieces are not his team's, and with own pieces capturable.
+TEST(Zufallspartien, EnumerationAcceptsTheMovesTheStandAloneTestAccepts) {
+    constexpr int partien = 16;
+    constexpr int halbzuege = 40;
+    const std::vector<std::vector<int>> zweierTeams = {{1, 2}, {0, 1}, {2, 0}};
+    const std::vector<std::vector<int>> viererTeams = {{1, 2, 1, 2}, {1, 0, 2, 0}, {0, 1, 2, 3}};
+    std::mt19937 r(4711);
+    int verglichen = 0;
+    for (int partie = 0; partie < partien; ++partie) {
+        TAufbau aufbau = ZufallsAufbau(r);
+        TSpielOptionen& o = aufbau.optionen;
+        o.Zylinder = o.Explodieren = o.Rollenspiel = o.Zauberschach = false;
+        o.NurBetretbareSichtbar = false;
+        o.Verwandlung = 0;
+        const auto& teams = aufbau.teams.size() == 2 ? zweierTeams : viererTeams;
+        aufbau.teams = teams[r() % teams.size()];
+        TTandemBrett spiel = test::Spiel(o, test::Spieler(aufbau.teams));
+        SCOPED_TRACE("game " + std::to_string(partie) + ": " + Beschreibung(o));
+        std::vector<std::pair<TFigur, TZug>> zuege;
+        for (int zug = 0; zug < halbzuege && spiel.phase == PhaseLaeuft; ++zug) {
+            zuege.clear();
+            std::set<TZugSchluessel> aufgezaehlt;
+            LegaleZuegeAufzaehlen(spiel, [&](const TFigur& f, const TZug& z) {
+                zuege.emplace_back(f, z);
+                aufgezaehlt.insert(Schluessel(f, {z.nach.x, z.nach.y}));
+            });
+            ASSERT_EQ(aufgezaehlt, EinzelnGeprueft(spiel)) << "half-move " << zug;
+            for (int32_t s = 0; s < static_cast<int32_t>(spiel.spieler.size()); ++s) {
+                ASSERT_EQ(HatZug(spiel, s), EinzelnHatZug(spiel, s))
+                    << "half-move " << zug << ", player " << s;
+            }
+            ++verglichen;
+            if (zuege.empty()) break;
+            auto [figur, gewaehlt] = zuege[r() % zuege.size()];
+            ASSERT_TRUE(ZugAusfuehren(spiel, figur, gewaehlt, AusfuehrenSpieler));
+        }
+    }
+    EXPECT_GT(verglichen, partien * 20);
 }
 
 TEST(Zufallspartien, EveryVariantKeepsItsMovesAndVerdicts) {
