@@ -66,7 +66,7 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
     form1_.lobbyVerlassen = [this] {
         const bool gastgeber = netz_.serverOffen();
         // The host may leave before his own client is in: the attempt ends
-        // here, else it fails on the closed server and reports a lost connection.
+        // here, else it fails on the closed server with a connection message.
         if (QTcpSocket* client = netz_.clientSocket();
             client != nullptr && client->state() != QAbstractSocket::ConnectedState) {
             client->abort();

@@ -421,7 +421,8 @@ TEST_F(OffeneSpieleKnoepfe, ZurueckInTheLobbyTakesTheAnnouncementBack) {
     Aktualisieren(gast);
     KeineSpieleGezeigt(gast);
 
-    // Both at once: the deletion waits for the upload.
+    // Both at once: the deletion waits for the upload, and leaving before the
+    // own client is in reports no failed connection (no box may open).
     Klicken(f.SpeedButton7);
     Klicken(f.SpeedButton17);
     EXPECT_EQ(f.sichtbareSeite(), f.GroupBox5);
