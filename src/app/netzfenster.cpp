@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTcpSocket>
 
 #include "app/form1.h"
 #include "game/form2.h"
@@ -37,9 +38,15 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
       form2_(form2),
       netz_(kontext, *this) {
     // The host's game is announced on the open-games list while its lobby is open.
+    // The lobby replaces the host panel at once, not when the own login comes
+    // back: a second "Einleiten" meanwhile would tear the open server down.
     form1_.einleiten = [this] {
+        if (netz_.serverOffen()) return;
         EinstellungenLesen();
-        if (netz_.Hosten()) form1_.AnkuendigungHochladen();
+        if (!netz_.Hosten()) return;
+        form1_.SeiteZeigen(form1_.GroupBox6);
+        form1_.GroupBox6->setTitle(form1_.Edit3->text());
+        form1_.AnkuendigungHochladen();
     };
     form1_.verbinden = [this] {
         EinstellungenLesen();
@@ -58,6 +65,12 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
     };
     form1_.lobbyVerlassen = [this] {
         const bool gastgeber = netz_.serverOffen();
+        // The host may leave before his own client is in: the attempt ends
+        // here, else it fails on the closed server with a connection message.
+        if (QTcpSocket* client = netz_.clientSocket();
+            client != nullptr && client->state() != QAbstractSocket::ConnectedState) {
+            client->abort();
+        }
         netz_.SpeedButton17Click();
         if (gastgeber) form1_.AnkuendigungLoeschen();
     };

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +17,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // How often the GUI thread looks for finished transfers while any runs.
 constexpr int AbholenMs = 10;
+
+// The longest the withdrawal made at the end may take.
+constexpr long SchlussLoeschenMs = 5000;
 
 }  // namespace
 
@@ -72,11 +76,28 @@ TInternetTransfers::TInternetTransfers(std::string temporaerOrdner, std::string 
 }
 
 TInternetTransfers::~TInternetTransfers() {
+    // A withdrawal of the own announcement that has not got through is made
+    // anew once the others are called off: the host has left, and a file left
+    // behind would be listed for hours.
+    std::optional<TEinSpielLoeschen> loeschen;
+    if (!warteschlange_.empty()) {
+        if (const auto* l = std::get_if<TEinSpielLoeschen>(&warteschlange_.back())) loeschen = *l;
+    } else if (eigener_.arbeit != nullptr && !eigener_.arbeit->fertig()) {
+        if (const auto* l = std::get_if<TEinSpielLoeschen>(laufenderEigener_.get())) loeschen = *l;
+    }
     abbrechen_.store(true);
     warteschlange_.clear();
     eigener_.arbeit.reset();
     laden_.arbeit.reset();
     adresse_.arbeit.reset();
+    if (loeschen) {
+        // The program is ending: a silent server holds it up a few seconds at most.
+        TTransferGrenzen& g = loeschen->grenzen;
+        g.abbrechen = nullptr;
+        g.verbindenMs = std::min(g.verbindenMs, SchlussLoeschenMs);
+        g.transferMs = std::min(g.transferMs, SchlussLoeschenMs);
+        loeschen->Execute();
+    }
 }
 
 TInternetTransfers::TArbeit::TArbeit(std::function<void()> tun)
@@ -133,8 +154,9 @@ bool TInternetTransfers::EinSpielLoeschen(const std::string& code) {
 
 bool TInternetTransfers::einreihen(TEigenerAuftrag auftrag) {
     const bool gleichWieLetzter =
-        !warteschlange_.empty() ? warteschlange_.back().index() == auftrag.index()
-                                : eigener_.arbeit != nullptr && laufendeArt_ == auftrag.index();
+        !warteschlange_.empty()
+            ? warteschlange_.back().index() == auftrag.index()
+            : eigener_.arbeit != nullptr && laufenderEigener_->index() == auftrag.index();
     if (gleichWieLetzter) return false;
     warteschlange_.push_back(std::move(auftrag));
     naechsterEigener();
@@ -145,7 +167,7 @@ void TInternetTransfers::naechsterEigener() {
     if (eigener_.arbeit != nullptr || warteschlange_.empty()) return;
     auto auftrag = std::make_shared<const TEigenerAuftrag>(std::move(warteschlange_.front()));
     warteschlange_.pop_front();
-    laufendeArt_ = auftrag->index();
+    laufenderEigener_ = auftrag;
     auto ergebnis = std::make_shared<TAuftragsErgebnis>();
     starten(
         eigener_,

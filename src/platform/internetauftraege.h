@@ -80,6 +80,8 @@ class TInternetTransfers : public QObject {
     TInternetTransfers(std::string temporaerOrdner, std::string internetOrdner,
                        QObject* eltern = nullptr);
     // Calls running transfers off and waits for them (bounded by the timeouts).
+    // When the last own trigger was a deletion that has not ended, it is then
+    // run once more, to its end.
     ~TInternetTransfers() override;
 
     // Used by the transfers started afterwards.
@@ -140,7 +142,7 @@ class TInternetTransfers : public QObject {
     std::atomic<bool> abbrechen_{false};
 
     std::deque<TEigenerAuftrag> warteschlange_;
-    size_t laufendeArt_ = 0;  // variant index of the running own transfer
+    std::shared_ptr<const TEigenerAuftrag> laufenderEigener_;  // the last own one started
     TLauf eigener_;
     TLauf laden_;
     TLauf adresse_;

@@ -77,23 +77,12 @@ class Dialoge {
     }
     const std::vector<Gesehen>& gesehen() const { return gesehen_; }
     int unerwartet() const { return unerwartet_; }
+    // The dialogs that opened with no answer left, rejected.
+    const std::vector<Gesehen>& unerwartetGesehen() const { return unerwartetGesehen_; }
     bool alleBeantwortet() const { return schritte_.empty(); }
 
   private:
-    void Takt() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr) {
-            offenSeit_.invalidate();
-            return;
-        }
-        if (schritte_.empty()) {
-            if (!offenSeit_.isValid()) offenSeit_.start();
-            if (offenSeit_.elapsed() > 2000) {
-                ++unerwartet_;
-                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            }
-            return;
-        }
+    static Gesehen Ansehen(QWidget* w) {
         Gesehen g;
         g.titel = w->windowTitle();
         if (auto* d = qobject_cast<QInputDialog*>(w)) {
@@ -105,7 +94,25 @@ class Dialoge {
             g.symbol = m->icon();
             g.standard = m->standardButton(m->defaultButton());
         }
-        gesehen_.push_back(g);
+        return g;
+    }
+
+    void Takt() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr) {
+            offenSeit_.invalidate();
+            return;
+        }
+        if (schritte_.empty()) {
+            if (!offenSeit_.isValid()) offenSeit_.start();
+            if (offenSeit_.elapsed() > 2000) {
+                ++unerwartet_;
+                unerwartetGesehen_.push_back(Ansehen(w));
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            }
+            return;
+        }
+        gesehen_.push_back(Ansehen(w));
         auto schritt = std::move(schritte_.front());
         schritte_.pop_front();
         schritt(w);
@@ -114,6 +121,7 @@ class Dialoge {
     QTimer takt_;
     std::deque<std::function<void(QWidget*)>> schritte_;
     std::vector<Gesehen> gesehen_;
+    std::vector<Gesehen> unerwartetGesehen_;
     QElapsedTimer offenSeit_;
     int unerwartet_ = 0;
 };

@@ -7,7 +7,9 @@ writes "ftp_port http_port" to DIR/ports once both listen, then runs detached.
 stop DIR: ends the server started for DIR.
 
 Test hooks: the lines of DIR/nlst-extra are added to every listing of a folder
-"schach"; every command but PASS is appended to DIR/befehle.log.
+"schach"; every command but PASS is appended to DIR/befehle.log; while
+DIR/anmeldung-langsam holds a number, every PASS is answered that many seconds
+late (the whole server waits meanwhile).
 """
 import http.server
 import os
@@ -23,6 +25,7 @@ from pyftpdlib.servers import FTPServer
 
 SEITEN = {
     "/gut": (200, b"<html><body>Your IP: 203.0.113.7</body></html>"),
+    "/lokal": (200, b"<html><body>Your IP: 127.0.0.1</body></html>"),
     "/ungueltig": (200, b"Address: 999.1.1.1, also 198.51.100.1"),
     "/null": (200, b"0.0.0.0"),
     "/nichts": (200, b"no address on this page"),
@@ -37,6 +40,7 @@ def starten(ordner, benutzer, kennwort):
     os.makedirs(wurzel, exist_ok=True)
     extra = os.path.join(ordner, "nlst-extra")
     protokoll = os.path.join(ordner, "befehle.log")
+    langsam = os.path.join(ordner, "anmeldung-langsam")
 
     class Dateisystem(AbstractedFS):
         def listdir(self, path):
@@ -53,6 +57,12 @@ def starten(ordner, benutzer, kennwort):
             if cmd != "PASS":
                 with open(protokoll, "a", encoding="utf-8") as f:
                     f.write(line + "\n")
+            elif os.path.exists(langsam):
+                try:
+                    with open(langsam, encoding="utf-8") as f:
+                        time.sleep(min(float(f.read()), 10.0))
+                except (OSError, ValueError):
+                    pass
             return super().pre_process_command(line, cmd, arg)
 
     autorisierer = DummyAuthorizer()

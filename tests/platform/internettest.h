@@ -80,6 +80,14 @@ class ServerTest : public testing::Test {
         std::filesystem::create_directories(Wurzel);
         std::filesystem::remove(ServerOrdner + "/befehle.log");
         std::filesystem::remove(ServerOrdner + "/nlst-extra");
+        std::filesystem::remove(ServerOrdner + "/anmeldung-langsam");
+    }
+
+    void TearDown() override { std::filesystem::remove(ServerOrdner + "/anmeldung-langsam"); }
+
+    // Every login answered `sekunden` late from now on, until the test ends.
+    static void AnmeldungVerzoegern(double sekunden) {
+        std::ofstream(ServerOrdner + "/anmeldung-langsam") << sekunden;
     }
 
     static void ServerDatei(const std::string& pfad, const std::vector<uint8_t>& bytes) {
