@@ -41,13 +41,29 @@ struct TFeindKoenige {
     std::array<TPunkt, Platz> feld;
 };
 
+// The running sum while one figure's terms are added, held apart from the
+// context so that it stays in a register through the figure's walk; while a
+// record is made, the record keeps every term too.
+template <bool Aufzeichnen>
+struct TTerme {
+    double summe;
+    std::vector<double>* terme;
+
+    void operator+=(double term) {
+        summe += term;
+        if constexpr (Aufzeichnen) terme->push_back(term);
+    }
+};
+
 // One colour as its figures' terms see it.
 struct TFarbe {
     double vz = 0.0;  // the sign of its terms
     uint8_t team = 0;
     bool koenigeGesammelt = false;  // false: more enemy kings than `feinde` holds
     TFeindKoenige feinde;
-    const uint8_t* bauer = nullptr;  // the pawn outcomes of its direction
+    TPunkt vor{0, 0};                        // its pawns' direction
+    const uint8_t* bauer = nullptr;          // the pawn outcomes of that direction
+    const uint8_t* bauerSchritte = nullptr;  // the same for the pawn's four steps
 };
 
 struct TKontext {
@@ -66,12 +82,6 @@ struct TKontext {
     // Set while a record for BewertungNachZug is made.
     TKiBewertungsStand* stand = nullptr;
 
-    // Adds a figure's term; while a record is made, the record keeps it too.
-    template <bool Aufzeichnen>
-    void addieren(double term) {
-        summe += term;
-        if constexpr (Aufzeichnen) stand->terme.push_back(term);
-    }
     // The walk of figure `nummer` read the square.
     void gelesen(TPunkt feld, int32_t nummer) {
         if (!sicht.imFeld(feld)) return;
@@ -165,33 +175,34 @@ bool FeindKoenigeSammeln(TKontext& k, int32_t c, TFeindKoenige& feinde) {
 // Attack and pressure near kings of one legal candidate of a figure of colour
 // c, looking the enemy kings up on the spot.
 template <bool Aufzeichnen>
-void KandidatTerme(TKontext& k, int16_t geschlagen, TPunkt ziel, int32_t c, double wert) {
+void KandidatTerme(TKontext& k, TTerme<Aufzeichnen>& summe, int16_t geschlagen, TPunkt ziel,
+                   int32_t c, double wert) {
     if (KiFigurGueltig(k.brett, geschlagen)) {
         const int32_t t = k.brett.figuren[static_cast<size_t>(geschlagen)].sitz;
-        if (SitzBesetzt(k.brett, t))
-            k.addieren<Aufzeichnen>(k.vz(t) * (AngriffFaktor * wert + AngriffBasis));
+        if (SitzBesetzt(k.brett, t)) summe += k.vz(t) * (AngriffFaktor * wert + AngriffBasis);
     }
     const uint8_t team = SitzTeam(k.brett, c);
     for (int32_t c2 = 0; c2 < k.farben; ++c2) {
         if (!SitzBesetzt(k.brett, c2) || GleichesTeam(SitzTeam(k.brett, c2), team)) continue;
         const TPunkt koenig = k.p.koenige[static_cast<size_t>(c2)];
         if (koenig.x == -1 && koenig.y == -1) continue;
-        if (NebenKoenig(ziel, koenig)) k.addieren<Aufzeichnen>(k.vz(c2) * KoenigsDruck);
+        if (NebenKoenig(ziel, koenig)) summe += k.vz(c2) * KoenigsDruck;
     }
 }
 
 // The same terms with the enemy kings gathered beforehand; `angriff` is the
 // attack term's factor of the figure's kind.
 template <bool Aufzeichnen>
-[[gnu::always_inline]] inline void KandidatTerme(TKontext& k, const TFeindKoenige& feinde,
-                                                 int16_t geschlagen, TPunkt ziel, double angriff) {
+[[gnu::always_inline]] inline void KandidatTerme(TKontext& k, TTerme<Aufzeichnen>& summe,
+                                                 const TFeindKoenige& feinde, int16_t geschlagen,
+                                                 TPunkt ziel, double angriff) {
     if (geschlagen >= 0) {
         const int8_t vz = k.sitzVorzeichen[k.sicht.figuren[geschlagen].sitz];
-        if (vz != 0) k.addieren<Aufzeichnen>(vz * angriff);
+        if (vz != 0) summe += vz * angriff;
     }
     for (int32_t i = 0; i < feinde.anzahl; ++i) {
         if (NebenKoenig(ziel, feinde.feld[static_cast<size_t>(i)])) {
-            k.addieren<Aufzeichnen>(k.vz(feinde.farbe[static_cast<size_t>(i)]) * KoenigsDruck);
+            summe += k.vz(feinde.farbe[static_cast<size_t>(i)]) * KoenigsDruck;
         }
     }
 }
@@ -216,7 +227,9 @@ TFarbe FarbeSammeln(TKontext& k, int32_t c) {
     farbe.team = SitzTeam(k.brett, c);
     farbe.koenigeGesammelt = FeindKoenigeSammeln(k, c, farbe.feinde);
     const TKiSitz& sitz = k.brett.sitze[static_cast<size_t>(c)];
-    farbe.bauer = BauerErgebnisse({sitz.dx, sitz.dy});
+    farbe.vor = {sitz.dx, sitz.dy};
+    farbe.bauer = BauerErgebnisse(farbe.vor);
+    farbe.bauerSchritte = BauerSchrittErgebnisse(farbe.vor);
     return farbe;
 }
 
@@ -229,33 +242,53 @@ int32_t FigurTerme(TKontext& k, int32_t nummer, const TKiFigur& f, const TFarbe&
     const int32_t c = f.sitz;
     const int32_t a = f.art;
     const double wert = k.wert[static_cast<size_t>(a)];
-    k.addieren<Aufzeichnen>(farbe.vz * wert);
+    TTerme<Aufzeichnen> summe{k.summe, k.stand != nullptr ? &k.stand->terme : nullptr};
+    summe += farbe.vz * wert;
     int32_t m = 0;
     // Pawns and kings have tests of their own beyond the board and the team.
     const bool geometrisch = a >= Springer && a <= Dame;
     const uint8_t team = farbe.team;
     const double angriff = AngriffFaktor * wert + AngriffBasis;
-    const uint8_t* bauer = a == Bauer ? farbe.bauer : nullptr;
-    kandidaten::FuerKandidaten<true>(
-        k.sicht, f, [&](TPunkt ziel, int16_t g) __attribute__((always_inline)) {
-            if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
-            if (g >= 0 && GleichesTeam(k.sitzTeam[k.sicht.figuren[g].sitz], team)) return;
-            if (!geometrisch &&
-                !KandidatArtGueltigKi(k.brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, g >= 0)) {
-                return;
-            }
-            ++m;
-            if (farbe.koenigeGesammelt) {
-                KandidatTerme<Aufzeichnen>(k, farbe.feinde, g, ziel, angriff);
-            } else {
-                KandidatTerme<Aufzeichnen>(k, g, ziel, c, wert);
-            }
-        });
+    auto treffer = [&](TPunkt ziel, int16_t g) __attribute__((always_inline)) {
+        ++m;
+        if (farbe.koenigeGesammelt) {
+            KandidatTerme<Aufzeichnen>(k, summe, farbe.feinde, g, ziel, angriff);
+        } else {
+            KandidatTerme<Aufzeichnen>(k, summe, g, ziel, c, wert);
+        }
+    };
+    auto eigenes = [&](int16_t g) __attribute__((always_inline)) {
+        return g >= 0 && GleichesTeam(k.sitzTeam[k.sicht.figuren[g].sitz], team);
+    };
+    if (a == Bauer && farbe.bauerSchritte != nullptr) {
+        // The outcome of each of the pawn's steps for its direction, by number.
+        const uint32_t erster = f.zuege == 0 ? 1U : 0U;
+        kandidaten::FuerBauernKandidaten<true>(
+            k.sicht, f,
+            farbe.vor, [&](TPunkt ziel, int16_t g, int32_t schritt) __attribute__((always_inline)) {
+                if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
+                if (eigenes(g)) return;
+                const uint32_t bit = (g >= 0 ? 2U : 0U) + erster;
+                if (((farbe.bauerSchritte[schritt] >> bit) & 1U) != 0) treffer(ziel, g);
+            });
+    } else {
+        const uint8_t* bauer = a == Bauer ? farbe.bauer : nullptr;
+        kandidaten::FuerKandidaten<true>(
+            k.sicht, f, [&](TPunkt ziel, int16_t g) __attribute__((always_inline)) {
+                if constexpr (Aufzeichnen) k.gelesen(ziel, nummer);
+                if (eigenes(g)) return;
+                if (geometrisch ||
+                    KandidatArtGueltigKi(k.brett, f, bauer, {ziel.x - f.x, ziel.y - f.y}, g >= 0)) {
+                    treffer(ziel, g);
+                }
+            });
+    }
     if constexpr (Aufzeichnen) {
         if (a == Koenig && f.zuege <= 0) RochadeWegeGelesen(k, nummer, f);
     }
     k.p.mobilitaet[static_cast<size_t>(c)] += m;
-    k.addieren<Aufzeichnen>(farbe.vz * m * Mobilitaet[static_cast<size_t>(a)]);
+    summe += farbe.vz * m * Mobilitaet[static_cast<size_t>(a)];
+    k.summe = summe.summe;
     return m;
 }
 

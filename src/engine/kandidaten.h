@@ -58,6 +58,30 @@ struct TKiSicht {
     }
 };
 
+// The pawn's candidates, walked as FuerKandidaten walks them, with the number
+// of each step for f(square, figure or -1, step): 0 straight on, 1 and 2 the
+// side steps, 3 two squares straight on (only when the first is free).
+template <bool NurImFeld, class F>
+[[gnu::always_inline]] inline void FuerBauernKandidaten(const TKiSicht& sicht,
+                                                        const TKiFigur& figur, TPunkt vor, F&& f) {
+    auto kandidat = [&](TPunkt ziel, int32_t schritt) __attribute__((always_inline)) {
+        if (!sicht.imFeld(ziel)) {
+            if constexpr (!NurImFeld) f(ziel, int16_t{-1}, schritt);
+            return int16_t{-1};
+        }
+        const int16_t g = sicht.aktiv(ziel);
+        f(ziel, g, schritt);
+        return g;
+    };
+    // The side step runs across the direction (both ways when it is diagonal).
+    const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
+    const TPunkt geradeaus = PunkteSumme({figur.x, figur.y}, vor);
+    const int16_t vorn = kandidat(geradeaus, 0);
+    kandidat(PunkteSumme(geradeaus, seite), 1);
+    kandidat({geradeaus.x - seite.x, geradeaus.y - seite.y}, 2);
+    if (vorn < 0) kandidat(PunkteSumme(geradeaus, vor), 3);
+}
+
 // Calls f(square, figure actively standing there or -1) for every candidate
 // square of the figure: drops onto every empty square for a figure in the
 // hand, the steps and rays of its kind on the board (rays stop at the first
@@ -98,17 +122,10 @@ template <bool NurImFeld = false, class F>
     }
     if (figur.status != KiAufBrett) return;
     switch (figur.art) {
-        case Bauer: {
-            const TPunkt vor = SitzRichtung(sicht.brett, figur);
-            // The side step runs across the direction (both ways when it is diagonal).
-            const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
-            const TPunkt geradeaus = PunkteSumme({figur.x, figur.y}, vor);
-            const int16_t vorn = kandidat(geradeaus);
-            kandidat(PunkteSumme(geradeaus, seite));
-            kandidat({geradeaus.x - seite.x, geradeaus.y - seite.y});
-            if (vorn < 0) kandidat(PunkteSumme(geradeaus, vor));
+        case Bauer:
+            FuerBauernKandidaten<NurImFeld>(sicht, figur, SitzRichtung(sicht.brett, figur),
+                                            [&](TPunkt ziel, int16_t g, int32_t) { f(ziel, g); });
             return;
-        }
         case Springer:
             for (const TPunkt s : felder::SpringerSchritte)
                 kandidat({figur.x + s.x, figur.y + s.y});

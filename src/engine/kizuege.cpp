@@ -88,6 +88,27 @@ const std::array<uint8_t, WEintraege> BauerTabelle = [] {
     return t;
 }();
 
+// Per direction the pawn bits of its four steps: straight on, the two side
+// steps, two squares straight on.
+const std::array<std::array<uint8_t, 4>, WRB* WRB> BauerSchrittTabelle = [] {
+    std::array<std::array<uint8_t, 4>, WRB * WRB> t{};
+    for (int32_t i = 0; i < WRB * WRB; ++i) {
+        const TPunkt vor{i / WRB - WR, i % WRB - WR};
+        const TPunkt seite{vor.y != 0 ? 1 : 0, vor.x != 0 ? 1 : 0};
+        const TPunkt schritte[4] = {vor,
+                                    {vor.x + seite.x, vor.y + seite.y},
+                                    {vor.x - seite.x, vor.y - seite.y},
+                                    {2 * vor.x, 2 * vor.y}};
+        for (size_t s = 0; s < 4; ++s) {
+            const TPunkt d = schritte[s];
+            if (d.x == 0 && d.y == 0) continue;
+            t[static_cast<size_t>(i)][s] =
+                BauerTabelle[static_cast<size_t>((i * WDB + d.x + WD) * WDB + d.y + WD)];
+        }
+    }
+    return t;
+}();
+
 // The table entry, or one computed on the spot outside the table's range.
 TWinkelEintrag Winkel(TPunkt richtung, TPunkt delta) {
     // Each component shifted to start at 0 and compared unsigned: one test per
@@ -223,6 +244,13 @@ const uint8_t* BauerErgebnisse(TPunkt richtung) {
     const uint32_t ry = static_cast<uint32_t>(richtung.y) + WR;
     if (rx >= WRB || ry >= WRB) return nullptr;
     return &BauerTabelle[(rx * WRB + ry) * WDB * WDB];
+}
+
+const uint8_t* BauerSchrittErgebnisse(TPunkt richtung) {
+    const uint32_t rx = static_cast<uint32_t>(richtung.x) + WR;
+    const uint32_t ry = static_cast<uint32_t>(richtung.y) + WR;
+    if (rx >= WRB || ry >= WRB) return nullptr;
+    return BauerSchrittTabelle[rx * WRB + ry].data();
 }
 
 bool ArtGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool besetzt) {

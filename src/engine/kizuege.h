@@ -41,6 +41,10 @@ bool ArtGueltigKi(const TKiBrett& brett, const TKiFigur& f, TPunkt delta, bool b
 // direction outside that range.
 const uint8_t* BauerErgebnisse(TPunkt richtung);
 
+// The same outcomes for the four steps of a pawn of that direction, in the
+// order FuerBauernKandidaten numbers them; a step of zero length fails.
+const uint8_t* BauerSchrittErgebnisse(TPunkt richtung);
+
 // ArtGueltigKi for a step `delta` (zero fails) with the common cases answered
 // here: a pawn's step from `bauer`, the outcomes of its direction (nullptr for
 // other kinds), and a king's single step; castling and steps outside the
