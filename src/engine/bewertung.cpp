@@ -343,9 +343,9 @@ bool Bewertbar(const TKontext& k, const TKiFigur& f) {
     return f.existiert && f.status == KiAufBrett && f.art < Arten && f.sitz < k.farben;
 }
 
-// The lines count every pawn on them; the terms only seated colours.
-// The line and kind counts of the tables, with the board's size held in
-// registers while figure after figure is counted.
+// The line and kind counts of the tables; the lines count every pawn on
+// them, seated or not. The board's size is held in registers while figure
+// after figure is counted.
 struct TZaehler {
     int32_t* spalten;
     int32_t* zeilen;
