@@ -225,6 +225,7 @@ void TForm2::formshowangleich() {
     Menueauswahlangleichen();
     Angleichen();
     Leeren();
+    if (kontext_.Spiel.phase == PhaseKeinSpiel) OhneSpielZeigen();
 }
 
 void TForm2::FormResize() {
@@ -243,6 +244,13 @@ void TForm2::Leeren() {
     gauge1_->setValue(0);
     lebensAnzeige_->hide();
     ziehBild_->hide();
+}
+
+void TForm2::OhneSpielZeigen() {
+    ResetChart();
+    chartaktualiseren(ChartSpieler);
+    chartaktualiseren(ChartTeam);
+    UhrenAktualisieren();
 }
 
 void TForm2::Oberflaechezuruecksetzen() {

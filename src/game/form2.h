@@ -89,6 +89,9 @@ class TForm2 : public QMainWindow {
     void TabControl1Change();
     void Angleichen();
     void Leeren();
+    // No game loaded: nothing of an earlier match stays on show, neither its
+    // curves nor its clocks in the menu.
+    void OhneSpielZeigen();
     void Oberflaechezuruecksetzen();
     void informationenverteilen();
 
