@@ -102,7 +102,7 @@ void TForm2::Einrichten() {
     memo1_ = new QPlainTextEdit(panel1_);
     memo1_->setObjectName("Memo1");
     memo1_->setReadOnly(true);
-    memo2_ = new QPlainTextEdit(panel2_);
+    memo2_ = new TNotationsMemo(panel2_);
     memo2_->setObjectName("Memo2");
     memo2_->setReadOnly(true);
     memo2_->setGeometry(4, 154, 201, 120);

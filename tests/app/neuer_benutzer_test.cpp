@@ -88,7 +88,7 @@ class NeuerBenutzer : public testing::Test {
         return spiel().bretter[static_cast<size_t>(s.brett)].amZug == ich.spielerIndex;
     }
 
-    std::string Notation() { return spielfenster_->Memo2()->toPlainText().toStdString(); }
+    std::string Notation() { return spielfenster_->Memo2()->Notation().toStdString(); }
 
     void PartieMitKurven();
     void LeereKurvenErwarten();
@@ -144,7 +144,8 @@ TEST_F(NeuerBenutzer, NarrenmattMitDerMausUndNurPartienAbZweiZuegenZaehlen) {
 // Four moves, so that both charts hold curves and the menu "Zeit" the clocks.
 void NeuerBenutzer::PartieMitKurven() {
     Einzelspiel({"Anna", "2"}, 0);
-    for (const auto& [von, nach] : {std::pair{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}}) {
+    for (const auto& [von, nach] :
+         {std::pair{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}}) {
         Zug(von, nach);
     }
     ASSERT_EQ(spielfenster_->Anzeigechart(ChartTeam).reihe.anzahl, 4);
@@ -170,7 +171,8 @@ TEST_F(NeuerBenutzer, EinNeuesSpielBeginntMitLeerenKurven) {
     PartieMitKurven();
     Einzelspiel({"2"}, 0);
     ASSERT_EQ(spiel().mitschrift.anzahl, 0);
-    EXPECT_EQ(spielfenster_->Anzeigechart(ChartSpieler).reihe.spieler, k().EigeneIdentitaet.spielerIndex);
+    EXPECT_EQ(spielfenster_->Anzeigechart(ChartSpieler).reihe.spieler,
+              k().EigeneIdentitaet.spielerIndex);
     LeereKurvenErwarten();
     Foto(*spielfenster_, "neues_spiel_leere_kurven");
 }
@@ -220,7 +222,7 @@ TEST_F(NeuerBenutzer, GegenDenComputerKommtDieAntwortUeberDenTimer) {
     ASSERT_TRUE(SpielerIndexGueltig(spiel(), antwort.spieler));
     EXPECT_EQ(spiel().spieler[static_cast<size_t>(antwort.spieler)].name, "Computer1");
     // Every move, the user's and the computer's, is written in the memo.
-    const QString memo = spielfenster_->Memo2()->toPlainText();
+    const QString memo = spielfenster_->Memo2()->Notation();
     EXPECT_TRUE(NotationZeigtZuege(memo, spiel())) << memo.toStdString();
     EXPECT_TRUE(memo.contains(ich.farbe == 0 ? "e2-e4" : "e7-e5")) << memo.toStdString();
 
