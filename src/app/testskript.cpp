@@ -303,7 +303,7 @@ bool TTestskript::Schritt(const QStringList& w) {
     if (aktion == "erwarte") {
         const QString was = w[1];
         TForm2* form = Spielfenster();
-        const QString memo = form != nullptr ? form->Memo2()->toPlainText() : QString();
+        const QString memo = form != nullptr ? form->Memo2()->Notation() : QString();
         bool gilt = false;
         QString gesehen;
         if (was == "notation") {

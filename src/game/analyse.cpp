@@ -72,7 +72,13 @@ void TForm2::SpringeZuStellung(int32_t k) {
         chartaktualisieren2(ChartSpieler, reihe);
         chartaktualisieren2(ChartTeam, reihe);
         if (einzeln) SPieleSound(zug);
-        memo2_->setPlainText(QString::fromStdString(AnalyseNotation(s, position - 1)));
+        QString notation;
+        for (int32_t i = 0; i < position; ++i) {
+            notation += ZugUnteilbar(QString::fromStdString(AnalyseZugtext(s, i)));
+        }
+        memo2_->setPlainText(notation);
+        // A new text starts at its top; the move shown is at its end.
+        MemoAnsEnde(*memo2_);
     } else {
         kontext_.Spiel = s.start;
     }

@@ -75,6 +75,17 @@ std::string AnalyseNotation(const TAnalyseSpeicher& speicher, int32_t i) {
     return speicher.notation.substr(0, ende);
 }
 
+std::string AnalyseZugtext(const TAnalyseSpeicher& speicher, int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= speicher.stellungen.size()) return {};
+    auto ende = [&](int32_t k) {
+        return k < 0 ? size_t{0}
+                     : std::min(speicher.stellungen[static_cast<size_t>(k)].notationEnde,
+                                speicher.notation.size());
+    };
+    const size_t von = std::min(ende(i - 1), ende(i));
+    return speicher.notation.substr(von, ende(i) - von);
+}
+
 bool AnalyseSpeicherFuellen(
     TAnalyseSpeicher& speicher, TTandemBrett& spiel,
     const std::function<std::string(const TTandemBrett&, const TZug&)>& notation,

@@ -61,6 +61,9 @@ TTandemBrett AnalyseStellung(const TAnalyseSpeicher& speicher, int32_t i);
 TChart AnalyseReihe(const TAnalyseSpeicher& speicher, int32_t i);
 // The notation of snapshot i.
 std::string AnalyseNotation(const TAnalyseSpeicher& speicher, int32_t i);
+// The text move i added to the notation, with its separator; empty for a
+// refused move.
+std::string AnalyseZugtext(const TAnalyseSpeicher& speicher, int32_t i);
 
 // Fills the store from the live match just loaded: start := the match; every
 // move of its list is checked and executed on the live match, whose own list

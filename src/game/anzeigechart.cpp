@@ -82,6 +82,10 @@ void ChartZeichnen(TBitmap& bild, const TDiagramm& diagramm, const TChart& reihe
     d.YMax = r;
     d.Punktfarbe = farbe;
     bild.SetSize(ChartBreite, ChartHoehe);
+    // The diagram paints nothing for no points: an empty series would leave
+    // the last picture standing, so the chart starts from its bare background.
+    bild.Canvas().Brush = TBrush{d.Hintergrundfarbe, TBrushStyle::Solid};
+    bild.Canvas().FillRect(Rect(0, 0, ChartBreite, ChartHoehe));
     TZeichenbereich bereich;
     std::vector<TSkalenZahl> geschrieben;
     DiagrammZeichnen(bild, x, y, d, bereich, geschrieben);

@@ -53,6 +53,7 @@ void ChartAnhaengen(TChart& reihe, double wert);
 // Draws the last 20 values of the series into a 190 x 61 bitmap: y range
 // symmetric, at least -1..1; a short series takes 20 slots; the points in the
 // colour given, then a frame around the image with the brush the drawing left.
+// An empty series leaves the bare background of the diagram.
 // `zahlen`, where given, receives the tick numbers written.
 void ChartZeichnen(TBitmap& bild, const TDiagramm& diagramm, const TChart& reihe, int32_t farbe,
                    std::vector<TSkalenZahl>* zahlen = nullptr);

@@ -102,7 +102,7 @@ void TForm2::Einrichten() {
     memo1_ = new QPlainTextEdit(panel1_);
     memo1_->setObjectName("Memo1");
     memo1_->setReadOnly(true);
-    memo2_ = new QPlainTextEdit(panel2_);
+    memo2_ = new TNotationsMemo(panel2_);
     memo2_->setObjectName("Memo2");
     memo2_->setReadOnly(true);
     memo2_->setGeometry(4, 154, 201, 120);
@@ -225,6 +225,7 @@ void TForm2::formshowangleich() {
     Menueauswahlangleichen();
     Angleichen();
     Leeren();
+    if (kontext_.Spiel.phase == PhaseKeinSpiel) OhneSpielZeigen();
 }
 
 void TForm2::FormResize() {
@@ -243,6 +244,13 @@ void TForm2::Leeren() {
     gauge1_->setValue(0);
     lebensAnzeige_->hide();
     ziehBild_->hide();
+}
+
+void TForm2::OhneSpielZeigen() {
+    ResetChart();
+    chartaktualiseren(ChartSpieler);
+    chartaktualiseren(ChartTeam);
+    UhrenAktualisieren();
 }
 
 void TForm2::Oberflaechezuruecksetzen() {

@@ -19,6 +19,7 @@
 #include "game/anordnung.h"
 #include "game/ansicht.h"
 #include "game/anzeigechart.h"
+#include "game/notationsmemo.h"
 #include "lobby/kontext.h"
 #include "rules/partie.h"
 
@@ -89,6 +90,9 @@ class TForm2 : public QMainWindow {
     void TabControl1Change();
     void Angleichen();
     void Leeren();
+    // No game loaded: nothing of an earlier match stays on show, neither its
+    // curves nor its clocks in the menu.
+    void OhneSpielZeigen();
     void Oberflaechezuruecksetzen();
     void informationenverteilen();
 
@@ -312,7 +316,7 @@ class TForm2 : public QMainWindow {
     QToolButton* SpeedButton1() const { return speedButton1_; }
     QToolButton* SpeedButton2() const { return speedButton2_; }
     QPlainTextEdit* Memo1() const { return memo1_; }
-    QPlainTextEdit* Memo2() const { return memo2_; }
+    TNotationsMemo* Memo2() const { return memo2_; }
     QLabel* ZiehBild() const { return ziehBild_; }
     const TFigurEinsetzInformation& EinsetzInformation() const { return einsetzInfo_; }
     TMalProtokoll& Malprotokoll() { return malProtokoll_; }
@@ -391,7 +395,7 @@ class TForm2 : public QMainWindow {
     QWidget* panel5_ = nullptr;
     QWidget* panel6_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
-    QPlainTextEdit* memo2_ = nullptr;
+    TNotationsMemo* memo2_ = nullptr;
     QLabel* label1_ = nullptr;
     QProgressBar* gauge1_ = nullptr;
     QLabel* statusBild_ = nullptr;

@@ -119,7 +119,11 @@ void TForm2::UhrenAktualisieren() {
     const TTandemBrett& spiel = kontext_.Spiel;
     const TProgrammOptionen& po = kontext_.ProgrammOptionen;
     const int32_t eigenes = EigenesBrett();
-    if (eigenes < 0 || eigenes >= spiel.brettAnzahl || !BrettIndexGueltig(spiel, eigenes)) return;
+    if (eigenes < 0 || eigenes >= spiel.brettAnzahl || !BrettIndexGueltig(spiel, eigenes)) {
+        // No own board, no clocks to show: the menu keeps its plain name.
+        zeitMenue_->setTitle(Englisch() ? "Time" : "Zeit");
+        return;
+    }
     if (po.zeitanzeigeOben) zeitMenue_->setTitle(Qt8(ZeitMenueText(spiel, eigenes)));
     const int32_t gesamt = spiel.optionen.Bedenkzeit;
     for (TUhr& u : uhren_) {

@@ -26,6 +26,9 @@ void TForm2::StartelokalesSpiel() {
     UhrenZuordnen();
     UhrenSichtbarkeitAngleichen();
     ChartFestlegen(kontext_.EigeneIdentitaet.brett);
+    // The cleared series are drawn now, not only with the first move.
+    chartaktualiseren(ChartSpieler);
+    chartaktualiseren(ChartTeam);
     ComputerUebergabeLeeren(*computer_, spiel, kontext_.EigeneIdentitaet.spielerIndex, generation_);
     timer1_->start();
     UhrenAktualisieren();

@@ -3,6 +3,9 @@
 // played by mouse on the game window to its end.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -85,7 +88,17 @@ class NeuerBenutzer : public testing::Test {
         return spiel().bretter[static_cast<size_t>(s.brett)].amZug == ich.spielerIndex;
     }
 
-    std::string Notation() { return spielfenster_->Memo2()->toPlainText().toStdString(); }
+    std::string Notation() { return spielfenster_->Memo2()->Notation().toStdString(); }
+
+    void PartieMitKurven();
+    void LeereKurvenErwarten();
+
+    // The window's picture, into the build folder's screenshots.
+    static void Foto(QWidget& fenster, const QString& name) {
+        QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+        const QString datei = QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png";
+        EXPECT_TRUE(fenster.grab().save(datei)) << datei.toStdString();
+    }
 
     test::Datenordner ordner_;
     TProgramm p_;
@@ -128,6 +141,59 @@ TEST_F(NeuerBenutzer, NarrenmattMitDerMausUndNurPartienAbZweiZuegenZaehlen) {
     EXPECT_EQ(k().Profilliste[0].spiele, 1);
 }
 
+// Four moves, so that both charts hold curves and the menu "Zeit" the clocks.
+void NeuerBenutzer::PartieMitKurven() {
+    Einzelspiel({"Anna", "2"}, 0);
+    for (const auto& [von, nach] :
+         {std::pair{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}}) {
+        Zug(von, nach);
+    }
+    ASSERT_EQ(spielfenster_->Anzeigechart(ChartTeam).reihe.anzahl, 4);
+    ASSERT_NE(spielfenster_->Zeit1()->title(), "Zeit");
+    spielfenster_->close();
+    ASSERT_TRUE(p_.form1->isVisible());
+}
+
+// Both charts as their series, cleared, draws them, in the window's image too.
+void NeuerBenutzer::LeereKurvenErwarten() {
+    for (int32_t i : {ChartSpieler, ChartTeam}) {
+        const Tanzeigechart& chart = spielfenster_->Anzeigechart(i);
+        EXPECT_EQ(chart.reihe.anzahl, 0) << i;
+        TBitmap leer;
+        ChartZeichnen(leer, ChartDiagramm(), chart.reihe, ChartFarbe(spiel(), chart.reihe));
+        EXPECT_TRUE(chart.bitmap.Image() == leer.Image()) << "chart " << i;
+        EXPECT_TRUE(chart.bild->pixmap().toImage() == QPixmap::fromImage(leer.Image()).toImage())
+            << "image of chart " << i;
+    }
+}
+
+TEST_F(NeuerBenutzer, EinNeuesSpielBeginntMitLeerenKurven) {
+    PartieMitKurven();
+    Einzelspiel({"2"}, 0);
+    ASSERT_EQ(spiel().mitschrift.anzahl, 0);
+    EXPECT_EQ(spielfenster_->Anzeigechart(ChartSpieler).reihe.spieler,
+              k().EigeneIdentitaet.spielerIndex);
+    LeereKurvenErwarten();
+    Foto(*spielfenster_, "neues_spiel_leere_kurven");
+}
+
+TEST_F(NeuerBenutzer, DerEditorZeigtNichtsVonDerLetztenPartie) {
+    PartieMitKurven();
+    QTest::mouseClick(p_.form1->SpeedButton15, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spielfenster_));
+    ASSERT_EQ(spiel().phase, PhaseKeinSpiel);
+    EXPECT_EQ(spielfenster_->Zeit1()->title(), QString("Zeit"));
+    EXPECT_EQ(spielfenster_->Anzeigechart(ChartSpieler).reihe.spieler, -1);
+    LeereKurvenErwarten();
+    Foto(*spielfenster_, "editor_vor_dem_laden");
+    // The plain caption follows the language.
+    spielfenster_->close();
+    k().ProgrammOptionen.sprache = 1;
+    QTest::mouseClick(p_.form1->SpeedButton15, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spielfenster_));
+    EXPECT_EQ(spielfenster_->Zeit1()->title(), QString("Time"));
+}
+
 TEST_F(NeuerBenutzer, GegenDenComputerKommtDieAntwortUeberDenTimer) {
     // Out of the idle class: on a busy machine it would get no processor time.
     TComputerUmgebung normal;
@@ -156,7 +222,7 @@ TEST_F(NeuerBenutzer, GegenDenComputerKommtDieAntwortUeberDenTimer) {
     ASSERT_TRUE(SpielerIndexGueltig(spiel(), antwort.spieler));
     EXPECT_EQ(spiel().spieler[static_cast<size_t>(antwort.spieler)].name, "Computer1");
     // Every move, the user's and the computer's, is written in the memo.
-    const QString memo = spielfenster_->Memo2()->toPlainText();
+    const QString memo = spielfenster_->Memo2()->Notation();
     EXPECT_TRUE(NotationZeigtZuege(memo, spiel())) << memo.toStdString();
     EXPECT_TRUE(memo.contains(ich.farbe == 0 ? "e2-e4" : "e7-e5")) << memo.toStdString();
 

@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
 
 #include "partietest.h"
 #include "platform/klang.h"
@@ -148,7 +152,7 @@ TEST(Analyse, JumpsWithSoundNotationChartsAndGauge) {
         if (schritt.position > 0) {
             const size_t k = static_cast<size_t>(schritt.position) - 1;
             EXPECT_EQ(r.p.Spiel(), AnalyseStellung(s, static_cast<int32_t>(k))) << schritt.knopf;
-            EXPECT_EQ(r.F().Memo2()->toPlainText().toStdString(),
+            EXPECT_EQ(r.F().Memo2()->Notation().toStdString(),
                       AnalyseNotation(s, schritt.position - 1));
             TBitmap erwartet;
             ChartZeichnen(erwartet, ChartDiagramm(), AnalyseReihe(s, schritt.position - 1),
@@ -163,18 +167,63 @@ TEST(Analyse, BackToTheStartKeepsNotationAndCharts) {
     TReplay r(6);
     ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
     r.F().SpringeZuStellung(4);
-    const QString notation = r.F().Memo2()->toPlainText();
+    const QString notation = r.F().Memo2()->Notation();
     const QImage chart = r.F().Anzeigechart(0).bitmap.Image();
     ASSERT_FALSE(notation.isEmpty());
     r.F().SpringeZuStellung(0);
     EXPECT_EQ(r.p.Spiel(), r.F().AnalyseSpeicher().start);
-    EXPECT_EQ(r.F().Memo2()->toPlainText(), notation);
+    EXPECT_EQ(r.F().Memo2()->Notation(), notation);
     EXPECT_EQ(r.F().Anzeigechart(0).bitmap.Image(), chart);
     // Jumps outside 0..n are clamped.
     r.F().SpringeZuStellung(-5);
     EXPECT_EQ(r.Position(), 0);
     r.F().SpringeZuStellung(99);
     EXPECT_EQ(r.Position(), 6);
+}
+
+TEST(Analyse, EveryJumpShowsTheEndOfTheNotation) {
+    // Two boards, ten moves each: one line per move, far more than the memo
+    // shows at once. Setting the text alone leaves it at its first lines.
+    TSpielOptionen zweiBretter = Schach();
+    zweiBretter.BrettAnzahl = 2;
+    TPartieFenster p;
+    p.Starten(zweiBretter, {1, 2, 1, 2});
+    p.Benennen({"Anna", "Bert", "Cleo", "Dirk"});
+    for (const auto& [von, nach] : Eroeffnung()) {
+        p.Ziehen(von, nach, 0);
+        p.Ziehen(von, nach, 1);
+    }
+    const TPartie partie = p.PartieMitDatum();
+    p.Starten(zweiBretter, {1, 2, 1, 2});
+    p.kontext->Netzmodus = NetzEditor;
+    TForm2& form = p.Zeigen();
+    ASSERT_TRUE(form.startegeladenesSpiel(partie));
+    QPlainTextEdit& memo = *form.Memo2();
+    ASSERT_TRUE(memo.isVisible());
+    struct TSprung {
+        const char* knopf;
+        int32_t position;
+    };
+    const std::vector<TSprung> spruenge{{"SpeedButton8", 20}, {"SpeedButton6", 19},
+                                        {"SpeedButton6", 18}, {"SpeedButton5", 0},
+                                        {"SpeedButton7", 1},  {"SpeedButton7", 2}};
+    bool gerollt = false;
+    for (const TSprung& sprung : spruenge) {
+        QTest::mouseClick(form.findChild<QToolButton*>(sprung.knopf), Qt::LeftButton);
+        ASSERT_EQ(p.kontext->EigeneIdentitaet.analysePosition, sprung.position) << sprung.knopf;
+        // The line of the last move shown, and the end after it, are in view.
+        QTextCursor ende(memo.document());
+        ende.movePosition(QTextCursor::End);
+        QTextCursor letzterZug = ende;
+        letzterZug.movePosition(QTextCursor::PreviousBlock);
+        for (const QTextCursor& c : {ende, letzterZug}) {
+            EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect(c)))
+                << sprung.knopf << " to " << sprung.position << ": line " << c.blockNumber() + 1
+                << " of " << memo.document()->blockCount() << " is out of view";
+        }
+        gerollt |= memo.verticalScrollBar()->value() > 0;
+    }
+    EXPECT_TRUE(gerollt) << "the memo had to scroll";
 }
 
 TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
@@ -185,6 +234,11 @@ TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
     ASSERT_EQ(s.stellungen.size(), 5u);
     EXPECT_EQ(AnalyseStellung(s, 2), AnalyseStellung(s, 1));
     EXPECT_EQ(AnalyseNotation(s, 2), AnalyseNotation(s, 1));
+    // Move by move, the texts make the notation; the refused one adds none.
+    EXPECT_EQ(AnalyseZugtext(s, 2), "");
+    std::string zugweise;
+    for (int32_t i = 0; i < 5; ++i) zugweise += AnalyseZugtext(s, i);
+    EXPECT_EQ(zugweise, AnalyseNotation(s, 4));
 
     TTandemBrett spiel;
     SpielAusPartie(spiel, r.partie);

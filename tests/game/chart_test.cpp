@@ -138,6 +138,16 @@ TEST(Chart, ShortSeriesTakeTwentySlots) {
     EXPECT_EQ(Px(b, Spalte(19), 28), Weiss);
 }
 
+TEST(Chart, AnEmptySeriesLeavesTheBareBackground) {
+    // The diagram paints nothing for no points; drawn over an earlier chart,
+    // an empty series must not leave that chart standing.
+    TBitmap b = Gezeichnet({0.5, -0.3, 0.2, 0.9});
+    ChartZeichnen(b, ChartDiagramm(), Reihe({}), TeamFarbe(1));
+    for (int32_t y = 0; y < ChartHoehe; ++y) {
+        for (int32_t x = 0; x < ChartBreite; ++x) ASSERT_EQ(Px(b, x, y), Weiss) << x << "," << y;
+    }
+}
+
 TEST(Chart, TheLastTwentyOfTwentyFiveAreDrawn) {
     // The first five values would widen the range to 3 if they were drawn.
     std::vector<double> werte(5, 3.0);

@@ -106,7 +106,7 @@ struct TMausFenster : TFenster {
         Klicken(Punkt(nach, brett));
     }
 
-    std::string Notation() { return form->Memo2()->toPlainText().toStdString(); }
+    std::string Notation() { return form->Memo2()->Notation().toStdString(); }
     std::string Chat() { return form->Memo1()->toPlainText().toStdString(); }
 };
 
