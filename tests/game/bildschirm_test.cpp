@@ -47,6 +47,19 @@ TEST(Bildschirm, DarkChess) {
     Foto(form, "dunkelschach");
 }
 
+// White on board 0 of a dark tandem: board 1 shows only what the black
+// team-mate there sees, the opponent's white army stays dark.
+TEST(Bildschirm, DarkChessTandem) {
+    TFenster f;
+    TSpielOptionen o;
+    o.NurBetretbareSichtbar = true;
+    f.Tandempartie(o, 0);
+    f.Ziehen("e2", "e4");
+    f.Ziehen("e2", "e4", 1);
+    TForm2& form = f.Zeigen();
+    Foto(form, "dunkelschach_tandem");
+}
+
 TEST(Bildschirm, FinishedBoard) {
     TFenster f;
     f.Zweierpartie(Schach(), 0);

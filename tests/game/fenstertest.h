@@ -80,6 +80,13 @@ struct TFenster {
         EigeneFarbe(farbe);
     }
 
+    // Tandem on two boards, teams 1 and 2 on each; the own player has the
+    // colour on board 0.
+    void Tandempartie(const TSpielOptionen& optionen, int farbe) {
+        Starten(optionen, {1, 2, 1, 2});
+        EigeneFarbe(farbe);
+    }
+
     // The own player is the one of that colour on board 0.
     void EigeneFarbe(int farbe) {
         for (size_t i = 0; i < Spiel().spieler.size(); ++i) {
