@@ -60,6 +60,17 @@ TEST(Bildschirm, DarkChessTandem) {
     Foto(form, "dunkelschach_tandem");
 }
 
+// The role-play panel beside the board with the values of the queen under
+// the mouse, in the column on the left.
+TEST(Bildschirm, RolePlayPanel) {
+    TFenster f;
+    TForm2& form = f.RollenspielZeigen(true);
+    const TBildschirmKoordinaten d1 = f.Zelle("d1");
+    form.RollenSpielDingeNeu(d1.ansicht, d1.spalte, false, d1.zeile);
+    Foto(form, "rollenspiel");
+    Foto(*form.Panel(7), "rollenspiel_panel");
+}
+
 TEST(Bildschirm, FinishedBoard) {
     TFenster f;
     f.Zweierpartie(Schach(), 0);

@@ -129,6 +129,16 @@ struct TFenster {
         return *form;
     }
 
+    // Plain chess in role play, white's view, the information panels in the
+    // column on the left or in the strip under the board.
+    TForm2& RollenspielZeigen(bool spalte) {
+        TSpielOptionen o = Schach();
+        o.Rollenspiel = true;
+        Zweierpartie(o, 0);
+        Optionen().informationenLinks = spalte;
+        return Zeigen();
+    }
+
     // Screen cell of a square named in notation, on board 0's view.
     TBildschirmKoordinaten Zelle(const std::string& name, int32_t brett = 0) {
         const TPunkt feld = Feld(name, brett);
