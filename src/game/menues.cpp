@@ -340,7 +340,9 @@ void TForm2::RollenSpielDingeNeu(int32_t ansicht, int32_t x, bool ablage, int32_
     if (!BrettExistiert(ansicht) || x < 0 || y < 0) return;
     const TInterneKoordinaten k = Holeinternekoors(ansicht, ablage, x, y);
     const TTandemBrett& spiel = kontext_.Spiel;
-    const int32_t slot = FigurIndexAufFeld(spiel, k.brett, {k.x, k.y}, ablage);
+    // A square masked in dark chess counts as empty: its piece stays hidden.
+    const bool maskiert = !ablage && !FeldSichtbarFuerBetrachter(k.brett, {k.x, k.y});
+    const int32_t slot = maskiert ? -1 : FigurIndexAufFeld(spiel, k.brett, {k.x, k.y}, ablage);
     if (!BrettIndexGueltig(spiel, k.brett) ||
         !FigurIndexGueltig(spiel.bretter[static_cast<size_t>(k.brett)], slot)) {
         return;

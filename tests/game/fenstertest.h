@@ -129,10 +129,9 @@ struct TFenster {
         return *form;
     }
 
-    // Plain chess in role play, white's view, the information panels in the
-    // column on the left or in the strip under the board.
-    TForm2& RollenspielZeigen(bool spalte) {
-        TSpielOptionen o = Schach();
+    // Plain chess (or the given options) in role play, white's view, the
+    // information panels in the column on the left or in the strip under the board.
+    TForm2& RollenspielZeigen(bool spalte, TSpielOptionen o = Schach()) {
         o.Rollenspiel = true;
         Zweierpartie(o, 0);
         Optionen().informationenLinks = spalte;
