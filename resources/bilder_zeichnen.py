@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the piece sprites and the small list icons into the given folder.
+"""Draws the piece sprites, the small list icons and the role-play panel's
+icons into the given folder.
 
 Sprites: the outlined DejaVu Sans chess glyphs; their lines are drawn in a
 contrasting colour and what they enclose in the player colour. Body pixels away
@@ -135,6 +136,59 @@ def zuruecknehmen():
     return bild
 
 
+def fein():
+    """A transparent canvas UEBER times 16 pixels wide, averaged down by klein()."""
+    return Image.new("RGBA", (16 * UEBER, 16 * UEBER), (0, 0, 0, 0))
+
+
+def klein(bild):
+    return bild.resize((16, 16), Image.BOX)
+
+
+def punkte(*paare):
+    """Points given on the 16-pixel grid, placed on the enlarged canvas."""
+    return [(x * UEBER, y * UEBER) for x, y in paare]
+
+
+def angriff():
+    """Attack: a steel sword pointing up to the right, brown grip, gold guard."""
+    bild = fein()
+    d = ImageDraw.Draw(bild)
+    stahl = (0xC8, 0xD0, 0xD8, 255)
+    d.polygon(punkte((15, 1), (14.5, 4), (6.5, 12), (4, 9.5), (12, 1.5)), fill=stahl,
+              outline=SCHWARZ, width=UEBER)
+    d.line(punkte((2.5, 8), (8, 13.5)), fill=(0xD8, 0xA8, 0x20, 255), width=2 * UEBER)
+    d.line(punkte((1.5, 14.5), (5, 11)), fill=(0x70, 0x40, 0x10, 255), width=2 * UEBER)
+    return klein(bild)
+
+
+def panzerung():
+    """Armour: a blue shield with a light band, outlined black."""
+    bild = fein()
+    d = ImageDraw.Draw(bild)
+    umriss = punkte((1.5, 1.5), (14.5, 1.5), (14.5, 7), (8, 15), (1.5, 7))
+    d.polygon(umriss, fill=(0x30, 0x50, 0xA0, 255))
+    d.polygon(punkte((6.5, 1.5), (9.5, 1.5), (9.5, 13), (8, 15), (6.5, 13)),
+              fill=(0xE0, 0xE0, 0xE8, 255))
+    d.line(umriss + umriss[:1], fill=SCHWARZ, width=UEBER, joint="curve")
+    return klein(bild)
+
+
+def gesundheit():
+    """Health: a red heart, outlined dark red."""
+    bild = fein()
+    d = ImageDraw.Draw(bild)
+    rot = (0xD8, 0x18, 0x18, 255)
+    rand = (0x60, 0x00, 0x00, 255)
+    for kreis in ((0.5, 1.5, 8.5, 9.5), (7.5, 1.5, 15.5, 9.5)):
+        d.ellipse(tuple(v * UEBER for v in kreis), fill=rand)
+    d.polygon(punkte((1, 7), (8, 15), (15, 7), (8, 4)), fill=rand)
+    for kreis in ((1.5, 2.5, 7.5, 8.5), (8.5, 2.5, 14.5, 8.5)):
+        d.ellipse(tuple(v * UEBER for v in kreis), fill=rot)
+    d.polygon(punkte((2.1, 7), (8, 13.6), (13.9, 7), (8, 5)), fill=rot)
+    return klein(bild)
+
+
 def listenbilder(ziel):
     ordner = os.path.join(ziel, "bilder")
     os.makedirs(ordner, exist_ok=True)
@@ -148,6 +202,10 @@ def listenbilder(ziel):
     bilder[15] = zuruecknehmen()
     for i, bild in bilder.items():
         bild.save(os.path.join(ordner, "%d.png" % i), optimize=True)
+    # The role-play panel's icons beside attack, armour and health.
+    for name, zeichnen in (("angriff", angriff), ("panzerung", panzerung),
+                           ("gesundheit", gesundheit)):
+        zeichnen().save(os.path.join(ordner, name + ".png"), optimize=True)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Makes every generated resource in this folder from Debian packages: piece
-# sprites and list icons (Python with PIL, DejaVu fonts), spoken check (espeak-ng)
-# and move and capture sounds (sox). The outputs are committed; the build never
-# runs this script. Run as root (or with the packages installed) from anywhere.
+# sprites, list icons and role-play icons (Python with PIL, DejaVu fonts),
+# spoken check (espeak-ng) and move and capture sounds (sox). The outputs are
+# committed; the build never runs this script. Run as root (or with the packages installed) from anywhere.
 set -eu
 hier=$(cd "$(dirname "$0")" && pwd)
 

@@ -19,6 +19,7 @@
 #include "game/brettflaeche.h"
 #include "game/form2.h"
 #include "game/statistikdialog.h"
+#include "platform/ressourcen.h"
 #include "rules/abfragen.h"
 #include "rules/gueltigkeit.h"
 #include "util/farben.h"
@@ -41,6 +42,16 @@ QLabel* NeuesLabel(QWidget* eltern, const char* name, int32_t x, int32_t y, int3
     l->setObjectName(name);
     l->setGeometry(x, y, breite, 16);
     return l;
+}
+
+// A 16 x 16 icon with its hint, left of the value it names.
+void RollenspielSymbol(QWidget* eltern, const char* name, TRollenspielWert wert,
+                       const char* hinweis, int32_t x, int32_t y) {
+    auto* bild = new QLabel(eltern);
+    bild->setObjectName(name);
+    bild->setGeometry(x, y, 16, 16);
+    bild->setPixmap(QPixmap::fromImage(RollenspielBild(wert)));
+    bild->setToolTip(hinweis);
 }
 
 int32_t Rechts(const QWidget* w) {
@@ -91,9 +102,11 @@ void TForm2::PanelsEinrichten() {
     image1_ = new QLabel(panel7_);
     image1_->setObjectName("Image1");
     image1_->setGeometry(4, 4, 32, 32);
-    labels_[2] = NeuesLabel(panel7_, "Label2", 44, 4, 40);
+    RollenspielSymbol(panel7_, "AngriffBild", TRollenspielWert::Angriff, "Angriff", 44, 4);
+    labels_[2] = NeuesLabel(panel7_, "Label2", 62, 4, 26);
     labels_[2]->setToolTip("Angriff");
-    labels_[3] = NeuesLabel(panel7_, "Label3", 92, 4, 40);
+    RollenspielSymbol(panel7_, "PanzerungBild", TRollenspielWert::Panzerung, "Panzerung", 92, 4);
+    labels_[3] = NeuesLabel(panel7_, "Label3", 110, 4, 30);
     labels_[3]->setToolTip("Panzerung");
     gauge2_ = new QProgressBar(panel7_);
     gauge2_->setObjectName("Gauge2");
@@ -101,7 +114,9 @@ void TForm2::PanelsEinrichten() {
     gauge2_->setRange(0, 100);
     gauge2_->setGeometry(44, 26, 96, 10);
     gauge2_->setToolTip("Gesundheit");
-    labels_[4] = NeuesLabel(panel7_, "Label4", 44, 40, 96);
+    RollenspielSymbol(panel7_, "GesundheitBild", TRollenspielWert::Gesundheit, "Gesundheit", 44,
+                      40);
+    labels_[4] = NeuesLabel(panel7_, "Label4", 62, 40, 78);
     labels_[4]->setToolTip("Gesundheit");
     labels_[5] = NeuesLabel(panel7_, "Label5", 4, 60, 60);
     labels_[6] = NeuesLabel(panel7_, "Label6", 70, 60, 60);
@@ -325,7 +340,9 @@ void TForm2::RollenSpielDingeNeu(int32_t ansicht, int32_t x, bool ablage, int32_
     if (!BrettExistiert(ansicht) || x < 0 || y < 0) return;
     const TInterneKoordinaten k = Holeinternekoors(ansicht, ablage, x, y);
     const TTandemBrett& spiel = kontext_.Spiel;
-    const int32_t slot = FigurIndexAufFeld(spiel, k.brett, {k.x, k.y}, ablage);
+    // A square masked in dark chess counts as empty: its piece stays hidden.
+    const bool maskiert = !ablage && !FeldSichtbarFuerBetrachter(k.brett, {k.x, k.y});
+    const int32_t slot = maskiert ? -1 : FigurIndexAufFeld(spiel, k.brett, {k.x, k.y}, ablage);
     if (!BrettIndexGueltig(spiel, k.brett) ||
         !FigurIndexGueltig(spiel.bretter[static_cast<size_t>(k.brett)], slot)) {
         return;

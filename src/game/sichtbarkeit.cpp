@@ -25,8 +25,10 @@ bool FeldSichtbar(const TTandemBrett& spiel, int32_t brett, TPunkt feld, int32_t
         if (!SpielerIndexGueltig(spiel, b.amZug)) return true;
         return SiehtFeld(spiel, b.amZug, feld);
     }
-    // The own grid always counts: a player without a team has no team-mates.
-    if (SiehtFeld(spiel, eigener, feld)) return true;
+    // A grid holds the squares of its player's own board, so the own grid
+    // counts only there (a player without a team has no team-mates).
+    const bool hierGesetzt = spiel.spieler[static_cast<size_t>(eigener)].brett == brett;
+    if (hierGesetzt && SiehtFeld(spiel, eigener, feld)) return true;
     for (const int32_t sitz : b.sitze) {
         if (GleichesTeamSpieler(spiel, sitz, eigener) && SiehtFeld(spiel, sitz, feld)) return true;
     }

@@ -11,8 +11,8 @@ namespace zorvan {
 // Whether the square is shown to the viewer `eigener` (player index, 255 for
 // nobody). Without dark chess every square is. In editor mode, and for a
 // viewer without a seat, the board's player to move decides; a viewer sees
-// what he or any team-mate seated on the board sees. Nobody to ask, or no
-// grid yet, shows the square.
+// what he or any team-mate seated on the board sees (his own grid only on
+// his own board). Nobody to ask, or no grid yet, shows the square.
 bool FeldSichtbar(const TTandemBrett& spiel, int32_t brett, TPunkt feld, int32_t eigener,
                   bool editor);
 

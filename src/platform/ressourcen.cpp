@@ -15,6 +15,8 @@ namespace {
 // Indices of the image list that have a picture.
 constexpr int ListenIndizes[] = {0, 3, 6, 12, 13, 14, 15, 21, 22};
 constexpr int ListenGroesse = 23;
+// File names of the role-play icons in the order of TRollenspielWert.
+constexpr const char* RollenspielNamen[] = {"angriff", "panzerung", "gesundheit"};
 
 QImage Laden(const QString& pfad) {
     QImage bild(pfad);
@@ -26,6 +28,7 @@ QImage Laden(const QString& pfad) {
 struct TBildSpeicher {
     std::array<std::array<QImage, FigurenProListe>, std::size(FigurenGroessen)> figuren;
     std::array<QImage, ListenGroesse> liste;
+    std::array<QImage, std::size(RollenspielNamen)> rollenspiel;
 
     TBildSpeicher() {
         RessourcenEinbinden();
@@ -37,6 +40,8 @@ struct TBildSpeicher {
         }
         for (const int i : ListenIndizes)
             liste[i] = Laden(QStringLiteral(":/bilder/%1.png").arg(i));
+        for (std::size_t i = 0; i < rollenspiel.size(); ++i)
+            rollenspiel[i] = Laden(QStringLiteral(":/bilder/%1.png").arg(RollenspielNamen[i]));
     }
 };
 
@@ -63,6 +68,12 @@ QImage FigurenBild(int groesse, int index) {
 QImage ListenBild(int index) {
     if (index < 0 || index >= ListenGroesse) return {};
     return Speicher().liste[index];
+}
+
+QImage RollenspielBild(TRollenspielWert wert) {
+    const auto i = static_cast<std::size_t>(wert);
+    if (i >= std::size(RollenspielNamen)) return {};
+    return Speicher().rollenspiel[i];
 }
 
 int BildIndexZuTeam(int team) {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's embedded pictures and sounds: piece sprites, the main image
-// list's icons and the WAVE sounds. Every accessor registers the resources
+// list's icons, the role-play icons and the WAVE sounds. Every accessor registers the resources
 // first, so linking the platform library is all a program needs.
 
 #include <QImage>
@@ -23,6 +23,11 @@ QImage FigurenBild(int groesse, int index);
 // Icon of the main image list (16 x 16, ARGB32); a null image for an index the
 // program does not draw.
 QImage ListenBild(int index);
+
+// The role-play panel's icons beside attack, armour and health (16 x 16,
+// ARGB32 with a transparent background).
+enum class TRollenspielWert { Angriff, Panzerung, Gesundheit };
+QImage RollenspielBild(TRollenspielWert wert);
 
 // Index in the main image list of the picture of team 0..4 (22, 0, 21, 3, 6);
 // -1 for any other team.

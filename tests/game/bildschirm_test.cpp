@@ -47,6 +47,30 @@ TEST(Bildschirm, DarkChess) {
     Foto(form, "dunkelschach");
 }
 
+// White on board 0 of a dark tandem: board 1 shows only what the black
+// team-mate there sees, the opponent's white army stays dark.
+TEST(Bildschirm, DarkChessTandem) {
+    TFenster f;
+    TSpielOptionen o;
+    o.NurBetretbareSichtbar = true;
+    f.Tandempartie(o, 0);
+    f.Ziehen("e2", "e4");
+    f.Ziehen("e2", "e4", 1);
+    TForm2& form = f.Zeigen();
+    Foto(form, "dunkelschach_tandem");
+}
+
+// The role-play panel beside the board with the values of the queen under
+// the mouse, in the column on the left.
+TEST(Bildschirm, RolePlayPanel) {
+    TFenster f;
+    TForm2& form = f.RollenspielZeigen(true);
+    const TBildschirmKoordinaten d1 = f.Zelle("d1");
+    form.RollenSpielDingeNeu(d1.ansicht, d1.spalte, false, d1.zeile);
+    Foto(form, "rollenspiel");
+    Foto(*form.Panel(7), "rollenspiel_panel");
+}
+
 TEST(Bildschirm, FinishedBoard) {
     TFenster f;
     f.Zweierpartie(Schach(), 0);

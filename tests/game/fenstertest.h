@@ -80,6 +80,13 @@ struct TFenster {
         EigeneFarbe(farbe);
     }
 
+    // Tandem on two boards, teams 1 and 2 on each; the own player has the
+    // colour on board 0.
+    void Tandempartie(const TSpielOptionen& optionen, int farbe) {
+        Starten(optionen, {1, 2, 1, 2});
+        EigeneFarbe(farbe);
+    }
+
     // The own player is the one of that colour on board 0.
     void EigeneFarbe(int farbe) {
         for (size_t i = 0; i < Spiel().spieler.size(); ++i) {
@@ -120,6 +127,15 @@ struct TFenster {
         QCoreApplication::processEvents();
         form->Angleichen();
         return *form;
+    }
+
+    // Plain chess (or the given options) in role play, white's view, the
+    // information panels in the column on the left or in the strip under the board.
+    TForm2& RollenspielZeigen(bool spalte, TSpielOptionen o = Schach()) {
+        o.Rollenspiel = true;
+        Zweierpartie(o, 0);
+        Optionen().informationenLinks = spalte;
+        return Zeigen();
     }
 
     // Screen cell of a square named in notation, on board 0's view.

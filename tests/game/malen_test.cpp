@@ -336,6 +336,72 @@ TEST(Malen, DarkChessHidesTheLastMoveItHides) {
     EXPECT_TRUE(Einfarbig(f.BrettZelle(f.Zelle("e5")), Rgb(20, 10, 0)));
 }
 
+// Two-board tandem in dark chess: each board shows only what the viewer's
+// team seated on it sees. The viewer's grid holds the squares of his own
+// board; read on the team-mate's board it would uncover the opponent there.
+TEST(Malen, DarkTandemShowsEachBoardThroughTheTeamSeatedOnIt) {
+    struct Fall {
+        int farbe;               // the viewer's colour on board 0
+        const char* partnerZug;  // the team-mate's move on board 1 first, if any
+        const char* von;         // the opponent's double step on board 1
+        const char* nach;
+    };
+    for (const Fall& fall : {Fall{0, nullptr, "e2", "e4"}, Fall{1, "a2", "e7", "e5"}}) {
+        const int farbe = fall.farbe;
+        SCOPED_TRACE(farbe);
+        TSpielOptionen o;
+        o.NurBetretbareSichtbar = true;
+        TFenster f;
+        f.Tandempartie(o, farbe);
+        const TTandemBrett& spiel = f.Spiel();
+        const int32_t ich = f.kontext->EigeneIdentitaet.spielerIndex;
+        const int32_t partner = SpielerMitFarbe(spiel, 1, 1 - farbe);
+        ASSERT_TRUE(GleichesTeamSpieler(spiel, ich, partner));
+        // The opponent on board 1 makes a double step onto a square of the
+        // viewer's grid that the team-mate does not see.
+        if (fall.partnerZug != nullptr) f.Ziehen(fall.partnerZug, "a3", 1);
+        f.Ziehen(fall.von, fall.nach, 1);
+        const TPunkt ziel = f.Feld(fall.nach, 1);
+        ASSERT_NE(spiel.dunkel.an(ich, ziel.x, ziel.y), 0);
+        ASSERT_EQ(spiel.dunkel.an(partner, ziel.x, ziel.y), 0);
+        TForm2& form = f.Zeigen();
+        const int32_t design = f.Optionen().brettDesign;
+        const int32_t maskiert[] = {FarbeAufhellen(FeldFarbe(design, 0), -850),
+                                    FarbeAufhellen(FeldFarbe(design, 1), -850)};
+        int32_t verdeckteFiguren = 0;  // opponent's pieces on squares of the viewer's grid
+        int32_t nurPartner = 0;        // squares shown only through the team-mate
+        for (int32_t brett = 0; brett < 2; ++brett) {
+            const TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
+            for (int32_t x = 0; x < 8; ++x) {
+                for (int32_t y = 0; y < 8; ++y) {
+                    bool sieht = false;
+                    for (const int32_t sitz : b.sitze) {
+                        sieht |=
+                            GleichesTeamSpieler(spiel, sitz, ich) && spiel.dunkel.an(sitz, x, y);
+                    }
+                    const TBildschirmKoordinaten z = form.HoleKoorsZurueck(brett, x, y, false);
+                    const TBitmap zelle = f.BrettZelle(z);
+                    const int32_t ecke = zelle.Canvas().Pixel(0, 0);
+                    const bool dunkel = ecke == maskiert[0] || ecke == maskiert[1];
+                    EXPECT_EQ(dunkel, !sieht) << "board " << brett << " square " << x << "," << y;
+                    // A masked square shows no piece and no last-move mark.
+                    if (dunkel) {
+                        EXPECT_TRUE(Einfarbig(zelle, ecke)) << brett << " " << x << "," << y;
+                    }
+                    const bool eigenesRaster = spiel.dunkel.an(ich, x, y) != 0;
+                    if (brett == 1 && eigenesRaster && !sieht && b.feldAn(x, y) >= 0)
+                        ++verdeckteFiguren;
+                    if (brett == 1 && !eigenesRaster && sieht) ++nurPartner;
+                }
+            }
+        }
+        EXPECT_GE(verdeckteFiguren, 8) << "the opponent's pieces on board 1 stay hidden";
+        EXPECT_GT(nurPartner, 0);
+        const TBildschirmKoordinaten z = form.HoleKoorsZurueck(1, ziel.x, ziel.y, false);
+        EXPECT_TRUE(Einfarbig(f.BrettZelle(z), f.BrettPixel(z))) << "the last move stays hidden";
+    }
+}
+
 TEST(Malen, SingleCellsMatchAFullRepaint) {
     TFenster f;
     f.Zweierpartie(Schach(), 0);

@@ -4,7 +4,11 @@
 #include <map>
 #include <sstream>
 
+#include <QProgressBar>
+
+#include "game/sichtbarkeit.h"
 #include "mausfenster.h"
+#include "rules/gueltigkeit.h"
 #include "rules/vokabular.h"
 
 namespace zorvan::test {
@@ -208,6 +212,103 @@ TEST(Maus, RightClickNeedsASquareSelectionOnTheClickedBoard) {
     f.Klicken(f.Punkt("h2", 0), Qt::RightButton);
     ASSERT_EQ(f.Spiel().bretter[0].mitschrift.anzahl, 1);
     EXPECT_EQ(f.Spiel().bretter[0].mitschrift.zuege.back().typ, ZugArtZauber);
+}
+
+// What the role-play panel and the hover gauge show after a mouse move.
+struct THoverBild {
+    std::vector<std::string> texte;  // attack, armour, health, magic and level labels
+    int gesundheit = 0;
+    QImage figur;
+    bool anzeige = false;
+    QPoint anzeigeOrt;
+    int anzeigeWert = 0;
+    bool operator==(const THoverBild&) const = default;
+};
+
+THoverBild Hover(TMausFenster& f, const std::string& feld, int32_t brett) {
+    QTest::mouseMove(f.Flaeche(), f.Punkt(feld, brett));
+    TForm2& form = *f.form;
+    THoverBild b;
+    for (int32_t i = 2; i <= 6; ++i) b.texte.push_back(form.Label(i)->text().toStdString());
+    b.gesundheit = form.Gauge2()->value();
+    b.figur = form.Panel(7)->findChild<QLabel*>("Image1")->pixmap().toImage();
+    b.anzeige = form.Lebensanzeige()->isVisible();
+    b.anzeigeOrt = form.Lebensanzeige()->pos();
+    b.anzeigeWert = form.Lebensanzeige()->value();
+    return b;
+}
+
+TFigur& FigurAuf(TMausFenster& f, const std::string& feld, int32_t brett) {
+    TBrett& b = f.Spiel().bretter[static_cast<size_t>(brett)];
+    const int32_t slot = FigurIndexAufFeld(f.Spiel(), brett, f.Feld(feld, brett), false);
+    EXPECT_TRUE(FigurIndexGueltig(b, slot)) << feld;
+    return b.figuren[static_cast<size_t>(slot)];
+}
+
+// Role play in dark chess: hovering a masked square reveals nothing of the
+// opponent's piece on it, neither in the panel nor on the hover gauge; it
+// shows what an empty square shows. On the team-mate's board the viewer's own
+// grid (the squares of his own board) would uncover the opponent there.
+TEST(Maus, RolePlayHoverOverAMaskedSquareRevealsNothing) {
+    struct Fall {
+        bool tandem;
+        int farbe;              // the viewer's colour on board 0
+        int32_t brett;          // the board hovered
+        const char* sichtbar;   // a piece the viewer's team sees
+        const char* verdeckt;   // an opponent's piece on a masked square
+        const char* leer;       // an empty square
+    };
+    const Fall faelle[] = {{false, 0, 0, "e2", "e7", "e5"},
+                           {true, 0, 1, "e7", "e2", "e4"},
+                           {true, 1, 1, "e2", "e7", "e5"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.tandem ? "tandem" : "one board") + " colour " +
+                     std::to_string(fall.farbe) + " board " + std::to_string(fall.brett));
+        TMausFenster f;
+        TSpielOptionen o = fall.tandem ? TSpielOptionen{} : Schach();
+        o.NurBetretbareSichtbar = true;
+        if (fall.tandem) {
+            o.Rollenspiel = true;
+            f.Tandempartie(o, fall.farbe);
+            f.Zeigen();
+        } else {
+            f.RollenspielZeigen(true, o);
+        }
+        const int32_t ich = f.kontext->EigeneIdentitaet.spielerIndex;
+        const auto sieht = [&](const char* feld) {
+            return FeldSichtbar(f.Spiel(), fall.brett, f.Feld(feld, fall.brett), ich, false);
+        };
+        ASSERT_TRUE(sieht(fall.sichtbar));
+        ASSERT_FALSE(sieht(fall.verdeckt));
+        TFigur& gesehen = FigurAuf(f, fall.sichtbar, fall.brett);
+        gesehen.angriff = 5;
+        gesehen.verteidigung = 4;
+        gesehen.lebenspunkte = 3;
+        gesehen.maxLebenspunkte = 6;
+        TFigur& versteckt = FigurAuf(f, fall.verdeckt, fall.brett);
+        versteckt.angriff = 91;
+        versteckt.verteidigung = 82;
+        versteckt.lebenspunkte = 7;
+        versteckt.maxLebenspunkte = 13;
+
+        const THoverBild figur = Hover(f, fall.sichtbar, fall.brett);
+        EXPECT_EQ(figur.texte[0], "5");
+        EXPECT_EQ(figur.texte[1], "4");
+        EXPECT_EQ(figur.texte[2], "3/6");
+        EXPECT_EQ(figur.gesundheit, 50);
+        EXPECT_TRUE(figur.anzeige);
+        EXPECT_EQ(figur.anzeigeWert, 50);
+        EXPECT_FALSE(figur.figur.isNull());
+
+        const THoverBild leer = Hover(f, fall.leer, fall.brett);
+        Hover(f, fall.sichtbar, fall.brett);
+        const THoverBild verdeckt = Hover(f, fall.verdeckt, fall.brett);
+        EXPECT_EQ(verdeckt.texte[0], leer.texte[0]) << "attack";
+        EXPECT_EQ(verdeckt.texte[1], leer.texte[1]) << "armour";
+        EXPECT_EQ(verdeckt.texte[2], leer.texte[2]) << "health";
+        EXPECT_EQ(verdeckt.anzeigeOrt, leer.anzeigeOrt) << "hover gauge";
+        EXPECT_TRUE(verdeckt == leer) << "sprite, gauges or counters differ";
+    }
 }
 
 struct TNarrenmatt {

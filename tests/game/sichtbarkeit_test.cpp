@@ -38,9 +38,12 @@ struct TDunkelSpiel {
     }
 };
 
+// A grid holds the squares of the board its player sits on; the same
+// coordinates on another board are other squares.
 TEST(FeldSichtbar, OwnGridTeamMatesAndPlayerToMove) {
     struct Fall {
         std::vector<int8_t> teams;
+        int32_t brett;
         int32_t eigener;
         bool editor;
         TPunkt feld;
@@ -48,23 +51,31 @@ TEST(FeldSichtbar, OwnGridTeamMatesAndPlayerToMove) {
         const char* warum;
     };
     const Fall faelle[] = {
-        {{1, 2, 1}, 0, false, {0, 0}, true, "own grid"},
-        {{1, 2, 1}, 0, false, {7, 7}, false, "opponent's grid"},
+        {{1, 2, 1}, 0, 0, false, {0, 0}, true, "own grid"},
+        {{1, 2, 1}, 0, 0, false, {7, 7}, false, "opponent's grid"},
         // A player of team 0 has no team-mates, yet sees what he sees.
-        {{0, 2, 0}, 0, false, {0, 0}, true, "team 0 still sees his own squares"},
-        // Player 2 sits on another board: his team-mate's grid on board 0 counts.
-        {{1, 2, 1}, 2, false, {0, 0}, true, "team-mate seated on the board"},
-        {{1, 2, 1}, 2, false, {3, 3}, true, "own grid on another board"},
-        {{1, 2, 1}, 2, false, {7, 7}, false, "not an ally"},
+        {{0, 2, 0}, 0, 0, false, {0, 0}, true, "team 0 still sees his own squares"},
+        {{0, 2, 0}, 1, 0, false, {0, 0}, false, "team 0, own grid of another board"},
+        {{0, 2, 0}, 1, 0, false, {3, 3}, false, "team 0 has no team-mates"},
+        // Player 2 sits on board 1: his team-mate's grid on board 0 counts.
+        {{1, 2, 1}, 0, 2, false, {0, 0}, true, "team-mate seated on the board"},
+        {{1, 2, 1}, 0, 2, false, {3, 3}, false, "own grid of board 1 does not reach board 0"},
+        {{1, 2, 1}, 0, 2, false, {7, 7}, false, "not an ally"},
+        {{1, 2, 1}, 1, 2, false, {3, 3}, true, "own grid on the own board 1"},
+        {{1, 2, 1}, 1, 2, false, {0, 0}, false, "a team-mate's board-0 grid stays on board 0"},
+        {{1, 2, 1}, 1, 0, false, {3, 3}, true, "the team-mate seated on board 1 sees it"},
+        {{1, 2, 1}, 1, 0, false, {0, 0}, false, "own grid does not reach the team-mate's board"},
+        {{1, 2, 1}, 1, 0, false, {7, 7}, false, "nobody of the team sees it on board 1"},
         // Without an own player, and in editor mode, the player to move decides.
-        {{1, 2, 1}, 255, false, {7, 7}, true, "spectator sees the player to move's squares"},
-        {{1, 2, 1}, 255, false, {0, 0}, false, "spectator, hidden from the player to move"},
-        {{1, 2, 1}, 0, true, {7, 7}, true, "editor: player to move"},
-        {{1, 2, 1}, 0, true, {0, 0}, false, "editor: not the own grid"},
+        {{1, 2, 1}, 0, 255, false, {7, 7}, true, "spectator sees the player to move's squares"},
+        {{1, 2, 1}, 0, 255, false, {0, 0}, false, "spectator, hidden from the player to move"},
+        {{1, 2, 1}, 0, 0, true, {7, 7}, true, "editor: player to move"},
+        {{1, 2, 1}, 0, 0, true, {0, 0}, false, "editor: not the own grid"},
     };
     for (const Fall& f : faelle) {
         const TDunkelSpiel d(f.teams);
-        EXPECT_EQ(FeldSichtbar(d.spiel, 0, f.feld, f.eigener, f.editor), f.sichtbar) << f.warum;
+        EXPECT_EQ(FeldSichtbar(d.spiel, f.brett, f.feld, f.eigener, f.editor), f.sichtbar)
+            << f.warum;
     }
 }
 

@@ -750,6 +750,58 @@ TEST(Spielfenster, RolePlayValuesWithMaximumHealthZero) {
     EXPECT_EQ(z.form->Gauge2()->value(), 62) << "62.5 rounds half to even";
 }
 
+// Attack, armour and health each have an icon with its hint, just left of
+// the value on the same row, in both layouts; the largest values fit.
+TEST(Spielfenster, RolePlayIconsBesideTheirValues) {
+    for (const bool spalte : {true, false}) {
+        SCOPED_TRACE(spalte ? "column" : "strip");
+        TFenster f;
+        TForm2& form = f.RollenspielZeigen(spalte);
+        QWidget* panel = form.Panel(7);
+        ASSERT_TRUE(panel->isVisible());
+        TFigur figur;
+        figur.angriff = 99;
+        figur.verteidigung = 99;
+        figur.lebenspunkte = 100;
+        figur.maxLebenspunkte = 100;
+        form.zeigerollenspieldaten(figur);
+        struct Fall {
+            const char* hinweis;
+            QLabel* wert;
+        };
+        const Fall faelle[] = {{"Angriff", form.Label(2)},
+                               {"Panzerung", form.Label(3)},
+                               {"Gesundheit", form.Label(4)}};
+        std::vector<QImage> gesehen;
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.hinweis);
+            const QLabel* bild = nullptr;
+            for (const QLabel* l : panel->findChildren<QLabel*>()) {
+                if (l->toolTip() == fall.hinweis && !l->pixmap().isNull()) bild = l;
+            }
+            ASSERT_NE(bild, nullptr) << "no icon";
+            EXPECT_TRUE(bild->isVisible());
+            const QImage b = bild->pixmap().toImage();
+            EXPECT_EQ(b.size(), QSize(16, 16));
+            for (const QImage& anderes : gesehen) EXPECT_NE(b, anderes);
+            gesehen.push_back(b);
+            const QRect ort = bild->geometry();
+            const QRect wert = fall.wert->geometry();
+            EXPECT_TRUE(panel->rect().contains(ort));
+            EXPECT_LT(ort.right(), wert.left());
+            EXPECT_LE(wert.left() - ort.right(), 6);
+            EXPECT_LE(ort.top(), wert.center().y());
+            EXPECT_GE(ort.bottom(), wert.center().y());
+            EXPECT_TRUE(panel->rect().contains(wert));
+            EXPECT_LE(fall.wert->fontMetrics().horizontalAdvance(fall.wert->text()), wert.width());
+            for (const QWidget* w : panel->findChildren<QWidget*>()) {
+                if (w == bild) continue;
+                EXPECT_FALSE(ort.intersects(w->geometry())) << w->objectName().toStdString();
+            }
+        }
+    }
+}
+
 TEST(Spielfenster, HoverGaugeOverTheSquareInEveryOrientation) {
     for (const int farbe : {0, 1}) {
         SCOPED_TRACE(farbe);

@@ -87,6 +87,29 @@ TEST(Ressourcen, BildlisteHatNurDieGezeichnetenBilder) {
         EXPECT_TRUE(ListenBild(i).isNull()) << i;
 }
 
+TEST(Ressourcen, RollenspielBilderMitDurchsichtigenEcken) {
+    struct Fall {
+        TRollenspielWert wert;
+        QRgb farbe;  // the colour of its body: steel, blue shield, red heart
+    };
+    const Fall faelle[] = {{TRollenspielWert::Angriff, 0xC8D0D8},
+                           {TRollenspielWert::Panzerung, 0x3050A0},
+                           {TRollenspielWert::Gesundheit, 0xD81818}};
+    QImage vorher;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.wert));
+        const QImage bild = RollenspielBild(f.wert);
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_EQ(bild.size(), QSize(16, 16));
+        EXPECT_EQ(bild.format(), QImage::Format_ARGB32);
+        EXPECT_GE(AnzahlDeckend(bild, f.farbe), 6);
+        EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(bild.pixel(15, 15)), 0);
+        EXPECT_NE(bild, vorher);
+        vorher = bild;
+    }
+}
+
 TEST(Ressourcen, NichtsAusserhalbDerFigurenlisten) {
     struct Fall {
         int groesse;
