@@ -138,6 +138,8 @@ bool FensterErzeugen(TProgramm& programm) {
         programm.fenster.emplace_back(name, macher(programm));
         if (name == "TForm1" && !programm.form1->gestartet()) return false;
     }
+    // The language chooser, made last, has settled the language.
+    programm.form1->Begruessen();
     return true;
 }
 

@@ -42,8 +42,9 @@ struct TProgramm {
 // The maker of each window that exists, by name.
 TFensterMacher FensterMacher(std::string_view name);
 
-// Creates the windows in `FensterReihenfolge`; false when the main window
-// could not prepare its data (its text says why).
+// Creates the windows in `FensterReihenfolge`, then greets in the language
+// settled by then; false when the main window could not prepare its data (its
+// text says why).
 bool FensterErzeugen(TProgramm& programm);
 
 // The program's start: the windows, then the main window shown; closing it
