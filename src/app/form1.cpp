@@ -11,12 +11,12 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-#include "app/datenordner.h"
 #include "app/fensterhilfe.h"
 #include "app/start.h"
 #include "lobby/einzelspiel.h"
 #include "lobby/lobbytexte.h"
 #include "lobby/profile.h"
+#include "platform/datenordner.h"
 #include "platform/internetauftraege.h"
 
 namespace zorvan {
