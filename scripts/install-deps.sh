@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev
+  qt6-translations-l10n  # Qt's own dialogs and buttons in German
   xvfb xauth python3-pyftpdlib fonts-dejavu-core fonts-liberation
 )
 

@@ -83,7 +83,11 @@ TFensterMacher FensterMacher(std::string_view name) {
                 f1->optionenEinfrieren = [f3](bool an) {
                     if (f3) f3->Einfrieren(an);
                 };
-                f1->optionenZeigen = [haupt, f3] { ModalZeigen(f3, haupt); };
+                // Qt's dialogs follow a language changed there at once.
+                f1->optionenZeigen = [haupt, f3, &p] {
+                    ModalZeigen(f3, haupt);
+                    p.qtUebersetzung.Setzen(p.kontext.ProgrammOptionen.sprache);
+                };
                 form->Einfrieren(f1->eingefroren());
             }
             return std::unique_ptr<QWidget>(std::move(form));
@@ -138,6 +142,9 @@ bool FensterErzeugen(TProgramm& programm) {
         programm.fenster.emplace_back(name, macher(programm));
         if (name == "TForm1" && !programm.form1->gestartet()) return false;
     }
+    // The language chooser, made last, has settled the language.
+    programm.form1->Begruessen();
+    programm.qtUebersetzung.Setzen(programm.kontext.ProgrammOptionen.sprache);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/qtuebersetzung.h"
 #include "lobby/kontext.h"
 
 namespace zorvan {
@@ -31,6 +32,7 @@ struct TProgramm {
     // The network side of the main and game windows; it outlives both, so
     // taking it down never touches a window that is half destroyed.
     std::unique_ptr<QObject> netz;
+    TQtUebersetzung qtUebersetzung;
 
     QWidget* Fenster(std::string_view name) const;
     // The network goes first, so closing its sockets reaches no window that
@@ -42,7 +44,8 @@ struct TProgramm {
 // The maker of each window that exists, by name.
 TFensterMacher FensterMacher(std::string_view name);
 
-// Creates the windows in `FensterReihenfolge`; false when the main window
+// Creates the windows in `FensterReihenfolge`, then greets and installs Qt's
+// own translation in the language settled by then; false when the main window
 // could not prepare its data (its text says why).
 bool FensterErzeugen(TProgramm& programm);
 

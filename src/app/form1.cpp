@@ -11,12 +11,12 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-#include "app/datenordner.h"
 #include "app/fensterhilfe.h"
 #include "app/start.h"
 #include "lobby/einzelspiel.h"
 #include "lobby/lobbytexte.h"
 #include "lobby/profile.h"
+#include "platform/datenordner.h"
 #include "platform/internetauftraege.h"
 
 namespace zorvan {
@@ -56,7 +56,7 @@ void TForm1::Einrichten() {
     SpinEdit1->setValue(w.Spieleranzahl);
     Edit2->setText(QString::fromStdString(w.Passwort));
     port_ = w.Port;
-    StatusText(Text(TextGruss));
+    Begruessen();
     TeamBildMalen();
 }
 
@@ -124,6 +124,10 @@ QString TForm1::Hinweis(const QObject* steuerelement) const {
 
 void TForm1::StatusText(const QString& text) {
     statusPanel_->setText(text);
+}
+
+void TForm1::Begruessen() {
+    StatusText(Text(TextGruss));
 }
 
 QString TForm1::statusText() const {

@@ -100,6 +100,8 @@ class TForm1 : public QMainWindow {
     bool Wirklich(const QString& titel, const QString& text);
     void StatusText(const QString& text);
     QString statusText() const;
+    // The greeting in the status bar, in the current language.
+    void Begruessen();
     // The profile list's choice (row -1: none); a chosen profile names the game.
     void ProfilGewaehlt(int32_t zeile);
     bool profilueberwachung();

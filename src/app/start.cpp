@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app/datenordner.h"
 #include "lobby/einzelspiel.h"
+#include "platform/datenordner.h"
 #include "platform/interneteinstellungen.h"
 #include "rules/satzdateien.h"
 

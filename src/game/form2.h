@@ -330,6 +330,9 @@ class TForm2 : public QMainWindow {
   private:
     // Hooks of the parts that later hang on this window.
     void Reset();
+    // The context's data folder; a window made without the main window takes
+    // the one the main window would, so nothing lands in the current folder.
+    const std::string& Datenordner();
 
     const TBrett* BrettDerAnsicht(int32_t ansicht) const;
     bool Editor() const { return kontext_.Netzmodus == NetzEditor; }

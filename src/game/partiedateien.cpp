@@ -15,6 +15,7 @@
 #include "game/form7.h"
 #include "game/meldung.h"
 #include "game/sicherung.h"
+#include "platform/datenordner.h"
 
 namespace zorvan {
 
@@ -53,7 +54,7 @@ void TForm2::partiesicherung() {
     }
     TPartie partie;
     PartieAusSpiel(spiel, partie);
-    const std::string ordner = PartienOrdner(kontext_.Datenordner);
+    const std::string ordner = PartienOrdner(Datenordner());
     std::error_code egal;
     std::filesystem::create_directories(ordner, egal);
     const std::string basis = SicherungsBasis(spiel, kontext_.EigeneIdentitaet.spielerIndex,
@@ -72,9 +73,10 @@ void TForm2::partiesicherung() {
 }
 
 void TForm2::Mitschriftspeichern1Click() {
+    // Qt's own dialog, in the program's language on every platform.
     const QString gewaehlt = QFileDialog::getSaveFileName(
-        this, "Speichern", QString::fromStdString(PartienOrdner(kontext_.Datenordner)),
-        "Partie (*.par)");
+        this, "Speichern", QString::fromStdString(PartienOrdner(Datenordner())),
+        "Partie (*.par)", nullptr, QFileDialog::DontUseNativeDialog);
     if (gewaehlt.isEmpty()) return;
     const QFileInfo info(gewaehlt);
     const QString datei = info.dir().filePath(info.completeBaseName() + ".par");
@@ -84,7 +86,13 @@ void TForm2::Mitschriftspeichern1Click() {
     if (!fehler.empty()) Melden(fehler);
 }
 
+const std::string& TForm2::Datenordner() {
+    if (kontext_.Datenordner.empty()) kontext_.Datenordner = DatenordnerBestimmen().toStdString();
+    return kontext_.Datenordner;
+}
+
 TForm7& TForm2::Form7() {
+    Datenordner();  // the load dialog lists the same folder
     if (form7_ == nullptr) form7_ = new TForm7(kontext_, this);
     form7_->Oeffnen([this](const TPartie& partie) { return startegeladenesSpiel(partie); });
     return *form7_;

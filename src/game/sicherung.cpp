@@ -63,6 +63,7 @@ std::string SicherungsBasis(const TTandemBrett& spiel, uint8_t eigenerSpieler,
 }
 
 std::string SicherungsDatei(const std::string& ordner, const std::string& basis) {
+    if (ordner.empty()) return {};  // no folder: never a name in the current one
     const std::string datei =
         FreierDateiname(basis, "par", ordner, false, 0, SicherungMaxNummer, 1);
     return datei == KeinFreierName ? std::string() : datei;
@@ -77,7 +78,7 @@ int64_t DateiGroesse(const std::string& datei) {
 }
 
 std::string PartienOrdner(const std::string& datenordner) {
-    return datenordner.empty() ? std::string("partien") : datenordner + "/partien";
+    return datenordner.empty() ? std::string() : datenordner + "/partien";
 }
 
 }  // namespace zorvan

@@ -28,13 +28,14 @@ std::string SicherungsBasis(const TTandemBrett& spiel, uint8_t eigenerSpieler,
                             const std::string& datum);
 
 // The first free file base + n + ".par" in the folder for n = 1..9999; empty
-// when every number is taken.
+// when every number is taken or no folder is given.
 std::string SicherungsDatei(const std::string& ordner, const std::string& basis);
 
 // The file's size in bytes; -1 when there is no such file.
 int64_t DateiGroesse(const std::string& datei);
 
-// The folder of saved games inside the data folder.
+// The folder of saved games inside the data folder; empty without a data
+// folder, never one relative to the current folder.
 std::string PartienOrdner(const std::string& datenordner);
 
 }  // namespace zorvan

@@ -23,16 +23,25 @@
 
 namespace zorvan::test {
 
-// A fresh, empty folder as ZORVAN_DATA for the lifetime of the object.
+// A fresh, empty folder as ZORVAN_DATA for the lifetime of the object; the
+// folder named before (the test main's) is named again afterwards.
 class Datenordner {
   public:
     Datenordner() { qputenv("ZORVAN_DATA", ordner_.path().toUtf8()); }
-    ~Datenordner() { qunsetenv("ZORVAN_DATA"); }
+    ~Datenordner() {
+        if (vorherGesetzt_) {
+            qputenv("ZORVAN_DATA", vorher_);
+        } else {
+            qunsetenv("ZORVAN_DATA");
+        }
+    }
     QString schach() const { return ordner_.path() + "/schach"; }
     QString benutzer(const QString& name) const { return schach() + "/benutzer/" + name; }
     QString pfad() const { return ordner_.path(); }
 
   private:
+    bool vorherGesetzt_ = qEnvironmentVariableIsSet("ZORVAN_DATA");
+    QByteArray vorher_ = qgetenv("ZORVAN_DATA");
     QTemporaryDir ordner_;
 };
 

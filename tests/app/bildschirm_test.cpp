@@ -11,6 +11,7 @@
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/form9.h"
+#include "game/form2.h"
 #include "programmtest.h"
 
 namespace zorvan::test {
@@ -61,6 +62,27 @@ TEST(Bildschirm, DialogsInBothLanguages) {
         f4.show();
         Foto(f4, "ueber" + endung);
         f4.hide();
+    }
+}
+
+// Qt's own dialogs as the program opens them, the main window's reset
+// question and the game window's save dialog, in both languages.
+TEST(Bildschirm, StandardDialogsInBothLanguages) {
+    for (uint8_t sprache : {0, 1}) {
+        const QString endung = sprache == 0 ? "_deutsch" : "_englisch";
+        TTestProgramm t({.sprache = sprache});
+        Dialoge d;
+        for (const QString name : {"frage_zuruecksetzen", "speichern_dialog"}) {
+            d.Antwort([name, endung](QWidget* w) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+                Foto(*w, name + endung);
+                qobject_cast<QDialog*>(w)->reject();
+            });
+        }
+        t.form1().SpeedButton18->click();  // "Zurücksetzen"
+        t.Form<TForm2>("TForm2").Mitschriftspeichern1Click();
+        EXPECT_TRUE(d.alleBeantwortet());
+        EXPECT_EQ(d.unerwartet(), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The language chooser on the first start and the captions at every start.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
@@ -68,6 +69,40 @@ TEST(Sprachwahl, ClosingWithoutAChoiceKeepsTheLanguageFromTheOptionFile) {
     ASSERT_TRUE(dialoge.alleBeantwortet());
     EXPECT_EQ(t.kontext().ProgrammOptionen.sprache, 1);
     EXPECT_EQ(t.form1().SpeedButton1->text(), "Single Player");
+}
+
+// The greeting is put up before the chooser asks; it and the hints are in
+// the language chosen, not the one the option file held.
+TEST(Sprachwahl, GreetingAndHintsFollowTheFirstStartChoice) {
+    struct Fall {
+        const char* knopf;
+        uint8_t gespeichert;
+        const char* gruss;
+        const char* tandem;
+    };
+    for (const Fall& fall : {
+             Fall{"SpeedButton2", 0, "Welcome to Zorvan!",
+                  "Bughouse - captured pieces may be used by teammates"},
+             Fall{"SpeedButton1", 1, "Willkommen bei Zorvan!",
+                  "Tandem - geschlagene Figuren kann der Partner einsetzen"},
+         }) {
+        Dialoge dialoge;
+        dialoge.Antwort(Klicken(fall.knopf));
+        TTestProgramm t({.sprache = fall.gespeichert, .ersterStart = true});
+        ASSERT_TRUE(dialoge.alleBeantwortet());
+        TForm1& f = t.form1();
+        EXPECT_EQ(f.statusText(), QString(fall.gruss)) << fall.knopf;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.SeiteZeigen(f.GroupBox7);
+        for (int i = 0; i < f.PageControl1->count(); ++i) {
+            if (f.PageControl1->widget(i)->isAncestorOf(f.CheckBox3)) f.PageControl1->setCurrentIndex(i);
+        }
+        QTest::mouseMove(f.CheckBox3, QPoint(5, 5));
+        QTest::mouseMove(f.CheckBox3, QPoint(8, 6));
+        EXPECT_EQ(f.statusText(), QString(fall.tandem)) << fall.knopf;
+        f.hide();
+    }
 }
 
 TEST(Sprachwahl, ChooserLayout) {

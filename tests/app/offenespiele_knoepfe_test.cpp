@@ -20,11 +20,11 @@
 #include <QTreeWidget>
 
 #include "../platform/internettest.h"
-#include "app/datenordner.h"
 #include "app/fenster.h"
 #include "app/netzfenster.h"
 #include "apptest.h"
 #include "lobby/offenespiele.h"
+#include "platform/datenordner.h"
 #include "platform/internetauftraege.h"
 #include "platform/interneteinstellungen.h"
 #include "rules/satzdateien.h"

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "app/bevorzugt.h"
-#include "app/datenordner.h"
 #include "app/fenster.h"
 #include "app/form1.h"
 #include "apptest.h"
+#include "platform/datenordner.h"
 #include "rules/satzdateien.h"
 
 namespace zorvan::test {

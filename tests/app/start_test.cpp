@@ -11,11 +11,11 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "app/datenordner.h"
 #include "app/fenster.h"
 #include "game/form5.h"
 #include "game/form7.h"
 #include "game/form2.h"
+#include "platform/datenordner.h"
 #include "apptest.h"
 #include "rules/satzdateien.h"
 

@@ -1,8 +1,9 @@
-// Pictures of both dialogs as shown, written beside the test program (the build
-// folder) to be looked at; run under xvfb-run for a real display.
+// Pictures of both dialogs as shown, written into the build folder's
+// screenshots to be looked at; run under xvfb-run for a real display.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,11 @@ namespace zorvan {
 namespace {
 
 using test::StatistikSpieler;
+
+QString Foto(const QString& name) {
+    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+    return QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png";
+}
 
 TEST(DialogBilder, FigurenwahlFuerSchwarz) {
     TAnwendungsKontext kontext;
@@ -27,7 +33,7 @@ TEST(DialogBilder, FigurenwahlFuerSchwarz) {
     });
     EXPECT_EQ(form.Waehlen(1, 0), 4);
     ASSERT_EQ(bild.size() / bild.devicePixelRatio(), QSize(324, 91));
-    EXPECT_TRUE(bild.save("figurenwahl_schwarz.png"));
+    EXPECT_TRUE(bild.save(Foto("figurenwahl_schwarz")));
 }
 
 TEST(DialogBilder, Statistik) {
@@ -41,7 +47,7 @@ TEST(DialogBilder, Statistik) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QImage bild = form.grab().toImage();
-    EXPECT_TRUE(bild.save("statistik.png"));
+    EXPECT_TRUE(bild.save(Foto("statistik")));
 }
 
 }  // namespace

@@ -235,5 +235,41 @@ TEST(Sicherung, ClosingTheWindowSavesTheGame) {
     EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"Anna, Bert1.par"});
 }
 
+
+// A window given no data folder keeps its games where the main window keeps
+// its data (ZORVAN_DATA here), never in the folder the process runs in.
+TEST(Sicherung, WithoutADataFolderNothingLandsInTheCurrentFolder) {
+    QTemporaryDir daten;
+    QTemporaryDir arbeitsordner;
+    const bool vorherGesetzt = qEnvironmentVariableIsSet("ZORVAN_DATA");
+    const QByteArray vorherDaten = qgetenv("ZORVAN_DATA");
+    const QString vorherOrdner = QDir::currentPath();
+    qputenv("ZORVAN_DATA", daten.path().toUtf8());
+    ASSERT_TRUE(QDir::setCurrent(arbeitsordner.path()));
+    {
+        TPartieFenster p;
+        AnnaGegenBert(p, 2);
+        p.kontext->Datenordner.clear();
+        p.form->partiesicherung();
+        p.form->close();
+    }
+    QDir::setCurrent(vorherOrdner);
+    if (vorherGesetzt) {
+        qputenv("ZORVAN_DATA", vorherDaten);
+    } else {
+        qunsetenv("ZORVAN_DATA");
+    }
+    EXPECT_EQ(QDir(arbeitsordner.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .join(", ")
+                  .toStdString(),
+              "");
+    EXPECT_EQ(Dateien(daten.filePath("schach/partien").toStdString()),
+              (std::vector<std::string>{"Anna, Bert1.par", "Anna, Bert2.par"}));
+    // Without a data folder there is no folder of games and no file name.
+    EXPECT_EQ(PartienOrdner(""), "");
+    EXPECT_EQ(SicherungsDatei("", "Anna, Bert"), "");
+}
+
 }  // namespace
 }  // namespace zorvan::test

@@ -1,4 +1,4 @@
-#include "app/datenordner.h"
+#include "platform/datenordner.h"
 
 #include <QCoreApplication>
 #include <QDir>
