@@ -116,6 +116,8 @@ void TNetzwerk::GehalteneWeitergeben() {
 
 bool TNetzwerk::ClientTeil(TNachricht& n) {
     if (mitschnitt) mitschnitt(n);
+    // The server has answered the login: the connection stands.
+    if (n.nummer == BefehlAUTH || n.nummer == BefehlOUT) anmeldeUhr_.stop();
     const bool imSpiel = kontext_.Netzmodus == NetzSpiel;
     if (VomServerPruefen(imSpiel ? &kontext_.Spiel : nullptr, n) == TUrteil::Verwerfen) {
         return true;

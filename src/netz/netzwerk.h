@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -37,6 +38,9 @@ class TNetzwerk : public QObject {
     bool echterTakt = true;
     // The server listens on 127.0.0.1 only (tests); else on every address.
     bool nurLoopback = false;
+    // How long "Verbinden" waits for the server's first word (AUTH or OUT)
+    // before it gives the connection up; shorter in tests.
+    std::chrono::milliseconds anmeldeFrist{10000};
     // Sees every message from the server before the client part acts on it.
     std::function<void(const TNachricht&)> mitschnitt;
 
@@ -137,6 +141,8 @@ class TNetzwerk : public QObject {
     void ServerTrennt();
     void ClientFehler();
     void ClientVerbunden();
+    // The login deadline passed with no word from the server.
+    void AnmeldungAbgelaufen();
 
     bool ServerTeil(TNachricht& n, TVerbindung& v);
     void ServerPw(TNachricht& n, TVerbindung& v);
@@ -179,6 +185,8 @@ class TNetzwerk : public QObject {
     std::deque<TGehalten> gehalten_;
     QTimer Timer1;
     bool zaehlerLaeuft_ = false;
+    // Runs from "Verbinden" until the server's AUTH or OUT arrives.
+    QTimer anmeldeUhr_;
 };
 
 }  // namespace zorvan
