@@ -93,6 +93,8 @@ class TForm1 : public QMainWindow {
     void NetzModusSetzen(uint8_t modus);
     void SpielOptionenAufnehmen();
     void SpielOptionenAbgeben();
+    // The typed thinking time, brought down to `BedenkzeitMaximum`: more
+    // would be refused by every reader of the options and the announcement.
     int32_t Bedenkzeitaufnehmen() const;
     void BedenkzeitEinfuellen(int32_t sekunden);
     void namenaktualisieren();
