@@ -131,6 +131,7 @@ class TForm1 : public QMainWindow {
     void SpeedButton1Click();   // "Einzelspiel"
     void SpeedButton2Click();   // "Netzwerkspiel"
     void SpeedButton15Click();  // "Editor und Analyse"
+    void SpeedButton10Click();  // "Senden" in the lobby, and Enter in `Edit4`
     void SpeedButton11Click();  // "Fertig"
     void SpeedButton18Click();  // "Zurücksetzen"
     void CheckBox1Click();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "../net/warten.h"
 #include "app/fenster.h"
@@ -43,6 +45,21 @@ std::string Code(std::string name) {
     name.resize(32, 'x');
     return name;
 }
+
+// Hands every event of the objects it filters to a function, and lets it pass.
+class TZaehler : public QObject {
+  public:
+    explicit TZaehler(std::function<void(QEvent*)> sehen) : sehen_(std::move(sehen)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        sehen_(ereignis);
+        return false;
+    }
+
+  private:
+    std::function<void(QEvent*)> sehen_;
+};
 
 // One program with its windows; its network listens on loopback only and its
 // countdown moves by hand.
@@ -96,14 +113,14 @@ TEST(Netzfenster, HostAloneLeavesAndTheOptionsSurviveTheRestart) {
     EXPECT_EQ(k.SpielOptionen.BrettAnzahl, 1);
 }
 
-TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
-    Datenordner ordner;
-    FreierPortEingetragen(ordner);
-    TFensterProgramm host("Host");
-    TFensterProgramm gast("Gast");
+// "Einleiten" on the host panel: the host's lobby lists his own entry.
+void Einleiten(TFensterProgramm& host) {
     QTest::mouseClick(host.f().SpeedButton7, Qt::LeftButton);
     ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 1; }));
+}
 
+// The guest joins through "Verbinden" and takes team 2; both lobbies list both.
+void Beitreten(TFensterProgramm& host, TFensterProgramm& gast) {
     gast.f().SeiteZeigen(gast.f().GroupBox3);
     gast.f().Edit1->setText("127.0.0.1");
     QTest::mouseClick(gast.f().SpeedButton6, Qt::LeftButton);
@@ -117,12 +134,10 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
         const int32_t i = IndexZuCI(host.p.kontext.LobbyListe, 1);
         return i >= 0 && host.p.kontext.LobbyListe[static_cast<size_t>(i)].team == 2;
     }));
+}
 
-    gast.f().Edit4->setText("Hallo");
-    QTest::mouseClick(gast.f().SpeedButton10, Qt::LeftButton);
-    EXPECT_TRUE(gast.f().Edit4->text().isEmpty());
-    ASSERT_TRUE(Warten([&] { return host.f().Memo1->toPlainText().endsWith("Gast: Hallo"); }));
-
+// "Spiel starten" and the countdown: both game windows open on one match.
+void Starten(TFensterProgramm& host, TFensterProgramm& gast) {
     QTest::mouseClick(host.f().SpeedButton9, Qt::LeftButton);
     for (int i = 0; i < 6; ++i) host.netz->netz().Timer1Timer();
     QWidget* spielHost = host.p.Fenster("TForm2");
@@ -131,6 +146,22 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
     EXPECT_FALSE(host.f().isVisible());
     EXPECT_EQ(gast.p.kontext.Netzmodus, NetzSpiel);
     ASSERT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
+}
+
+TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
+
+    gast.f().Edit4->setText("Hallo");
+    QTest::mouseClick(gast.f().SpeedButton10, Qt::LeftButton);
+    EXPECT_TRUE(gast.f().Edit4->text().isEmpty());
+    ASSERT_TRUE(Warten([&] { return host.f().Memo1->toPlainText().endsWith("Gast: Hallo"); }));
+
+    ASSERT_NO_FATAL_FAILURE(Starten(host, gast));
 
     // White moves through his game window's link; both windows' matches take it.
     TFensterProgramm* weiss = nullptr;
@@ -165,6 +196,48 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
         return host.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben &&
                gast.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
     }));
+}
+
+// Enter in the lobby's chat line sends it as "Senden" does and goes no
+// further than the line; an empty line sends nothing, and the line takes at
+// most 256 characters.
+TEST(Netzfenster, EnterInTheLobbyChatSendsTheLine) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    QLineEdit* zeile = host.f().Edit4;
+    QPlainTextEdit* memo = host.f().Memo1;
+    int weiter = 0;  // Return and Enter presses that reached the page or the window
+    TZaehler zaehler([&](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return;
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        weiter += taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    });
+    host.f().GroupBox6->installEventFilter(&zaehler);
+    host.f().installEventFilter(&zaehler);
+
+    const struct {
+        Qt::Key taste;
+        const char* text;
+    } faelle[] = {{Qt::Key_Return, "Hallo"}, {Qt::Key_Enter, "Servus"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        QTest::keyClicks(zeile, fall.text);
+        QTest::keyClick(zeile, fall.taste);
+        EXPECT_TRUE(zeile->text().isEmpty());
+        EXPECT_TRUE(Warten([&] {
+            return memo->toPlainText().endsWith(QString("Host: ") + fall.text);
+        }));
+    }
+    const int zeilen = memo->blockCount();
+    QTest::keyClick(zeile, Qt::Key_Return);
+    Warten([] { return false; }, 200);
+    EXPECT_EQ(memo->blockCount(), zeilen) << "an empty line sends nothing";
+    EXPECT_EQ(weiter, 0) << "the key is swallowed";
+
+    QTest::keyClicks(zeile, QString(300, 'x'));
+    EXPECT_EQ(zeile->text().size(), 256);
 }
 
 }  // namespace
