@@ -149,6 +149,8 @@ class TNetzwerk : public QObject {
     void NamenAnAlle();
     void RdyAnAlle();
     void ServerLeav(const TNachricht& n);
+    // An ACT from a connection, its line 1 holding that connection's id, to all.
+    void AktionWeiterleiten(const TNachricht& n);
     void GehalteneWeitergeben();
 
     bool ClientTeil(TNachricht& n);
@@ -161,7 +163,8 @@ class TNetzwerk : public QObject {
     void ClientLeav(const TNachricht& n);
     void ClientGo();
     void ClientMove(const TNachricht& n);
-    void ClientAct(const TNachricht& n);
+    // A relayed ACT: resignation, draw action or pause on the own match.
+    void AktionAnwenden(const TNachricht& n);
     std::string SpielerName() const;
 
     TAnwendungsKontext& kontext_;

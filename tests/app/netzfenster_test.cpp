@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,7 +19,10 @@
 #include "app/netzfenster.h"
 #include "apptest.h"
 #include "game/form2.h"
+#include "game/spielende.h"
 #include "lobby/eintraege.h"
+#include "rules/partieende.h"
+#include "rules/zustaende.h"
 
 namespace zorvan {
 namespace {
@@ -238,6 +242,75 @@ TEST(Netzfenster, EnterInTheLobbyChatSendsTheLine) {
 
     QTest::keyClicks(zeile, QString(300, 'x'));
     EXPECT_EQ(zeile->text().size(), 256);
+}
+
+// A resignation in a network game shows on every instance as in a local one:
+// each game window draws the board's end box, naming who gave up and who won
+// in its own language, and the team points. Before, the relayed resignation
+// changed the match only, and both windows showed no more than the banner.
+TEST(Netzfenster, ANetworkResignationShowsTheResultInBothWindows) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    gast.p.kontext.ProgrammOptionen.sprache = 1;
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
+    ASSERT_NO_FATAL_FAILURE(Starten(host, gast));
+
+    auto spielfenster = [](TFensterProgramm& w) -> TForm2& {
+        return *dynamic_cast<TForm2*>(w.p.Fenster("TForm2"));
+    };
+    const int32_t p = gast.p.kontext.EigeneIdentitaet.spielerIndex;
+    ASSERT_LT(p, static_cast<int32_t>(gast.p.kontext.Spiel.spieler.size()));
+    {
+        test::Dialoge d;
+        d.Knopf(QMessageBox::Yes);
+        spielfenster(gast).Aufgeben1Click();
+        EXPECT_TRUE(d.alleBeantwortet());
+    }
+    auto aufgegeben = [p](TFensterProgramm& w) {
+        return w.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
+    };
+    ASSERT_TRUE(Warten([&] { return aufgegeben(host) && aufgegeben(gast); }));
+    EXPECT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
+
+    TBitmap mass(1, 1);
+    mass.Canvas().Font.Name = "Georgia";
+    mass.Canvas().Font.Size = 8;
+    const struct {
+        TFensterProgramm* w;
+        const char *aufgegeben, *gewonnen, *foto;
+    } faelle[] = {{&host, "Aufgegeben", "Gewonnen", "netz_aufgabe_gastgeber"},
+                  {&gast, "Gave up", "Win", "netz_aufgabe_gast"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.foto);
+        TForm2& f2 = spielfenster(*fall.w);
+        const TTandemBrett& spiel = fall.w->p.kontext.Spiel;
+        EXPECT_EQ(spiel.phase, PhaseBeendet);
+        ASSERT_EQ(f2.WirklichesBrett(0, true), 0);
+        const TSpielBrett& ansicht = f2.Ansicht(0);
+        ASSERT_TRUE(ansicht.ueberlagerung.sichtbar) << "the end box is drawn";
+        const TBrett& brett = spiel.bretter[0];
+        const TSpielendeKasten k = SpielendeKasten(mass.Canvas(), spiel, brett,
+                                                   fall.w->p.kontext.ProgrammOptionen.sprache,
+                                                   ansicht.brett.ort.Width());
+        EXPECT_EQ(ansicht.ueberlagerung.bild.Width(), k.breite);
+        EXPECT_EQ(ansicht.ueberlagerung.bild.Height(), k.hoehe);
+        ASSERT_EQ(k.zeilen.size(), 2u);
+        for (size_t s = 0; s < k.zeilen.size(); ++s) {
+            const bool gab = brett.sitze[s] == p;
+            EXPECT_EQ(k.zeilen[s].zustand, gab ? fall.aufgegeben : fall.gewonnen);
+        }
+        const int32_t gewinner = spiel.spieler[static_cast<size_t>(p)].team == 1 ? 2 : 1;
+        EXPECT_GT(TeamPunkte(spiel, gewinner), 0.0);
+        for (int32_t t = 1; t <= 4; ++t) {
+            EXPECT_EQ(f2.TeamLabel(t - 1)->text().toStdString(), PunkteText(TeamPunkte(spiel, t)))
+                << "team " << t;
+        }
+        QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+        EXPECT_TRUE(f2.grab().save(QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + fall.foto + ".png"));
+    }
 }
 
 }  // namespace
