@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -108,11 +109,21 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
     if (objekt == Memo1->viewport() && art == QEvent::MouseButtonPress) {
         Memo1Click();
+    } else if (objekt == Edit4 && art == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            SpeedButton10Click();
+            return true;  // swallowed: the window sees no Enter
+        }
     } else if (art == QEvent::MouseMove || art == QEvent::Enter) {
         const QString hinweis = Hinweis(objekt);
         if (!hinweis.isEmpty()) StatusText(hinweis);
     }
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm1::SpeedButton10Click() {
+    if (chatSenden) chatSenden();
 }
 
 QString TForm1::Hinweis(const QObject* steuerelement) const {

@@ -93,6 +93,8 @@ class TForm1 : public QMainWindow {
     void NetzModusSetzen(uint8_t modus);
     void SpielOptionenAufnehmen();
     void SpielOptionenAbgeben();
+    // The typed thinking time, brought down to `BedenkzeitMaximum`: more
+    // would be refused by every reader of the options and the announcement.
     int32_t Bedenkzeitaufnehmen() const;
     void BedenkzeitEinfuellen(int32_t sekunden);
     void namenaktualisieren();
@@ -131,6 +133,7 @@ class TForm1 : public QMainWindow {
     void SpeedButton1Click();   // "Einzelspiel"
     void SpeedButton2Click();   // "Netzwerkspiel"
     void SpeedButton15Click();  // "Editor und Analyse"
+    void SpeedButton10Click();  // "Senden" in the lobby, and Enter in `Edit4`
     void SpeedButton11Click();  // "Fertig"
     void SpeedButton18Click();  // "Zurücksetzen"
     void CheckBox1Click();

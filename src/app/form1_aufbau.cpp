@@ -253,6 +253,7 @@ QWidget* TForm1::LobbyAufbauen() {
     Memo1 = Neu<QPlainTextEdit>(GroupBox6, "Memo1");
     Memo1->setReadOnly(true);
     Edit4 = Neu<QLineEdit>(GroupBox6, "Edit4");
+    Edit4->setMaxLength(256);
     SpeedButton10 = Knopf(GroupBox6, "SpeedButton10", "Senden");
     SpeedButton8 = Knopf(GroupBox6, "SpeedButton8", "Einstellungen");
     SpeedButton9 = Knopf(GroupBox6, "SpeedButton9", "Spiel starten");
@@ -277,13 +278,12 @@ QWidget* TForm1::LobbyAufbauen() {
     raster->setRowStretch(2, 1);
 
     Memo1->viewport()->installEventFilter(this);
+    Edit4->installEventFilter(this);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
     connect(SpinEdit2, &QSpinBox::valueChanged, this, &TForm1::SpinEdit2Change);
     connect(SpinButton1Hoch, &QToolButton::clicked, this, [this] { Hochrunterklick(0); });
     connect(SpinButton1Runter, &QToolButton::clicked, this, [this] { Hochrunterklick(1); });
-    connect(SpeedButton10, &QPushButton::clicked, this, [this] {
-        if (chatSenden) chatSenden();
-    });
+    connect(SpeedButton10, &QPushButton::clicked, this, &TForm1::SpeedButton10Click);
     connect(SpeedButton8, &QPushButton::clicked, this, [this] { SeiteZeigen(GroupBox7); });
     connect(SpeedButton9, &QPushButton::clicked, this, [this] {
         if (spielStarten) spielStarten();

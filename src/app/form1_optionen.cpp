@@ -80,6 +80,9 @@ void TForm1::SpielOptionenAufnehmen() {
     o.Ausgleichen = CheckBox9->isChecked() ? 1 : 0;
     o.Durchmischen = CheckBox21->isChecked();
     o.Bedenkzeit = Bedenkzeitaufnehmen();
+    // At the largest time (typed hours past it are lowered to it) the fields
+    // show what was taken.
+    if (o.Bedenkzeit == BedenkzeitMaximum) BedenkzeitEinfuellen(o.Bedenkzeit);
     o.Zeitbonus = Zahl(Edit8);
     o.EigeneSchlagbar = CheckBox10->isChecked();
     o.NurBetretbareSichtbar = CheckBox13->isChecked();
@@ -135,7 +138,7 @@ void TForm1::SpielOptionenAbgeben() {
 }
 
 int32_t TForm1::Bedenkzeitaufnehmen() const {
-    return Zahl(Edit5) * 3600 + Zahl(Edit6) * 60 + Zahl(Edit7);
+    return std::min(Zahl(Edit5) * 3600 + Zahl(Edit6) * 60 + Zahl(Edit7), BedenkzeitMaximum);
 }
 
 void TForm1::BedenkzeitEinfuellen(int32_t sekunden) {

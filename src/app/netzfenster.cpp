@@ -209,6 +209,14 @@ void TNetzFenster::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur
     form2_->ZugEmpfangsverarbeitung(figur, kopie, true);
 }
 
+void TNetzFenster::aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler) {
+    if (!form2_) {
+        TNetzAnzeige::aufgabeAnwenden(kontext, spieler);
+        return;
+    }
+    form2_->SpielerAufgeben(spieler);
+}
+
 void TNetzFenster::aktionsAnzeigen() {
     if (!form2_) return;
     form2_->Remisanzeigeangleichen();

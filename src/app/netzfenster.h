@@ -41,6 +41,7 @@ class TNetzFenster : public QObject, public TNetzAnzeige, public TNetzAnbindung 
     void startZeileErhalten() override;
     void spielBeginnen(TAnwendungsKontext& kontext) override;
     void zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur, const TZug& zug) override;
+    void aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler) override;
     void aktionsAnzeigen() override;
     void verbindungVerloren() override;
 

@@ -58,13 +58,18 @@ void TForm2::Aufgeben1Click() {
     if (!Wirklich(Qt8(InSprache(TextAufgebenTitel, l)), Qt8(InSprache(TextAufgebenFrage, l)))) return;
     if (!darf() || kontext_.Netzmodus != modus) return;
     if (modus == NetzLokal) {
-        SpielerZustandSetzen(kontext_.Spiel, EigenerSpieler(), ZustandAufgegeben);
-        spielstandaktualisieren(false);
-        PauseAnzeigeAngleichen();
-        KopieAnComputer();
-    } else {
-        AktionSchicken(AktArtAufgabe, KeinArgument);
+        SpielerAufgeben(EigenerSpieler());
+        return;
     }
+    AktionSchicken(AktArtAufgabe, KeinArgument);
+    FelderMalen();
+}
+
+void TForm2::SpielerAufgeben(int32_t spieler) {
+    SpielerZustandSetzen(kontext_.Spiel, spieler, ZustandAufgegeben);
+    spielstandaktualisieren(false);
+    PauseAnzeigeAngleichen();
+    KopieAnComputer();
     FelderMalen();
 }
 

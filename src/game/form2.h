@@ -164,6 +164,10 @@ class TForm2 : public QMainWindow {
     void SpeedButton1Click();
     void SpeedButton2Click();
     bool Wirklich(const QString& titel, const QString& frage);
+    // Sets the player's state to "Aufgegeben" and shows the result: the end
+    // box of a finished board, the team points, the pause item and the boards.
+    // The own resignation in a local game and a relayed one both end here.
+    void SpielerAufgeben(int32_t spieler);
     void Remisanzeigeangleichen();
     void PauseAnzeigeAngleichen();
     void AktionsAnzeigeAngleichen();

@@ -3,6 +3,7 @@
 #include "lobby/einzelspiel.h"
 #include "rules/ausfuehrung.h"
 #include "rules/legalitaet.h"
+#include "rules/zustaende.h"
 
 namespace zorvan {
 
@@ -14,6 +15,10 @@ void TNetzAnzeige::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur
     if (!figur.existiert || !ZugPruefen(kontext.Spiel, figur, zug, ModusSpieler)) return;
     TZug ausgefuehrt = zug;
     ZugAusfuehren(kontext.Spiel, figur, ausgefuehrt, AusfuehrenSpieler);
+}
+
+void TNetzAnzeige::aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler) {
+    SpielerZustandSetzen(kontext.Spiel, spieler, ZustandAufgegeben);
 }
 
 }  // namespace zorvan

@@ -61,6 +61,10 @@ class TNetzAnzeige {
     // A relayed move for the game window (`ZugEmpfangsverarbeitung`); the
     // plain version checks it as a user move and executes it.
     virtual void zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur, const TZug& zug);
+    // A relayed resignation: the player's state becomes "Aufgegeben". The
+    // plain version sets it through the rules; the game window also shows the
+    // result as for a local resignation.
+    virtual void aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler);
     // Draw offers and pause changed (`Remisanzeigeangleichen`, `PauseAnzeigeAngleichen`).
     virtual void aktionsAnzeigen() {}
     // The server connection was lost during the game (`AktionsAnzeigeAngleichen`).

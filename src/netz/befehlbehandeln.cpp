@@ -14,7 +14,6 @@
 #include "rules/neuesspiel.h"
 #include "rules/notation.h"
 #include "rules/partieende.h"
-#include "rules/zustaende.h"
 
 namespace zorvan {
 
@@ -71,8 +70,10 @@ bool TNetzwerk::ServerTeil(TNachricht& n, TVerbindung& v) {
             return true;
         case BefehlSAY:
         case BefehlMOVE:
-        case BefehlACT:
             BroadCast(NachrichtBauen(n));
+            return true;
+        case BefehlACT:
+            AktionWeiterleiten(n);
             return true;
         default:
             return true;
@@ -102,6 +103,10 @@ void TNetzwerk::ServerLeav(const TNachricht& n) {
     anzeige_.lobbyGeaendert();
 }
 
+void TNetzwerk::AktionWeiterleiten(const TNachricht& n) {
+    BroadCast(NachrichtBauen(n));
+}
+
 void TNetzwerk::GehalteneWeitergeben() {
     TTiefe tiefe(*this);
     spielBeginnt_ = false;
@@ -116,6 +121,8 @@ void TNetzwerk::GehalteneWeitergeben() {
 
 bool TNetzwerk::ClientTeil(TNachricht& n) {
     if (mitschnitt) mitschnitt(n);
+    // The server has answered the login: the connection stands.
+    if (n.nummer == BefehlAUTH || n.nummer == BefehlOUT) anmeldeUhr_.stop();
     const bool imSpiel = kontext_.Netzmodus == NetzSpiel;
     if (VomServerPruefen(imSpiel ? &kontext_.Spiel : nullptr, n) == TUrteil::Verwerfen) {
         return true;
@@ -148,7 +155,7 @@ bool TNetzwerk::ClientTeil(TNachricht& n) {
             ClientMove(n);
             break;
         case BefehlACT:
-            ClientAct(n);
+            AktionAnwenden(n);
             break;
         default:
             break;  // PW goes to the server only
@@ -299,7 +306,7 @@ void TNetzwerk::ClientMove(const TNachricht& n) {
     }
 }
 
-void TNetzwerk::ClientAct(const TNachricht& n) {
+void TNetzwerk::AktionAnwenden(const TNachricht& n) {
     const TAktion aktion = AktionLesen(n);
     TTandemBrett& spiel = kontext_.Spiel;
     const int32_t p = aktion.spieler;
@@ -317,7 +324,7 @@ void TNetzwerk::ClientAct(const TNachricht& n) {
             break;
         }
         case AktionAufgabe:
-            SpielerZustandSetzen(spiel, p, ZustandAufgegeben);
+            anzeige_.aufgabeAnwenden(kontext_, p);
             break;
         case AktionPause:
             if (aktion.argument == 2) PhaseSetzen(spiel, PhasePausiert);

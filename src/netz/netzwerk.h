@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -37,6 +38,9 @@ class TNetzwerk : public QObject {
     bool echterTakt = true;
     // The server listens on 127.0.0.1 only (tests); else on every address.
     bool nurLoopback = false;
+    // How long "Verbinden" waits for the server's first word (AUTH or OUT)
+    // before it gives the connection up; shorter in tests.
+    std::chrono::milliseconds anmeldeFrist{10000};
     // Sees every message from the server before the client part acts on it.
     std::function<void(const TNachricht&)> mitschnitt;
 
@@ -137,12 +141,16 @@ class TNetzwerk : public QObject {
     void ServerTrennt();
     void ClientFehler();
     void ClientVerbunden();
+    // The login deadline passed with no word from the server.
+    void AnmeldungAbgelaufen();
 
     bool ServerTeil(TNachricht& n, TVerbindung& v);
     void ServerPw(TNachricht& n, TVerbindung& v);
     void NamenAnAlle();
     void RdyAnAlle();
     void ServerLeav(const TNachricht& n);
+    // An ACT from a connection, its line 1 holding that connection's id, to all.
+    void AktionWeiterleiten(const TNachricht& n);
     void GehalteneWeitergeben();
 
     bool ClientTeil(TNachricht& n);
@@ -155,7 +163,8 @@ class TNetzwerk : public QObject {
     void ClientLeav(const TNachricht& n);
     void ClientGo();
     void ClientMove(const TNachricht& n);
-    void ClientAct(const TNachricht& n);
+    // A relayed ACT: resignation, draw action or pause on the own match.
+    void AktionAnwenden(const TNachricht& n);
     std::string SpielerName() const;
 
     TAnwendungsKontext& kontext_;
@@ -179,6 +188,8 @@ class TNetzwerk : public QObject {
     std::deque<TGehalten> gehalten_;
     QTimer Timer1;
     bool zaehlerLaeuft_ = false;
+    // Runs from "Verbinden" until the server's AUTH or OUT arrives.
+    QTimer anmeldeUhr_;
 };
 
 }  // namespace zorvan

@@ -25,10 +25,13 @@ TNetzwerk::TNetzwerk(TAnwendungsKontext& kontext, TNetzAnzeige& anzeige, QObject
     connect(client_, &QTcpSocket::errorOccurred, this, &TNetzwerk::ClientFehler);
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &TNetzwerk::Timer1Timer);
+    anmeldeUhr_.setSingleShot(true);
+    connect(&anmeldeUhr_, &QTimer::timeout, this, &TNetzwerk::AnmeldungAbgelaufen);
 }
 
 TNetzwerk::~TNetzwerk() {
     Timer1.stop();
+    anmeldeUhr_.stop();
     client_->disconnect(this);
     client_->abort();
     server_->close();
@@ -72,6 +75,7 @@ void TNetzwerk::NetzModusSetzen(uint8_t modus) {
         StartZaehler = -1;
     }
     if (modus == NetzLokal) {
+        anmeldeUhr_.stop();
         ServerSchliessen();
         if (clientOffen()) {
             client_->flush();  // a LEAV written just before still leaves
@@ -123,6 +127,17 @@ void TNetzwerk::Verbinden(const std::string& adresse, int32_t port) {
         return;
     }
     client_->connectToHost(QString::fromStdString(adresse), static_cast<quint16>(ziel));
+    anmeldeUhr_.start(anmeldeFrist);
+}
+
+void TNetzwerk::AnmeldungAbgelaufen() {
+    TTiefe tiefe(*this);
+    if (!clientOffen()) return;
+    // A host that took the connection and never answers: given up as one
+    // that refused it. Closed first, so nothing arrives during the message.
+    client_->abort();
+    NetzModusSetzen(NetzLokal);
+    anzeige_.meldung(std::string(VerbindungFehlerText));
 }
 
 void TNetzwerk::ClientVerbunden() {
@@ -331,6 +346,7 @@ void TNetzwerk::ServerSendet() {
 
 void TNetzwerk::ServerTrennt() {
     TTiefe tiefe(*this);
+    anmeldeUhr_.stop();
     if (kontext_.Netzmodus == NetzSpiel) {
         PhaseSetzen(kontext_.Spiel, PhaseServerVerloren);
         anzeige_.verbindungVerloren();

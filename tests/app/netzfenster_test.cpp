@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,13 +12,17 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "../net/warten.h"
 #include "app/fenster.h"
 #include "app/netzfenster.h"
 #include "apptest.h"
 #include "game/form2.h"
+#include "game/spielende.h"
 #include "lobby/eintraege.h"
+#include "rules/partieende.h"
+#include "rules/zustaende.h"
 
 namespace zorvan {
 namespace {
@@ -43,6 +49,21 @@ std::string Code(std::string name) {
     name.resize(32, 'x');
     return name;
 }
+
+// Hands every event of the objects it filters to a function, and lets it pass.
+class TZaehler : public QObject {
+  public:
+    explicit TZaehler(std::function<void(QEvent*)> sehen) : sehen_(std::move(sehen)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        sehen_(ereignis);
+        return false;
+    }
+
+  private:
+    std::function<void(QEvent*)> sehen_;
+};
 
 // One program with its windows; its network listens on loopback only and its
 // countdown moves by hand.
@@ -96,14 +117,14 @@ TEST(Netzfenster, HostAloneLeavesAndTheOptionsSurviveTheRestart) {
     EXPECT_EQ(k.SpielOptionen.BrettAnzahl, 1);
 }
 
-TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
-    Datenordner ordner;
-    FreierPortEingetragen(ordner);
-    TFensterProgramm host("Host");
-    TFensterProgramm gast("Gast");
+// "Einleiten" on the host panel: the host's lobby lists his own entry.
+void Einleiten(TFensterProgramm& host) {
     QTest::mouseClick(host.f().SpeedButton7, Qt::LeftButton);
     ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 1; }));
+}
 
+// The guest joins through "Verbinden" and takes team 2; both lobbies list both.
+void Beitreten(TFensterProgramm& host, TFensterProgramm& gast) {
     gast.f().SeiteZeigen(gast.f().GroupBox3);
     gast.f().Edit1->setText("127.0.0.1");
     QTest::mouseClick(gast.f().SpeedButton6, Qt::LeftButton);
@@ -117,12 +138,10 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
         const int32_t i = IndexZuCI(host.p.kontext.LobbyListe, 1);
         return i >= 0 && host.p.kontext.LobbyListe[static_cast<size_t>(i)].team == 2;
     }));
+}
 
-    gast.f().Edit4->setText("Hallo");
-    QTest::mouseClick(gast.f().SpeedButton10, Qt::LeftButton);
-    EXPECT_TRUE(gast.f().Edit4->text().isEmpty());
-    ASSERT_TRUE(Warten([&] { return host.f().Memo1->toPlainText().endsWith("Gast: Hallo"); }));
-
+// "Spiel starten" and the countdown: both game windows open on one match.
+void Starten(TFensterProgramm& host, TFensterProgramm& gast) {
     QTest::mouseClick(host.f().SpeedButton9, Qt::LeftButton);
     for (int i = 0; i < 6; ++i) host.netz->netz().Timer1Timer();
     QWidget* spielHost = host.p.Fenster("TForm2");
@@ -131,6 +150,22 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
     EXPECT_FALSE(host.f().isVisible());
     EXPECT_EQ(gast.p.kontext.Netzmodus, NetzSpiel);
     ASSERT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
+}
+
+TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
+
+    gast.f().Edit4->setText("Hallo");
+    QTest::mouseClick(gast.f().SpeedButton10, Qt::LeftButton);
+    EXPECT_TRUE(gast.f().Edit4->text().isEmpty());
+    ASSERT_TRUE(Warten([&] { return host.f().Memo1->toPlainText().endsWith("Gast: Hallo"); }));
+
+    ASSERT_NO_FATAL_FAILURE(Starten(host, gast));
 
     // White moves through his game window's link; both windows' matches take it.
     TFensterProgramm* weiss = nullptr;
@@ -165,6 +200,117 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
         return host.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben &&
                gast.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
     }));
+}
+
+// Enter in the lobby's chat line sends it as "Senden" does and goes no
+// further than the line; an empty line sends nothing, and the line takes at
+// most 256 characters.
+TEST(Netzfenster, EnterInTheLobbyChatSendsTheLine) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    QLineEdit* zeile = host.f().Edit4;
+    QPlainTextEdit* memo = host.f().Memo1;
+    int weiter = 0;  // Return and Enter presses that reached the page or the window
+    TZaehler zaehler([&](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return;
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        weiter += taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    });
+    host.f().GroupBox6->installEventFilter(&zaehler);
+    host.f().installEventFilter(&zaehler);
+
+    const struct {
+        Qt::Key taste;
+        const char* text;
+    } faelle[] = {{Qt::Key_Return, "Hallo"}, {Qt::Key_Enter, "Servus"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        QTest::keyClicks(zeile, fall.text);
+        QTest::keyClick(zeile, fall.taste);
+        EXPECT_TRUE(zeile->text().isEmpty());
+        EXPECT_TRUE(Warten([&] {
+            return memo->toPlainText().endsWith(QString("Host: ") + fall.text);
+        }));
+    }
+    const int zeilen = memo->blockCount();
+    QTest::keyClick(zeile, Qt::Key_Return);
+    Warten([] { return false; }, 200);
+    EXPECT_EQ(memo->blockCount(), zeilen) << "an empty line sends nothing";
+    EXPECT_EQ(weiter, 0) << "the key is swallowed";
+
+    QTest::keyClicks(zeile, QString(300, 'x'));
+    EXPECT_EQ(zeile->text().size(), 256);
+}
+
+// A resignation in a network game shows on every instance as in a local one:
+// each game window draws the board's end box, naming who gave up and who won
+// in its own language, and the team points. Before, the relayed resignation
+// changed the match only, and both windows showed no more than the banner.
+TEST(Netzfenster, ANetworkResignationShowsTheResultInBothWindows) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    gast.p.kontext.ProgrammOptionen.sprache = 1;
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
+    ASSERT_NO_FATAL_FAILURE(Starten(host, gast));
+
+    auto spielfenster = [](TFensterProgramm& w) -> TForm2& {
+        return *dynamic_cast<TForm2*>(w.p.Fenster("TForm2"));
+    };
+    const int32_t p = gast.p.kontext.EigeneIdentitaet.spielerIndex;
+    ASSERT_LT(p, static_cast<int32_t>(gast.p.kontext.Spiel.spieler.size()));
+    {
+        test::Dialoge d;
+        d.Knopf(QMessageBox::Yes);
+        spielfenster(gast).Aufgeben1Click();
+        EXPECT_TRUE(d.alleBeantwortet());
+    }
+    auto aufgegeben = [p](TFensterProgramm& w) {
+        return w.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
+    };
+    ASSERT_TRUE(Warten([&] { return aufgegeben(host) && aufgegeben(gast); }));
+    EXPECT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
+
+    TBitmap mass(1, 1);
+    mass.Canvas().Font.Name = "Georgia";
+    mass.Canvas().Font.Size = 8;
+    const struct {
+        TFensterProgramm* w;
+        const char *aufgegeben, *gewonnen, *foto;
+    } faelle[] = {{&host, "Aufgegeben", "Gewonnen", "netz_aufgabe_gastgeber"},
+                  {&gast, "Gave up", "Win", "netz_aufgabe_gast"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.foto);
+        TForm2& f2 = spielfenster(*fall.w);
+        const TTandemBrett& spiel = fall.w->p.kontext.Spiel;
+        EXPECT_EQ(spiel.phase, PhaseBeendet);
+        ASSERT_EQ(f2.WirklichesBrett(0, true), 0);
+        const TSpielBrett& ansicht = f2.Ansicht(0);
+        ASSERT_TRUE(ansicht.ueberlagerung.sichtbar) << "the end box is drawn";
+        const TBrett& brett = spiel.bretter[0];
+        const TSpielendeKasten k = SpielendeKasten(mass.Canvas(), spiel, brett,
+                                                   fall.w->p.kontext.ProgrammOptionen.sprache,
+                                                   ansicht.brett.ort.Width());
+        EXPECT_EQ(ansicht.ueberlagerung.bild.Width(), k.breite);
+        EXPECT_EQ(ansicht.ueberlagerung.bild.Height(), k.hoehe);
+        ASSERT_EQ(k.zeilen.size(), 2u);
+        for (size_t s = 0; s < k.zeilen.size(); ++s) {
+            const bool gab = brett.sitze[s] == p;
+            EXPECT_EQ(k.zeilen[s].zustand, gab ? fall.aufgegeben : fall.gewonnen);
+        }
+        const int32_t gewinner = spiel.spieler[static_cast<size_t>(p)].team == 1 ? 2 : 1;
+        EXPECT_GT(TeamPunkte(spiel, gewinner), 0.0);
+        for (int32_t t = 1; t <= 4; ++t) {
+            EXPECT_EQ(f2.TeamLabel(t - 1)->text().toStdString(), PunkteText(TeamPunkte(spiel, t)))
+                << "team " << t;
+        }
+        QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+        EXPECT_TRUE(f2.grab().save(QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + fall.foto + ".png"));
+    }
 }
 
 }  // namespace

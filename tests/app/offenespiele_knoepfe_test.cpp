@@ -348,6 +348,55 @@ TEST_F(OffeneSpieleKnoepfe, TheListedGameIsJoinedThroughItsRow) {
     EXPECT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
 }
 
+// Hours typed past the largest thinking time every reader takes (99:99:99,
+// 362439 s) are brought down to it when the page is taken, and the page shows
+// what was taken; the game is then announced, listed and joined with it.
+// Before, 101 or 999 hours went out as typed: the readers of the SET and of
+// the announcement refused them, and the game was listed nowhere.
+TEST_F(OffeneSpieleKnoepfe, ThinkingTimePastTheReadersIsTakenAtTheLargestTheyRead) {
+    const struct {
+        const char* stunden;  // typed into the hours field; minutes stay at 5
+        int32_t sekunden;
+        std::vector<QString> felder;  // hours, minutes, seconds shown after "Fertig"
+        QString liste;                // the time in the second program's list
+    } faelle[] = {
+        {"100", 360300, {"100", "5", "0"}, "100:05:00"},
+        {"101", 362439, {"100", "40", "39"}, "100:40:39"},
+        {"999", 362439, {"100", "40", "39"}, "100:40:39"},
+    };
+    const TIPSeiten lokal{test::Seite("/lokal"), "", ""};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.stunden);
+        std::filesystem::remove_all(Wurzel + "/schach");
+        TProgrammInstanz host("Host", test::Zugang(), lokal);
+        TProgrammInstanz gast("Gast", test::Zugang(), Seiten(), static_cast<uint16_t>(host.port()));
+        TForm1& f = host.f();
+        Klicken(f.SpeedButton16);            // "Spieleinstellungen"
+        f.PageControl1->setCurrentIndex(5);  // "Bedenkzeit"
+        Tippen(f.Edit5, fall.stunden);
+        Klicken(f.SpeedButton11);  // "Fertig"
+        EXPECT_EQ(host.p.kontext.SpielOptionen.Bedenkzeit, fall.sekunden);
+        EXPECT_EQ((std::vector<QString>{f.Edit5->text(), f.Edit6->text(), f.Edit7->text()}),
+                  fall.felder);
+
+        host.zumHostpanel();
+        ASSERT_TRUE(host.einleiten());
+        Teilnehmen(gast);
+        ASSERT_EQ(gast.zeilen().size(), 1u) << "the game is listed";
+        EXPECT_EQ(gast.zeilen()[0][2], fall.liste);
+        QTreeWidget* liste = gast.f().ListView1;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->topLevelItem(0)).center());
+        Klicken(gast.f().SpeedButton6);  // "Verbinden"
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gast.lobbyZeilen().size() == 2; }, Frist));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return gast.p.kontext.SpielOptionen.Bedenkzeit == fall.sekunden; }, 5000))
+            << "the guest takes the options";
+        EXPECT_EQ(gast.f().Edit5->text(), fall.felder[0]);
+    }
+    EXPECT_TRUE(dialoge_.gesehen().empty());
+}
+
 // "Spiel starten" takes the announcement back only when the start goes
 // ahead; the host alone is asked twice (one player left alone, one team).
 TEST_F(OffeneSpieleKnoepfe, SpielStartenTakesTheAnnouncementBackWhenTheStartGoesAhead) {

@@ -518,6 +518,57 @@ TEST(NetzVerbindung, ConnectAndHostFailuresLeaveModeZero) {
     EXPECT_FALSE(belegt.hasPendingConnections());
 }
 
+// A host that takes the connection and never says a word: once the login
+// deadline has passed the joiner closes the socket, says so as for a refused
+// connection (the same text in both languages) and leaves networking off. A
+// host that greets in time is not cut off when the deadline passes later.
+TEST(NetzVerbindung, ASilentHostIsGivenUpAfterTheLoginDeadline) {
+    EXPECT_EQ(TInstanz("Anna").netz->anmeldeFrist, std::chrono::seconds(10));
+    const struct {
+        const char* fall;
+        uint8_t sprache;
+        const char* gruss;  // what the host writes; none: silent
+    } faelle[] = {
+        {"silent, German", 0, nullptr},
+        {"silent, English", 1, nullptr},
+        {"greets in time", 0, "AUTH\r2\r"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        QTcpServer stumm;
+        ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost, 0));
+        TInstanz c("Anna");
+        c.kontext.ProgrammOptionen.sprache = fall.sprache;
+        c.netz->anmeldeFrist = std::chrono::milliseconds(200);
+        c.netz->Verbinden("127.0.0.1", stumm.serverPort());
+        ASSERT_TRUE(Warten([&] { return stumm.hasPendingConnections(); }));
+        QTcpSocket* s = stumm.nextPendingConnection();
+        if (fall.gruss == nullptr) {
+            ASSERT_TRUE(Warten([&] { return !c.anzeige.meldungen.empty(); }));
+            EXPECT_EQ(c.anzeige.meldungen,
+                      std::vector<std::string>{"Verbindung kann nicht aufgebaut werden."});
+            EXPECT_EQ(c.kontext.Netzmodus, NetzLokal);
+            EXPECT_FALSE(c.netz->clientOffen());
+            EXPECT_TRUE(Warten([&] {
+                s->readAll();
+                return s->state() == QAbstractSocket::UnconnectedState;
+            })) << "the host's end sees the socket closed";
+            continue;
+        }
+        s->write(fall.gruss);
+        s->flush();
+        std::string pw;
+        ASSERT_TRUE(Warten([&] {
+            pw += s->readAll().toStdString();
+            return pw.find("Anna\r") != std::string::npos;
+        }));
+        Ruhen(600);  // three deadlines
+        EXPECT_TRUE(c.anzeige.meldungen.empty());
+        EXPECT_TRUE(c.netz->clientVerbunden());
+        EXPECT_EQ(c.kontext.Netzmodus, NetzLobby);
+    }
+}
+
 // The host's own client going away closes the server: nobody is left in a
 // lobby without a host.
 TEST_F(NetzTest, HostLosingItsOwnClientClosesTheServer) {
