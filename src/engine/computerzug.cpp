@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/zugwahl.h"
 #include "rules/partieende.h"
@@ -30,9 +31,40 @@ double Suchen(const TComputerUmgebung& umgebung, const TTandemBrett& spiel,
     return BesterZug(spiel, parameter, zuege, &steuerung);
 }
 
+// The thread's stop flag, not the cap, ended the search.
 bool Gestoppt(const TKiSuchSteuerung& steuerung) {
-    return steuerung.abgebrochen ||
-           (steuerung.abbruch != nullptr && steuerung.abbruch->load(std::memory_order_relaxed));
+    return steuerung.abbruch != nullptr && steuerung.abbruch->load(std::memory_order_relaxed);
+}
+
+// The times of the finished depths, in ticks from the start of the decision.
+struct TTiefenZeiten {
+    uint32_t start = 0;
+    uint32_t ende = 0;        // of the last finished depth
+    uint32_t dauer = 0;       // of the last finished depth
+    uint32_t dauerDavor = 0;  // of the one before it
+
+    void Fertig(uint32_t jetzt) {
+        dauerDavor = std::exchange(dauer, jetzt - ende);
+        ende = jetzt;
+    }
+    // Unsigned: the tick count wraps after 49 days.
+    double Vergangen() const { return static_cast<double>(ende - start); }
+    // The next depth's time: the last one's, grown as it grew from the one
+    // before, or by the fixed factor when that one took under a tick.
+    double Erwartet() const {
+        const double wachstum = dauerDavor > 0 ? static_cast<double>(dauer) / dauerDavor
+                                               : KiWachstumUngemessen;
+        return dauer * wachstum;
+    }
+};
+
+// After a finished depth: the next one starts while the limit has not passed
+// and, from depth 2 on, while it is expected to end by 1.5 times the limit.
+// Depth 0 only scores the root moves, so depth 1 has no growth to go by; the
+// cap bounds it.
+bool NaechsteTiefe(int32_t tiefe, const TTiefenZeiten& zeiten, double grenze) {
+    if (zeiten.Vergangen() > grenze) return false;
+    return tiefe < 2 || zeiten.Vergangen() + zeiten.Erwartet() <= KiUeberziehung * grenze;
 }
 
 }  // namespace
@@ -66,6 +98,10 @@ double ComputerZeitgrenze(double budget) {
     return std::max(budget, KiMindestZeit);
 }
 
+double ComputerKappe(double budget) {
+    return 2.0 * ComputerZeitgrenze(budget) + KiKappeZuschlag;
+}
+
 bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
                const TComputerUmgebung& umgebung, std::atomic<int32_t>& suchTiefe,
                TKiSuchSteuerung& steuerung, TZugAuswahl& zuege) {
@@ -75,17 +111,25 @@ bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
     parameter.unten = KiUntereGrenze;
     parameter.oben = KiObereGrenze;
     zuege.clear();
-    const uint32_t start = Ticks(umgebung);
+    TTiefenZeiten zeiten;
+    zeiten.start = zeiten.ende = Ticks(umgebung);
     const double grenze = ComputerZeitgrenze(budget);
+    const auto kappeVorbei = [&umgebung, start = zeiten.start, kappe = ComputerKappe(budget)] {
+        return static_cast<double>(Ticks(umgebung) - start) >= kappe;
+    };
     while (true) {
         suchTiefe.store(parameter.tiefe, std::memory_order_relaxed);
+        // Depth 0 always finishes, so that there is a move to choose.
+        if (parameter.tiefe > 0) steuerung.frist = kappeVorbei;
         Suchen(umgebung, spiel, parameter, zuege, steuerung);
+        steuerung.frist = nullptr;
         if (Gestoppt(steuerung)) return false;
+        // Abandoned at the cap: the list is still the depth before's.
+        if (steuerung.abgebrochen) return true;
         ++parameter.tiefe;
         if (parameter.tiefe >= KiTiefeGrenze) return true;
-        // Unsigned: the tick count wraps after 49 days.
-        const uint32_t vergangen = Ticks(umgebung) - start;
-        if (static_cast<double>(vergangen) > grenze) return true;
+        zeiten.Fertig(Ticks(umgebung));
+        if (!NaechsteTiefe(parameter.tiefe, zeiten, grenze)) return true;
     }
 }
 
