@@ -21,7 +21,9 @@ inline constexpr double KiMindestZeit = 100.0;      // ms of searching after a f
 // before it, or times a fixed growth while that one took under a tick.
 inline constexpr double KiUeberziehung = 1.5;
 inline constexpr double KiWachstumUngemessen = 30.0;
-inline constexpr double KiKappeZuschlag = 100.0;    // ms of the cap beyond twice the limit
+// The cap lies 90 ms beyond twice the limit: 10 ms short of the 100 ms that a
+// decision may take beyond it, for the stop to land and the move to be chosen.
+inline constexpr double KiKappeZuschlag = 90.0;
 
 // Millisecond tick count; differences are taken modulo 2^32.
 using TKiUhr = std::function<uint32_t()>;
@@ -65,7 +67,7 @@ double ComputerBudget(const TTandemBrett& spiel, int32_t eigenerSpieler);
 // exceeded this.
 double ComputerZeitgrenze(double budget);
 // A depth above 0 still running this long after the decision began is
-// abandoned: twice the limit plus 100 ms.
+// abandoned: twice the limit plus 90 ms.
 double ComputerKappe(double budget);
 
 // Searches the player's moves from depth 0 upwards into `zuege` (emptied

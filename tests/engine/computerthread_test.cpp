@@ -220,7 +220,7 @@ TEST(ComputerThread, ANewGenerationDropsTheWaitingProposalAndResetDecidesAnew) {
 
 TEST(ComputerThread, ADepthStoppedAtTheCapStillHandsOverTheMoveOfTheDepthBefore) {
     // Depths 0 and 1 take no time; from depth 2 on every look at the clock
-    // finds 100 ms more, so the 300 ms cap of a zero budget stops depth 2. The
+    // finds 100 ms more, so the 290 ms cap of a zero budget stops depth 2. The
     // clock is read on the worker only; the counts are read after the hand-over.
     auto zeit = std::make_shared<std::atomic<uint32_t>>(0);
     auto tief = std::make_shared<std::atomic<bool>>(false);

@@ -167,8 +167,9 @@ TEST(ComputerVertiefen, AStopDuringADepthVoidsTheDecision) {
 }
 
 // The deepening never starts a depth expected to end beyond 1.5 times the
-// limit, abandons one still running at the cap (twice the limit plus 100 ms),
-// and always finishes depth 0. Checking the time only after a finished depth,
+// limit, abandons one still running at the cap (twice the limit plus 90 ms, so
+// that the decision ends by twice the limit plus 100), and always finishes
+// depth 0. Checking the time only after a finished depth,
 // as before, let a depth started just under the limit run many times past it.
 TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
     struct Fall {
@@ -183,10 +184,10 @@ TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
     const Fall faelle[] = {
         // 43 + 40 x (40 / 2) > 375
         {"growth 20 forecasts 843 ms: depth 3 not started", 250.0, {1, 2, 40, 200}, 2, 2, 43},
-        // 70 + 40 x 2 <= 375, then depth 4 runs into the 600 ms cap
-        {"depth past the cap abandoned", 250.0, {0, 10, 20, 40, 5000}, 4, 3, 600},
+        // 70 + 40 x 2 <= 375, then depth 4 runs into the 590 ms cap
+        {"depth past the cap abandoned", 250.0, {0, 10, 20, 40, 5000}, 4, 3, 590},
         {"depth 0 runs past the cap", 0.0, {1000, 1}, 0, 0, 1000},
-        {"depth 1 abandoned at the cap: depth 0 decides", 0.0, {50, 5000}, 1, 0, 300},
+        {"depth 1 abandoned at the cap: depth 0 decides", 0.0, {50, 5000}, 1, 0, 290},
         {"depth 6 the deepest", 5000.0, {1}, 6, 6, 7},
         // 41 + 30 x 3 <= 150; depth 4 ends at 101 > 100
         {"zero budget: 100 ms worth", 0.0, {0, 1, 10, 30, 60}, 4, 4, 101},
@@ -197,7 +198,7 @@ TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
         // Depth 0 under a tick: the growth counts as 30. 5 + 5 x 30 > 150.
         {"unmeasured growth 30: 155 ms", 0.0, {0, 5, 100}, 1, 1, 5},
         {"unmeasured growth 30: 124 ms", 0.0, {0, 4, 100}, 2, 2, 104},
-        {"cap across the tick count wrap", 0.0, {50, 5000}, 1, 0, 300, 0xFFFFFF00u},
+        {"cap across the tick count wrap", 0.0, {50, 5000}, 1, 0, 290, 0xFFFFFF00u},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -285,7 +286,7 @@ TEST(ComputerEntscheiden, TheOwnPlayersAverageTimeSetsHowDeepTheDecisionGoes) {
 TEST(ComputerEntscheiden, ADepthStoppedAtTheCapIsDroppedAndTheDepthBeforeDecides) {
     const TTandemBrett spiel = test::ComputerSpiel({1, 2}, {true, true});
     // Depths 0 and 1 take no time; from depth 2 on every look at the clock
-    // finds 100 ms more, so the 300 ms cap of a zero budget stops depth 2.
+    // finds 100 ms more, so the 290 ms cap of a zero budget stops depth 2.
     uint32_t zeit = 0;
     bool laeuft = false;
     std::vector<std::pair<int32_t, bool>> suchen;  // depth, stopped
