@@ -1,10 +1,10 @@
 #include "engine/computerzug.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "engine/zugwahl.h"
 #include "rules/partieende.h"
@@ -39,22 +39,25 @@ bool Gestoppt(const TKiSuchSteuerung& steuerung) {
 // The times of the finished depths, in ticks from the start of the decision.
 struct TTiefenZeiten {
     uint32_t start = 0;
-    uint32_t ende = 0;        // of the last finished depth
-    uint32_t dauer = 0;       // of the last finished depth
-    uint32_t dauerDavor = 0;  // of the one before it
+    uint32_t ende = 0;                // of the last finished depth
+    std::array<uint32_t, 3> dauer{};  // of the last three finished depths, the last first
 
     void Fertig(uint32_t jetzt) {
-        dauerDavor = std::exchange(dauer, jetzt - ende);
+        dauer = {jetzt - ende, dauer[0], dauer[1]};
         ende = jetzt;
     }
     // Unsigned: the tick count wraps after 49 days.
     double Vergangen() const { return static_cast<double>(ende - start); }
-    // The next depth's time: the last one's, grown as it grew from the one
-    // before, or by the fixed factor when that one took under a tick.
-    double Erwartet() const {
-        const double wachstum = dauerDavor > 0 ? static_cast<double>(dauer) / dauerDavor
-                                               : KiWachstumUngemessen;
-        return dauer * wachstum;
+    // The next depth's time: the last one's times the growth per depth.
+    double Erwartet() const { return dauer[0] * Wachstum(); }
+    // Alpha-beta's growth alternates from one depth to the next, while over two
+    // depths it stays steady: so the growth per depth is the square root of the
+    // growth over the last two. While the depth two back took under a tick, the
+    // growth from the depth before, and while that one did too, a fixed factor.
+    double Wachstum() const {
+        if (dauer[2] > 0) return std::sqrt(static_cast<double>(dauer[0]) / dauer[2]);
+        if (dauer[1] > 0) return static_cast<double>(dauer[0]) / dauer[1];
+        return KiWachstumUngemessen;
     }
 };
 
