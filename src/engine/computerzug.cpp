@@ -50,12 +50,16 @@ struct TTiefenZeiten {
     double Vergangen() const { return static_cast<double>(ende - start); }
     // The next depth's time: the last one's times the growth per depth.
     double Erwartet() const { return dauer[0] * Wachstum(); }
-    // Alpha-beta's growth alternates from one depth to the next, while over two
-    // depths it stays steady: so the growth per depth is the square root of the
-    // growth over the last two. While the depth two back took under a tick, the
-    // growth from the depth before, and while that one did too, a fixed factor.
+    // Alpha-beta's growth alternates between steep and flat from one depth to
+    // the next. So the next depth grows by the geometric mean of the last two
+    // growths, and after a flat one at least as steeply as the one before it.
+    // While the depth two back took under a tick: the last growth, and while
+    // the one before took under a tick too, a fixed factor.
     double Wachstum() const {
-        if (dauer[2] > 0) return std::sqrt(static_cast<double>(dauer[0]) / dauer[2]);
+        if (dauer[2] > 0) {
+            const double mittel = std::sqrt(static_cast<double>(dauer[0]) / dauer[2]);
+            return std::max(mittel, static_cast<double>(dauer[1]) / dauer[2]);
+        }
         if (dauer[1] > 0) return static_cast<double>(dauer[0]) / dauer[1];
         return KiWachstumUngemessen;
     }

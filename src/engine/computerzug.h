@@ -18,8 +18,8 @@ inline constexpr int32_t KiTiefeGrenze = 7;         // depths 0..6 per decision
 inline constexpr double KiMindestZeit = 100.0;      // ms of searching after a finished depth
 // From depth 2 on, a depth starts only when it is expected to end by 1.5 times
 // the limit; expected: the last depth's time times the geometric mean of the
-// last two growths, or the last growth, or a fixed one while the depths before
-// took under a tick.
+// last two growths or, if larger, the growth before the last; the last growth,
+// or a fixed one, while the depths before took under a tick.
 inline constexpr double KiUeberziehung = 1.5;
 inline constexpr double KiWachstumUngemessen = 30.0;
 // The cap lies 90 ms beyond twice the limit: 10 ms short of the 100 ms that a

@@ -171,10 +171,11 @@ TEST(ComputerVertiefen, AStopDuringADepthVoidsTheDecision) {
 // that the decision ends by twice the limit plus 100), and always finishes
 // depth 0. Checking the time only after a finished depth,
 // as before, let a depth started just under the limit run many times past it.
-// The next depth is expected to take the last one's time times the square root
-// of the growth over the last two depths: alpha-beta's growth alternates, so
-// the last growth alone foresees too much after a steep depth and too little
-// after a flat one.
+// Alpha-beta's growth alternates between steep and flat from depth to depth,
+// so the last growth alone foresees too much after a steep depth and too
+// little after a flat one: the next depth is expected to grow by the geometric
+// mean of the last two growths, and after a flat one at least as steeply as
+// the depth before it.
 TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
     struct Fall {
         const char* name;
@@ -191,11 +192,12 @@ TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
          63},
         // 56 + 50 x sqrt(50 / 2) <= 375, where the last growth 12.5 foresaw 681
         {"steep depth 2: depth 3 started", 250.0, {2, 4, 50, 100, 2000}, 3, 3, 156},
-        // 125 + 80 x sqrt(80 / 5) > 375, where the last growth 2 foresaw 285 and
-        // depth 4 ran into the cap. Depth 3 was expected by the last growth 8,
-        // depth 0 having taken under a tick: 45 + 40 x 8 <= 375.
-        {"flat depth 3: depth 4 not started", 250.0, {0, 5, 40, 80, 2000}, 3, 3, 125},
-        // 70 + 40 x sqrt(40 / 10) <= 375, then depth 4 runs into the 590 ms cap
+        // 95 + 50 x (40 / 5) > 375, where the last growth 1.25 foresaw 158 ms
+        // and the mean sqrt(50 / 5) 253 ms, and depth 4 ran into the cap. Depth 3
+        // was expected by the last growth 8, depth 0 having taken under a tick.
+        {"flat depth 3: depth 4 grows as depth 2 did, not started", 250.0, {0, 5, 40, 50, 2000},
+         3, 3, 95},
+        // 70 + 40 x 2 <= 375, then depth 4 runs into the 590 ms cap
         {"depth past the cap abandoned", 250.0, {0, 10, 20, 40, 5000}, 4, 3, 590},
         {"depth 0 runs past the cap", 0.0, {1000, 1}, 0, 0, 1000},
         {"depth 1 abandoned at the cap: depth 0 decides", 0.0, {50, 5000}, 1, 0, 290},
@@ -203,9 +205,9 @@ TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
         // 44 + 30 x sqrt(30 / 4) <= 150; depth 4 ends at 104 > 100
         {"zero budget: 100 ms worth", 0.0, {0, 4, 10, 30, 60}, 4, 4, 104},
         {"negative budget: 100 ms worth", -250.0, {0, 4, 10, 30, 60}, 4, 4, 104},
-        // 70 + 40 x sqrt(40 / 10) = 150 is not beyond 1.5 x 100
-        {"expected to end at 1.5 x limit: started", 100.0, {1, 10, 19, 40, 80}, 4, 4, 150},
-        {"expected to end 1 ms later: not started", 100.0, {2, 10, 19, 40, 80}, 3, 3, 71},
+        // 42 + 27 x (12 / 3) = 150 is not beyond 1.5 x 100
+        {"expected to end at 1.5 x limit: started", 100.0, {0, 3, 12, 27, 60}, 4, 4, 102},
+        {"expected to end 1 ms later: not started", 100.0, {1, 3, 12, 27, 60}, 3, 3, 43},
         // Depth 0 under a tick: the growth counts as 30. 5 + 5 x 30 > 150.
         {"unmeasured growth 30: 155 ms", 0.0, {0, 5, 100}, 1, 1, 5},
         {"unmeasured growth 30: 124 ms", 0.0, {0, 4, 100}, 2, 2, 104},
