@@ -1,15 +1,22 @@
 // The computer thread: how fast a stop ends a deep search, what an idle
 // thread costs, how long a decision takes at the 100 ms floor and how deep it
-// gets, and the cost of the match copy the window sends after every change.
+// gets, how well a series of decisions keeps to its budget, and the cost of the
+// match copy the window sends after every change.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/computerthread.h"
 #include "engine/zuguebergabe.h"
@@ -44,23 +51,30 @@ TTandemBrett Spiel(int32_t spieler, int32_t breite, bool vierer, bool computer =
     return spiel;
 }
 
+// One ply of a fixed line of play on the board: the mover's best move by the
+// static value after it. False when the board has no mover or move.
+bool Weiterspielen(TTandemBrett& spiel, int32_t brett) {
+    const TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
+    if (!b.laeuft || b.beendet || b.amZug < 0) return false;
+    TKiSuchParameter parameter;
+    parameter.spieler = static_cast<uint8_t>(b.amZug);
+    TZugAuswahl zuege;
+    BesterZug(spiel, parameter, zuege);
+    for (const TKiZugWahl& eintrag : zuege) {
+        TBewerteterZug zug;
+        if (KiZugUebernehmen(spiel, brett, zug, eintrag) &&
+            ZugAusfuehrenWennErlaubt(spiel, zug.zug)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A tandem game of four computers after 40 plies of their best depth-0 moves.
 TTandemBrett TandemMittelspiel() {
     TTandemBrett spiel = Spiel(4, 8, false);
     for (int32_t ply = 0; ply < 40; ++ply) {
-        const int32_t brett = ply % 2;
-        if (!ComputerAmZug(spiel, brett)) continue;
-        TKiSuchParameter parameter;
-        parameter.spieler = static_cast<uint8_t>(spiel.bretter[static_cast<size_t>(brett)].amZug);
-        TZugAuswahl zuege;
-        BesterZug(spiel, parameter, zuege);
-        for (const TKiZugWahl& eintrag : zuege) {
-            TBewerteterZug zug;
-            if (KiZugUebernehmen(spiel, brett, zug, eintrag) &&
-                ZugAusfuehrenWennErlaubt(spiel, zug.zug)) {
-                break;
-            }
-        }
+        if (ComputerAmZug(spiel, ply % 2)) Weiterspielen(spiel, ply % 2);
     }
     return spiel;
 }
@@ -152,6 +166,147 @@ void StopLatenz16x16(benchmark::State& state) {
     }
 }
 BENCHMARK(StopLatenz16x16)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// How well a computer keeps to its thinking budget on the real clock: a series
+// of decisions per game, each at the budget the own player's clock gives and
+// timed against its own limit, with the deepest depth that finished. The
+// positions come from a fixed line of play, so every build sees the same ones.
+// With ZORVAN_TIEFEN_DRUCKEN set, the time of every depth goes to stderr.
+constexpr size_t Entscheidungen = 10;  // decisions timed per game
+constexpr int32_t Eigener = 1;          // the own player's seat
+
+// The own player (seat 1) has made ten moves in 150 s of a 300 s clock: 15 s
+// per move. Set before every decision, as the line of play adds his moves.
+void AmBudget(TTandemBrett& spiel) {
+    TSpieler& eigener = spiel.spieler[Eigener];
+    eigener.zuegeGemacht = 10;
+    eigener.uhr = 150;
+}
+
+struct TMessung {
+    double ms = 0.0;
+    double grenze = 0.0;         // the limit of this decision
+    int32_t tiefe = -1;          // the deepest finished depth
+    bool gekappt = false;        // the last depth was abandoned at the cap
+    std::vector<double> tiefen;  // ms of each depth searched, the last maybe abandoned
+
+    double Schranke() const { return 2.0 * grenze + 100.0; }
+};
+
+double MsSeit(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// One decision for the board's computer, timed on the steady clock.
+TMessung Entscheiden(const TTandemBrett& spiel, int32_t brett) {
+    TMessung messung;
+    messung.grenze = ComputerZeitgrenze(ComputerBudget(spiel, Eigener));
+    TComputerUmgebung umgebung;
+    umgebung.suche = [&messung](const TTandemBrett& s, TKiSuchParameter& p, TZugAuswahl& zuege,
+                                TKiSuchSteuerung* steuerung) {
+        const auto start = std::chrono::steady_clock::now();
+        const double wert = BesterZug(s, p, zuege, steuerung);
+        messung.tiefen.push_back(MsSeit(start));
+        messung.gekappt = steuerung->abgebrochen;
+        if (!steuerung->abgebrochen) messung.tiefe = p.tiefe;
+        return wert;
+    };
+    std::atomic<int32_t> suchTiefe{0};
+    tmussmalen vorschlag;
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(
+        ComputerEntscheiden(spiel, Eigener, brett, umgebung, suchTiefe, nullptr, vorschlag));
+    messung.ms = MsSeit(start);
+    return messung;
+}
+
+// With ZORVAN_TIEFEN_DRUCKEN set: the decision's time and limit and the time of
+// each depth.
+void TiefenDrucken(const TMessung& m) {
+    if (std::getenv("ZORVAN_TIEFEN_DRUCKEN") == nullptr) return;
+    std::fprintf(stderr, "%.1f ms (limit %.1f), depths:", m.ms, m.grenze);
+    for (const double t : m.tiefen) std::fprintf(stderr, " %.1f", t);
+    std::fprintf(stderr, "%s\n", m.gekappt ? " (abandoned)" : "");
+}
+
+// Median and worst time, the lowest and highest limit, the decisions past
+// their own bound of twice the limit plus 100 ms and those abandoned at the
+// cap, the range of depths reached, and each decision as depth:ms.
+void Berichten(benchmark::State& state, const std::vector<TMessung>& messungen) {
+    std::vector<double> zeiten;
+    std::string liste = "depth:ms";
+    double grenzeMin = 0.0, grenzeMax = 0.0;
+    int32_t tiefste = 0, flachste = KiTiefeGrenze, ueber = 0, gekappt = 0;
+    for (const TMessung& m : messungen) {
+        zeiten.push_back(m.ms);
+        grenzeMin = zeiten.size() == 1 ? m.grenze : std::min(grenzeMin, m.grenze);
+        grenzeMax = std::max(grenzeMax, m.grenze);
+        tiefste = std::max(tiefste, m.tiefe);
+        flachste = std::min(flachste, m.tiefe);
+        ueber += m.ms > m.Schranke() ? 1 : 0;
+        gekappt += m.gekappt ? 1 : 0;
+        liste += " " + std::to_string(m.tiefe) + ":" + std::to_string(std::lround(m.ms));
+        TiefenDrucken(m);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["limit_ms"] = grenzeMin;
+    state.counters["limit_max_ms"] = grenzeMax;
+    state.counters["bound_ms"] = 2.0 * grenzeMin + 100.0;
+    state.counters["median_ms"] = zeiten.empty() ? 0.0 : zeiten[zeiten.size() / 2];
+    state.counters["worst_ms"] = zeiten.empty() ? 0.0 : zeiten.back();
+    state.counters["depth_min"] = flachste;
+    state.counters["depth_max"] = tiefste;
+    state.counters["over_bound"] = ueber;
+    state.counters["capped"] = gekappt;
+    state.SetLabel(liste);
+}
+
+// Plays the fixed line on from the game's start, the boards taking turns, and
+// after `vorlauf` plies times a decision wherever a computer is to move, each
+// at the own player's budget of ten moves in 150 s.
+void Entscheidungsreihe(benchmark::State& state, TTandemBrett spiel, int32_t vorlauf) {
+    spiel.spieler[Eigener].computer = false;
+    for (int32_t ply = 0; ply < vorlauf; ++ply) Weiterspielen(spiel, ply % spiel.brettAnzahl);
+    std::vector<TMessung> messungen;
+    for (auto _ : state) {
+        TTandemBrett stellung = spiel;
+        messungen.clear();
+        for (int32_t ply = 0; ply < 400 && messungen.size() < Entscheidungen; ++ply) {
+            const int32_t brett = ply % stellung.brettAnzahl;
+            if (ComputerAmZug(stellung, brett)) {
+                AmBudget(stellung);
+                messungen.push_back(Entscheiden(stellung, brett));
+            }
+            Weiterspielen(stellung, brett);
+        }
+    }
+    Berichten(state, messungen);
+}
+
+// 8x8, the computer (white) to move after ten moves each; limit 750 ms.
+void Budget8x8NachZehnZuegen(benchmark::State& state) {
+    Entscheidungsreihe(state, Spiel(2, 8, false), 20);
+}
+BENCHMARK(Budget8x8NachZehnZuegen)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Tandem, the own player and three computers, after 40 plies; limit 433 ms.
+void BudgetTandemMittelspiel(benchmark::State& state) {
+    Entscheidungsreihe(state, Spiel(4, 8, false), 40);
+}
+BENCHMARK(BudgetTandemMittelspiel)->Unit(benchmark::kSecond)->Iterations(1);
+
+// 12x12 four-player board from the start, three computers; limit 433 ms.
+void Budget12x12Vierer(benchmark::State& state) {
+    Entscheidungsreihe(state, Spiel(4, 12, true), 0);
+}
+BENCHMARK(Budget12x12Vierer)->Unit(benchmark::kSecond)->Iterations(1);
+
+// 16x16 from the start, one computer; limit 750 ms.
+void Budget16x16(benchmark::State& state) {
+    Entscheidungsreihe(state, Spiel(2, 16, false), 0);
+}
+BENCHMARK(Budget16x16)->Unit(benchmark::kSecond)->Iterations(1);
 
 double ProzessCpuSekunden() {
     timespec t{};

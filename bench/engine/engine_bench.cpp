@@ -1,8 +1,12 @@
 // Speed of the computer player from the 8x8 start: static evaluations per
-// second, the time one search of each depth needs on a fresh moves list, and
-// the time of a whole deepening from depth 0 up to each depth.
+// second, the time one search of each depth needs on a fresh moves list (also
+// with a deadline it asks now and then), and the time of a whole deepening
+// from depth 0 up to each depth.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
 
 #include "engine/suche.h"
 #include "rules/schach.h"
@@ -37,7 +41,9 @@ void StatischeBewertungen(benchmark::State& state) {
 }
 BENCHMARK(StatischeBewertungen);
 
-void TiefeAusStart(benchmark::State& state) {
+// One search of the depth given by the benchmark's argument, with `frist` as
+// the deadline the search asks now and then (none when empty).
+void TiefeSuchen(benchmark::State& state, const std::function<bool()>& frist) {
     const TTandemBrett spiel = Startstellung();
     TKiSuchSteuerung steuerung;
     for (auto _ : state) {
@@ -46,12 +52,25 @@ void TiefeAusStart(benchmark::State& state) {
         parameter.tiefe = static_cast<int32_t>(state.range(0));
         parameter.spieler = 0;
         steuerung = {};
+        steuerung.frist = frist;
         benchmark::DoNotOptimize(BesterZug(spiel, parameter, zuege, &steuerung));
     }
     state.counters["nodes"] = static_cast<double>(steuerung.knoten);
     state.counters["evals"] = static_cast<double>(steuerung.bewertungen);
 }
+
+void TiefeAusStart(benchmark::State& state) {
+    TiefeSuchen(state, {});
+}
 BENCHMARK(TiefeAusStart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The same with a deadline on the steady clock that never passes, as the
+// computer's deepening sets one above depth 0: the cost of its questions.
+void TiefeAusStartMitFrist(benchmark::State& state) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    TiefeSuchen(state, [ende] { return std::chrono::steady_clock::now() >= ende; });
+}
+BENCHMARK(TiefeAusStartMitFrist)->DenseRange(3, 4)->Unit(benchmark::kMillisecond);
 
 // As the computer thread deepens: depths 0 up to the given one, each on the
 // list the one before sorted.

@@ -1,6 +1,7 @@
 #include "engine/computerzug.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -30,9 +31,47 @@ double Suchen(const TComputerUmgebung& umgebung, const TTandemBrett& spiel,
     return BesterZug(spiel, parameter, zuege, &steuerung);
 }
 
+// The thread's stop flag, not the cap, ended the search.
 bool Gestoppt(const TKiSuchSteuerung& steuerung) {
-    return steuerung.abgebrochen ||
-           (steuerung.abbruch != nullptr && steuerung.abbruch->load(std::memory_order_relaxed));
+    return steuerung.abbruch != nullptr && steuerung.abbruch->load(std::memory_order_relaxed);
+}
+
+// The times of the finished depths, in ticks from the start of the decision.
+struct TTiefenZeiten {
+    uint32_t start = 0;
+    uint32_t ende = 0;                // of the last finished depth
+    std::array<uint32_t, 3> dauer{};  // of the last three finished depths, the last first
+
+    void Fertig(uint32_t jetzt) {
+        dauer = {jetzt - ende, dauer[0], dauer[1]};
+        ende = jetzt;
+    }
+    // Unsigned: the tick count wraps after 49 days.
+    double Vergangen() const { return static_cast<double>(ende - start); }
+    // The next depth's time: the last one's times the growth per depth.
+    double Erwartet() const { return dauer[0] * Wachstum(); }
+    // Alpha-beta's growth alternates between steep and flat from one depth to
+    // the next. So the next depth grows by the geometric mean of the last two
+    // growths, and after a flat one at least as steeply as the one before it.
+    // While the depth two back took under a tick: the last growth, and while
+    // the one before took under a tick too, a fixed factor.
+    double Wachstum() const {
+        if (dauer[2] > 0) {
+            const double mittel = std::sqrt(static_cast<double>(dauer[0]) / dauer[2]);
+            return std::max(mittel, static_cast<double>(dauer[1]) / dauer[2]);
+        }
+        if (dauer[1] > 0) return static_cast<double>(dauer[0]) / dauer[1];
+        return KiWachstumUngemessen;
+    }
+};
+
+// After a finished depth: the next one starts while the limit has not passed
+// and, from depth 2 on, while it is expected to end by 1.5 times the limit.
+// Depth 0 only scores the root moves, so depth 1 has no growth to go by; the
+// cap bounds it.
+bool NaechsteTiefe(int32_t tiefe, const TTiefenZeiten& zeiten, double grenze) {
+    if (zeiten.Vergangen() > grenze) return false;
+    return tiefe < 2 || zeiten.Vergangen() + zeiten.Erwartet() <= KiUeberziehung * grenze;
 }
 
 }  // namespace
@@ -66,6 +105,10 @@ double ComputerZeitgrenze(double budget) {
     return std::max(budget, KiMindestZeit);
 }
 
+double ComputerKappe(double budget) {
+    return 2.0 * ComputerZeitgrenze(budget) + KiKappeZuschlag;
+}
+
 bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
                const TComputerUmgebung& umgebung, std::atomic<int32_t>& suchTiefe,
                TKiSuchSteuerung& steuerung, TZugAuswahl& zuege) {
@@ -75,17 +118,25 @@ bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
     parameter.unten = KiUntereGrenze;
     parameter.oben = KiObereGrenze;
     zuege.clear();
-    const uint32_t start = Ticks(umgebung);
+    TTiefenZeiten zeiten;
+    zeiten.start = zeiten.ende = Ticks(umgebung);
     const double grenze = ComputerZeitgrenze(budget);
+    const auto kappeVorbei = [&umgebung, start = zeiten.start, kappe = ComputerKappe(budget)] {
+        return static_cast<double>(Ticks(umgebung) - start) >= kappe;
+    };
     while (true) {
         suchTiefe.store(parameter.tiefe, std::memory_order_relaxed);
+        // Depth 0 always finishes, so that there is a move to choose.
+        if (parameter.tiefe > 0) steuerung.frist = kappeVorbei;
         Suchen(umgebung, spiel, parameter, zuege, steuerung);
+        steuerung.frist = nullptr;
         if (Gestoppt(steuerung)) return false;
+        // Abandoned at the cap: the list is still the depth before's.
+        if (steuerung.abgebrochen) return true;
         ++parameter.tiefe;
         if (parameter.tiefe >= KiTiefeGrenze) return true;
-        // Unsigned: the tick count wraps after 49 days.
-        const uint32_t vergangen = Ticks(umgebung) - start;
-        if (static_cast<double>(vergangen) > grenze) return true;
+        zeiten.Fertig(Ticks(umgebung));
+        if (!NaechsteTiefe(parameter.tiefe, zeiten, grenze)) return true;
     }
 }
 

@@ -16,6 +16,15 @@ namespace zorvan {
 
 inline constexpr int32_t KiTiefeGrenze = 7;         // depths 0..6 per decision
 inline constexpr double KiMindestZeit = 100.0;      // ms of searching after a finished depth
+// From depth 2 on, a depth starts only when it is expected to end by 1.5 times
+// the limit; expected: the last depth's time times the geometric mean of the
+// last two growths or, if larger, the growth before the last; the last growth,
+// or a fixed one, while the depths before took under a tick.
+inline constexpr double KiUeberziehung = 1.5;
+inline constexpr double KiWachstumUngemessen = 30.0;
+// The cap lies 90 ms beyond twice the limit: 10 ms short of the 100 ms that a
+// decision may take beyond it, for the stop to land and the move to be chosen.
+inline constexpr double KiKappeZuschlag = 90.0;
 
 // Millisecond tick count; differences are taken modulo 2^32.
 using TKiUhr = std::function<uint32_t()>;
@@ -58,10 +67,14 @@ double ComputerBudget(const TTandemBrett& spiel, int32_t eigenerSpieler);
 // The deepening goes on after a finished depth while the elapsed time has not
 // exceeded this.
 double ComputerZeitgrenze(double budget);
+// A depth above 0 still running this long after the decision began is
+// abandoned: twice the limit plus 90 ms.
+double ComputerKappe(double budget);
 
 // Searches the player's moves from depth 0 upwards into `zuege` (emptied
-// first), writing each depth into `suchTiefe` before its search. False when the
-// stop flag of `steuerung` ended a search: the decision is then void.
+// first), writing each depth into `suchTiefe` before its search. A depth
+// abandoned at the cap leaves `zuege` as the depth before left it. False when
+// the stop flag of `steuerung` ended a search: the decision is then void.
 bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
                const TComputerUmgebung& umgebung, std::atomic<int32_t>& suchTiefe,
                TKiSuchSteuerung& steuerung, TZugAuswahl& zuege);

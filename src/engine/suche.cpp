@@ -102,10 +102,17 @@ double TKiSuche::BewertenNach(int32_t farbe, const TKiZug& zug) {
 bool TKiSuche::Abbrechen() {
     if (steuerung == nullptr) return false;
     if ((steuerung->abbruch != nullptr && steuerung->abbruch->load(std::memory_order_relaxed)) ||
-        (steuerung->knotenGrenze > 0 && steuerung->knoten >= steuerung->knotenGrenze)) {
+        (steuerung->knotenGrenze > 0 && steuerung->knoten >= steuerung->knotenGrenze) ||
+        FristVorbei()) {
         steuerung->abgebrochen = true;
     }
     return steuerung->abgebrochen;
+}
+
+bool TKiSuche::FristVorbei() {
+    if (!steuerung->frist || steuerung->bewertungen < naechsteFrage_) return false;
+    naechsteFrage_ = steuerung->bewertungen + KiFristTakt;
+    return steuerung->frist();
 }
 
 void TKiSuche::EbenenAnlegen(int32_t tiefe) {

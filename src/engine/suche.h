@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/bewertung.h"
@@ -17,6 +18,7 @@ namespace zorvan {
 inline constexpr double KiKeinZugWert = -100.0;  // a root without a legal move
 inline constexpr double KiObereGrenze = 1000.0;
 inline constexpr double KiUntereGrenze = -1000.0;
+inline constexpr uint64_t KiFristTakt = 1024;  // static evaluations between looks at a deadline
 
 struct TKiSuchParameter {
     int32_t tiefe = 0;  // plies searched below each root move
@@ -34,6 +36,9 @@ struct TKiSuchSteuerung {
     const std::atomic<bool>* abbruch = nullptr;
     // Stops the same way once the node counter reaches this; 0: no limit.
     uint64_t knotenGrenze = 0;
+    // Asked once every KiFristTakt static evaluations while set; true stops the
+    // search the same way. A look at the clock this rare costs nothing per node.
+    std::function<bool()> frist;
     bool abgebrochen = false;  // the last search was stopped (reset by each search)
     uint64_t knoten = 0;       // entries into MaxKnoten / MinKnoten
     uint64_t maxKnoten = 0;    // of which into MaxKnoten
@@ -57,10 +62,16 @@ struct TKiSuche {
     void StandAufnehmen(int32_t farbe);
     // Bewerten of the board with `zug` made on the recorded one.
     double BewertenNach(int32_t farbe, const TKiZug& zug);
-    // True once the stop flag has been seen; stays true for this search.
+    // True once the stop flag, the node limit or the deadline has been seen;
+    // stays true for this search.
     bool Abbrechen();
     // Buffers for depths 0..tiefe, made before any node holds a reference.
     void EbenenAnlegen(int32_t tiefe);
+
+private:
+    // Asks the deadline once KiFristTakt evaluations have passed since the last question.
+    bool FristVorbei();
+    uint64_t naechsteFrage_ = 0;  // the evaluation count of the next question
 };
 
 double AlphaBeta(TKiSuche& suche, int32_t farbe, int32_t tiefe, double oben, double unten);

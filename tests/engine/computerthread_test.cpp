@@ -218,6 +218,35 @@ TEST(ComputerThread, ANewGenerationDropsTheWaitingProposalAndResetDecidesAnew) {
     EXPECT_EQ(f.spiel.bretter[0].mitschrift.anzahl, 0);
 }
 
+TEST(ComputerThread, ADepthStoppedAtTheCapStillHandsOverTheMoveOfTheDepthBefore) {
+    // Depths 0 and 1 take no time; from depth 2 on every look at the clock
+    // finds 100 ms more, so the 290 ms cap of a zero budget stops depth 2. The
+    // clock is read on the worker only; the counts are read after the hand-over.
+    auto zeit = std::make_shared<std::atomic<uint32_t>>(0);
+    auto tief = std::make_shared<std::atomic<bool>>(false);
+    auto gestoppt = std::make_shared<std::atomic<int32_t>>(0);
+    TComputerUmgebung u;
+    u.leerlauf = false;
+    u.uhr = [zeit, tief] { return tief->load() ? zeit->fetch_add(100) + 100 : zeit->load(); };
+    u.suche = [tief, gestoppt](const TTandemBrett& spiel, TKiSuchParameter& parameter,
+                               TZugAuswahl& zuege, TKiSuchSteuerung* steuerung) {
+        if (parameter.tiefe >= 2) tief->store(true);
+        const double wert = BesterZug(spiel, parameter, zuege, steuerung);
+        if (steuerung->abgebrochen) gestoppt->fetch_add(1);
+        return wert;
+    };
+    TFenster f(test::ComputerSpiel({1, 2}, {true, false}), u);
+    f.Senden();
+    f.thread.Fortsetzen();
+    ASSERT_TRUE(f.warten.Erwarten(W::UebergabeBelegt, 1));
+    EXPECT_EQ(gestoppt->load(), 1);
+    EXPECT_EQ(f.suchTiefe.load(), 2);
+    ASSERT_TRUE(f.Uebernehmen());
+    ASSERT_EQ(f.gezogen.size(), 1u);
+    EXPECT_EQ(f.gezogen[0].spieler, 0);
+    EXPECT_EQ(f.spiel.bretter[0].amZug, 1);
+}
+
 // A search that runs for real only at depth 6 on a large board and tells when
 // it starts and how it ended.
 struct TTiefeSuche {

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "computertest.h"
 #include "engine/computerzug.h"
 #include "engine/zuguebergabe.h"
+#include "engine/zugwahl.h"
 #include "kitest.h"
 #include "rules/ausfuehrung.h"
 #include "rules/partieende.h"
@@ -68,11 +72,14 @@ TEST(ComputerBudget, TableOfThinkingTimeClockMovesAndComputers) {
     EXPECT_NEAR(ComputerBudget(BudgetSpiel(300, 240, 6, 9), 0), 166.67, 0.005);
 }
 
-// A search that records its depth and parameters, moves the clock on by a
-// fixed step and leaves one entry in the list.
+// A search that records its depth and parameters and moves the clock on by
+// the depth's time, dauer[d] ms (the last entry for all deeper depths), one ms
+// at a time, asking the deadline after each ms as the real search asks now
+// and then. A finished depth leaves one entry scored with its depth; a
+// stopped one leaves the list as it was.
 struct TUhrSuche {
     uint32_t zeit = 0;
-    uint32_t schritt = 0;
+    std::vector<uint32_t> dauer{0};
     std::vector<int32_t> tiefen;
     std::vector<bool> listeLeerAmAnfang;
     bool parameterRichtig = true;
@@ -88,14 +95,35 @@ struct TUhrSuche {
             if (tiefen.size() == 1) listeLeerAmAnfang.push_back(zuege.empty());
             parameterRichtig = parameterRichtig && p.spieler == 1 && p.unten == -1000.0 &&
                                p.oben == 1000.0 && steuerung != nullptr;
-            zeit += schritt;
-            if (zuege.empty()) zuege.push_back({});
+            steuerung->abgebrochen = false;
+            const size_t d = std::min(static_cast<size_t>(p.tiefe), dauer.size() - 1);
+            for (uint32_t ms = 0; ms < dauer[d]; ++ms) {
+                ++zeit;
+                if (steuerung->frist && steuerung->frist()) {
+                    steuerung->abgebrochen = true;
+                    return 0.0;
+                }
+            }
+            zuege.assign(1, TKiZugWahl{{}, 1, static_cast<double>(p.tiefe)});
             if (p.tiefe == abbrechenNachTiefe) abbruch.store(true);
             return 0.0;
         };
         return u;
     }
 };
+
+// Runs the deepening on the search and checks that it searched depths 0 to
+// `gestartet`, writing each into the depth field first.
+void VertiefenPruefen(TUhrSuche& suche, double budget, int32_t gestartet, TZugAuswahl& zuege) {
+    std::atomic<int32_t> suchTiefe{-1};
+    TKiSuchSteuerung steuerung;
+    ASSERT_TRUE(
+        Vertiefen(TTandemBrett{}, 1, budget, suche.Umgebung(), suchTiefe, steuerung, zuege));
+    std::vector<int32_t> erwartet;
+    for (int32_t t = 0; t <= gestartet; ++t) erwartet.push_back(t);
+    EXPECT_EQ(suche.tiefen, erwartet);
+    EXPECT_EQ(suchTiefe.load(), gestartet);
+}
 
 TEST(ComputerVertiefen, TableOfStepsAndBudgetsAgainstTheClock) {
     struct Fall {
@@ -118,16 +146,9 @@ TEST(ComputerVertiefen, TableOfStepsAndBudgetsAgainstTheClock) {
                                         << " start " << f.start);
         TUhrSuche suche;
         suche.zeit = f.start;
-        suche.schritt = f.schritt;
-        std::atomic<int32_t> suchTiefe{-1};
-        TKiSuchSteuerung steuerung;
+        suche.dauer = {f.schritt};
         TZugAuswahl zuege(3);  // left from an earlier decision: emptied first
-        ASSERT_TRUE(Vertiefen(TTandemBrett{}, 1, f.budget, suche.Umgebung(), suchTiefe, steuerung,
-                              zuege));
-        std::vector<int32_t> erwartet;
-        for (int32_t t = 0; t <= f.tiefste; ++t) erwartet.push_back(t);
-        EXPECT_EQ(suche.tiefen, erwartet);
-        EXPECT_EQ(suchTiefe.load(), f.tiefste);
+        VertiefenPruefen(suche, f.budget, f.tiefste, zuege);
         EXPECT_EQ(suche.listeLeerAmAnfang, std::vector<bool>{true});
         EXPECT_TRUE(suche.parameterRichtig);
     }
@@ -143,6 +164,66 @@ TEST(ComputerVertiefen, AStopDuringADepthVoidsTheDecision) {
     EXPECT_FALSE(
         Vertiefen(TTandemBrett{}, 1, 0.0, suche.Umgebung(), suchTiefe, steuerung, zuege));
     EXPECT_EQ(suche.tiefen, (std::vector<int32_t>{0, 1, 2}));
+}
+
+// The deepening never starts a depth expected to end beyond 1.5 times the
+// limit, abandons one still running at the cap (twice the limit plus 90 ms, so
+// that the decision ends by twice the limit plus 100), and always finishes
+// depth 0. Checking the time only after a finished depth,
+// as before, let a depth started just under the limit run many times past it.
+// Alpha-beta's growth alternates between steep and flat from depth to depth,
+// so the last growth alone foresees too much after a steep depth and too
+// little after a flat one: the next depth is expected to grow by the geometric
+// mean of the last two growths, and after a flat one at least as steeply as
+// the depth before it.
+TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
+    struct Fall {
+        const char* name;
+        double budget;
+        std::vector<uint32_t> dauer;  // ms per depth
+        int32_t gestartet;            // the deepest depth started
+        int32_t fertig;               // the deepest depth finished: its list decides
+        uint32_t vergangen;           // ms from start to the end of the deepening
+        uint32_t start = 0;
+    };
+    const Fall faelle[] = {
+        // 63 + 60 x sqrt(60 / 1) > 375
+        {"growth sqrt(60) forecasts 528 ms: depth 3 not started", 250.0, {1, 2, 60, 200}, 2, 2,
+         63},
+        // 56 + 50 x sqrt(50 / 2) <= 375, where the last growth 12.5 foresaw 681
+        {"steep depth 2: depth 3 started", 250.0, {2, 4, 50, 100, 2000}, 3, 3, 156},
+        // 95 + 50 x (40 / 5) > 375, where the last growth 1.25 foresaw 158 ms
+        // and the mean sqrt(50 / 5) 253 ms, and depth 4 ran into the cap. Depth 3
+        // was expected by the last growth 8, depth 0 having taken under a tick.
+        {"flat depth 3: depth 4 grows as depth 2 did, not started", 250.0, {0, 5, 40, 50, 2000},
+         3, 3, 95},
+        // 70 + 40 x 2 <= 375, then depth 4 runs into the 590 ms cap
+        {"depth past the cap abandoned", 250.0, {0, 10, 20, 40, 5000}, 4, 3, 590},
+        {"depth 0 runs past the cap", 0.0, {1000, 1}, 0, 0, 1000},
+        {"depth 1 abandoned at the cap: depth 0 decides", 0.0, {50, 5000}, 1, 0, 290},
+        {"depth 6 the deepest", 5000.0, {1}, 6, 6, 7},
+        // 44 + 30 x sqrt(30 / 4) <= 150; depth 4 ends at 104 > 100
+        {"zero budget: 100 ms worth", 0.0, {0, 4, 10, 30, 60}, 4, 4, 104},
+        {"negative budget: 100 ms worth", -250.0, {0, 4, 10, 30, 60}, 4, 4, 104},
+        // 42 + 27 x (12 / 3) = 150 is not beyond 1.5 x 100
+        {"expected to end at 1.5 x limit: started", 100.0, {0, 3, 12, 27, 60}, 4, 4, 102},
+        {"expected to end 1 ms later: not started", 100.0, {1, 3, 12, 27, 60}, 3, 3, 43},
+        // Depth 0 under a tick: the growth counts as 30. 5 + 5 x 30 > 150.
+        {"unmeasured growth 30: 155 ms", 0.0, {0, 5, 100}, 1, 1, 5},
+        {"unmeasured growth 30: 124 ms", 0.0, {0, 4, 100}, 2, 2, 104},
+        {"cap across the tick count wrap", 0.0, {50, 5000}, 1, 0, 290, 0xFFFFFF00u},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TUhrSuche suche;
+        suche.zeit = f.start;
+        suche.dauer = f.dauer;
+        TZugAuswahl zuege;
+        VertiefenPruefen(suche, f.budget, f.gestartet, zuege);
+        ASSERT_EQ(zuege.size(), 1u);
+        EXPECT_EQ(zuege[0].bewertung, f.fertig);
+        EXPECT_EQ(suche.zeit - f.start, f.vergangen);
+    }
 }
 
 TEST(ComputerEntscheiden, OnlyABoardWhoseMoverIsAPlayingComputer) {
@@ -213,6 +294,36 @@ TEST(ComputerEntscheiden, TheOwnPlayersAverageTimeSetsHowDeepTheDecisionGoes) {
         EXPECT_EQ(tiefe.load(), f.tiefe);
         EXPECT_EQ(suche.suchen->load(), f.tiefe + 1);
     }
+}
+
+TEST(ComputerEntscheiden, ADepthStoppedAtTheCapIsDroppedAndTheDepthBeforeDecides) {
+    const TTandemBrett spiel = test::ComputerSpiel({1, 2}, {true, true});
+    // Depths 0 and 1 take no time; from depth 2 on every look at the clock
+    // finds 100 ms more, so the 290 ms cap of a zero budget stops depth 2.
+    uint32_t zeit = 0;
+    bool laeuft = false;
+    std::vector<std::pair<int32_t, bool>> suchen;  // depth, stopped
+    TComputerUmgebung u;
+    u.uhr = [&] { return laeuft ? zeit += 100 : zeit; };
+    u.suche = [&](const TTandemBrett& s, TKiSuchParameter& p, TZugAuswahl& zuege,
+                  TKiSuchSteuerung* steuerung) {
+        laeuft = laeuft || p.tiefe >= 2;
+        const double wert = BesterZug(s, p, zuege, steuerung);
+        suchen.emplace_back(p.tiefe, steuerung->abgebrochen);
+        return wert;
+    };
+    std::atomic<int32_t> tiefe{-1};
+    tmussmalen vorschlag;
+    ASSERT_TRUE(ComputerEntscheiden(spiel, OhneEigenenSpieler, 0, u, tiefe, nullptr, vorschlag));
+    EXPECT_EQ(suchen, (std::vector<std::pair<int32_t, bool>>{{0, false}, {1, false}, {2, true}}));
+    EXPECT_EQ(zeit, 300u);
+    TZugAuswahl erwartet;
+    for (const int32_t t : {0, 1}) {
+        TKiSuchParameter parameter{t, 0, KiUntereGrenze, KiObereGrenze};
+        BesterZug(spiel, parameter, erwartet);
+    }
+    EXPECT_EQ(vorschlag.zuege, erwartet);
+    EXPECT_EQ(vorschlag.index, ZugAuswaehlen(spiel, 0, erwartet));
 }
 
 // The person (seat 0) has offered a draw to the computer (seat 1), who is to move.

@@ -266,6 +266,45 @@ TEST(Abbruch, AStoppedDepthLeavesTheListAsItWas) {
     EXPECT_EQ(ohneSteuerung, ohneGrenze);
 }
 
+TEST(Abbruch, ADeadlineIsAskedOncePerTaktOfEvaluationsAndStopsLikeTheFlag) {
+    const TTandemBrett spiel = Mittelspiel();
+    TZugAuswahl vorher;
+    TKiSuchParameter parameter{0, 0, KiUntereGrenze, KiObereGrenze};
+    BesterZug(spiel, parameter, vorher);
+    parameter.tiefe = 2;
+    TKiSuchSteuerung ohne;
+    TZugAuswahl ohneFrist = vorher;
+    const double wert = BesterZug(spiel, parameter, ohneFrist, &ohne);
+    ASSERT_GT(ohne.bewertungen, 4 * KiFristTakt);
+    // A deadline that never passes changes nothing and is asked rarely.
+    uint64_t gefragt = 0;
+    TKiSuchSteuerung offen;
+    offen.frist = [&] { return ++gefragt, false; };
+    TZugAuswahl liste = vorher;
+    EXPECT_EQ(BesterZug(spiel, parameter, liste, &offen), wert);
+    EXPECT_EQ(liste, ohneFrist);
+    EXPECT_EQ(offen.knoten, ohne.knoten);
+    EXPECT_EQ(offen.bewertungen, ohne.bewertungen);
+    EXPECT_FALSE(offen.abgebrochen);
+    EXPECT_GE(gefragt, ohne.bewertungen / (2 * KiFristTakt));
+    EXPECT_LE(gefragt, ohne.bewertungen / KiFristTakt + 1);
+    // Passed at its first, third or fifth question: the depth stops there and
+    // leaves the list as the depth before left it.
+    for (const uint64_t n : {uint64_t{1}, uint64_t{3}, uint64_t{5}}) {
+        SCOPED_TRACE(n);
+        gefragt = 0;
+        TKiSuchSteuerung steuerung;
+        steuerung.frist = [&] { return ++gefragt >= n; };
+        liste = vorher;
+        BesterZug(spiel, parameter, liste, &steuerung);
+        EXPECT_TRUE(steuerung.abgebrochen);
+        EXPECT_EQ(gefragt, n);
+        EXPECT_EQ(liste, vorher);
+        // Within a Takt of the question that found it passed.
+        EXPECT_LT(steuerung.bewertungen, (n + 1) * KiFristTakt);
+    }
+}
+
 TEST(Abbruch, AFlagSetFromAnotherThreadStopsBetweenNodes) {
     const TTandemBrett spiel = Mittelspiel();
     TZugAuswahl zuege;
