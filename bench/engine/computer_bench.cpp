@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -173,7 +173,7 @@ BENCHMARK(StopLatenz16x16)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMi
 // positions come from a fixed line of play, so every build sees the same ones.
 // With ZORVAN_TIEFEN_DRUCKEN set, the time of every depth goes to stderr.
 constexpr size_t Entscheidungen = 10;  // decisions timed per game
-constexpr int32_t Eigener = 1;          // the own player's seat
+constexpr int32_t Eigener = 1;         // the own player's seat
 
 // The own player (seat 1) has made ten moves in 150 s of a 300 s clock: 15 s
 // per move. Set before every decision, as the line of play adds his moves.

@@ -14,9 +14,8 @@ bool TQtUebersetzung::Setzen(uint8_t sprache) {
         installiert_ = false;
         return true;
     }
-    if (deutsch_.isEmpty() &&
-        !deutsch_.load(QLocale(QLocale::German), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (deutsch_.isEmpty() && !deutsch_.load(QLocale(QLocale::German), "qtbase", "_",
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         return false;
     }
     installiert_ = QCoreApplication::installTranslator(&deutsch_);

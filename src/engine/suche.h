@@ -68,7 +68,7 @@ struct TKiSuche {
     // Buffers for depths 0..tiefe, made before any node holds a reference.
     void EbenenAnlegen(int32_t tiefe);
 
-private:
+  private:
     // Asks the deadline once KiFristTakt evaluations have passed since the last question.
     bool FristVorbei();
     uint64_t naechsteFrage_ = 0;  // the evaluation count of the next question

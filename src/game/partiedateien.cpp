@@ -75,8 +75,8 @@ void TForm2::partiesicherung() {
 void TForm2::Mitschriftspeichern1Click() {
     // Qt's own dialog, in the program's language on every platform.
     const QString gewaehlt = QFileDialog::getSaveFileName(
-        this, "Speichern", QString::fromStdString(PartienOrdner(Datenordner())),
-        "Partie (*.par)", nullptr, QFileDialog::DontUseNativeDialog);
+        this, "Speichern", QString::fromStdString(PartienOrdner(Datenordner())), "Partie (*.par)",
+        nullptr, QFileDialog::DontUseNativeDialog);
     if (gewaehlt.isEmpty()) return;
     const QFileInfo info(gewaehlt);
     const QString datei = info.dir().filePath(info.completeBaseName() + ".par");

@@ -96,7 +96,8 @@ TEST(Sprachwahl, GreetingAndHintsFollowTheFirstStartChoice) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         f.SeiteZeigen(f.GroupBox7);
         for (int i = 0; i < f.PageControl1->count(); ++i) {
-            if (f.PageControl1->widget(i)->isAncestorOf(f.CheckBox3)) f.PageControl1->setCurrentIndex(i);
+            if (f.PageControl1->widget(i)->isAncestorOf(f.CheckBox3))
+                f.PageControl1->setCurrentIndex(i);
         }
         QTest::mouseMove(f.CheckBox3, QPoint(5, 5));
         QTest::mouseMove(f.CheckBox3, QPoint(8, 6));

@@ -230,9 +230,8 @@ TEST(Netzfenster, EnterInTheLobbyChatSendsTheLine) {
         QTest::keyClicks(zeile, fall.text);
         QTest::keyClick(zeile, fall.taste);
         EXPECT_TRUE(zeile->text().isEmpty());
-        EXPECT_TRUE(Warten([&] {
-            return memo->toPlainText().endsWith(QString("Host: ") + fall.text);
-        }));
+        EXPECT_TRUE(
+            Warten([&] { return memo->toPlainText().endsWith(QString("Host: ") + fall.text); }));
     }
     const int zeilen = memo->blockCount();
     QTest::keyClick(zeile, Qt::Key_Return);
@@ -292,9 +291,9 @@ TEST(Netzfenster, ANetworkResignationShowsTheResultInBothWindows) {
         const TSpielBrett& ansicht = f2.Ansicht(0);
         ASSERT_TRUE(ansicht.ueberlagerung.sichtbar) << "the end box is drawn";
         const TBrett& brett = spiel.bretter[0];
-        const TSpielendeKasten k = SpielendeKasten(mass.Canvas(), spiel, brett,
-                                                   fall.w->p.kontext.ProgrammOptionen.sprache,
-                                                   ansicht.brett.ort.Width());
+        const TSpielendeKasten k =
+            SpielendeKasten(mass.Canvas(), spiel, brett, fall.w->p.kontext.ProgrammOptionen.sprache,
+                            ansicht.brett.ort.Width());
         EXPECT_EQ(ansicht.ueberlagerung.bild.Width(), k.breite);
         EXPECT_EQ(ansicht.ueberlagerung.bild.Height(), k.hoehe);
         ASSERT_EQ(k.zeilen.size(), 2u);

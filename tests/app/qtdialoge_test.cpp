@@ -29,7 +29,8 @@ void PrintTo(const TQtTexte& t, std::ostream* aus) {
         *aus << '"' << s.toStdString() << "\" ";
 }
 
-const TQtTexte Deutsch{"&Ja", "&Nein", "OK", "Abbrechen", "Suchen in:", "Datei&name:", "S&peichern"};
+const TQtTexte Deutsch{"&Ja",        "&Nein",       "OK",        "Abbrechen",
+                       "Suchen in:", "Datei&name:", "S&peichern"};
 const TQtTexte Englisch{"&Yes", "&No", "OK", "Cancel", "Look in:", "File &name:", "&Save"};
 
 QString Knopf(QWidget* dialog, QDialogButtonBox::StandardButton knopf) {
@@ -85,9 +86,13 @@ TEST(QtDialoge, FollowTheStoredLanguageAndTheFirstStartChoice) {
     const std::vector<Fall> faelle{
         {"stored German", {.sprache = 0}, nullptr, Deutsch},
         {"stored English", {.sprache = 1}, nullptr, Englisch},
-        {"first start, Deutsch chosen", {.sprache = 1, .ersterStart = true}, "SpeedButton1",
+        {"first start, Deutsch chosen",
+         {.sprache = 1, .ersterStart = true},
+         "SpeedButton1",
          Deutsch},
-        {"first start, English chosen", {.sprache = 0, .ersterStart = true}, "SpeedButton2",
+        {"first start, English chosen",
+         {.sprache = 0, .ersterStart = true},
+         "SpeedButton2",
          Englisch},
     };
     for (const Fall& f : faelle) {

@@ -12,11 +12,11 @@
 #include <cmath>
 
 #include "app/fenster.h"
+#include "apptest.h"
+#include "game/form2.h"
 #include "game/form5.h"
 #include "game/form7.h"
-#include "game/form2.h"
 #include "platform/datenordner.h"
-#include "apptest.h"
 #include "rules/satzdateien.h"
 
 namespace zorvan {

@@ -188,15 +188,18 @@ TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
     };
     const Fall faelle[] = {
         // 63 + 60 x sqrt(60 / 1) > 375
-        {"growth sqrt(60) forecasts 528 ms: depth 3 not started", 250.0, {1, 2, 60, 200}, 2, 2,
-         63},
+        {"growth sqrt(60) forecasts 528 ms: depth 3 not started", 250.0, {1, 2, 60, 200}, 2, 2, 63},
         // 56 + 50 x sqrt(50 / 2) <= 375, where the last growth 12.5 foresaw 681
         {"steep depth 2: depth 3 started", 250.0, {2, 4, 50, 100, 2000}, 3, 3, 156},
         // 95 + 50 x (40 / 5) > 375, where the last growth 1.25 foresaw 158 ms
         // and the mean sqrt(50 / 5) 253 ms, and depth 4 ran into the cap. Depth 3
         // was expected by the last growth 8, depth 0 having taken under a tick.
-        {"flat depth 3: depth 4 grows as depth 2 did, not started", 250.0, {0, 5, 40, 50, 2000},
-         3, 3, 95},
+        {"flat depth 3: depth 4 grows as depth 2 did, not started",
+         250.0,
+         {0, 5, 40, 50, 2000},
+         3,
+         3,
+         95},
         // 70 + 40 x 2 <= 375, then depth 4 runs into the 590 ms cap
         {"depth past the cap abandoned", 250.0, {0, 10, 20, 40, 5000}, 4, 3, 590},
         {"depth 0 runs past the cap", 0.0, {1000, 1}, 0, 0, 1000},

@@ -252,11 +252,11 @@ TFigur& FigurAuf(TMausFenster& f, const std::string& feld, int32_t brett) {
 TEST(Maus, RolePlayHoverOverAMaskedSquareRevealsNothing) {
     struct Fall {
         bool tandem;
-        int farbe;              // the viewer's colour on board 0
-        int32_t brett;          // the board hovered
-        const char* sichtbar;   // a piece the viewer's team sees
-        const char* verdeckt;   // an opponent's piece on a masked square
-        const char* leer;       // an empty square
+        int farbe;             // the viewer's colour on board 0
+        int32_t brett;         // the board hovered
+        const char* sichtbar;  // a piece the viewer's team sees
+        const char* verdeckt;  // an opponent's piece on a masked square
+        const char* leer;      // an empty square
     };
     const Fall faelle[] = {{false, 0, 0, "e2", "e7", "e5"},
                            {true, 0, 1, "e7", "e2", "e4"},

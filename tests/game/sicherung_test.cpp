@@ -235,7 +235,6 @@ TEST(Sicherung, ClosingTheWindowSavesTheGame) {
     EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"Anna, Bert1.par"});
 }
 
-
 // A window given no data folder keeps its games where the main window keeps
 // its data (ZORVAN_DATA here), never in the folder the process runs in.
 TEST(Sicherung, WithoutADataFolderNothingLandsInTheCurrentFolder) {
