@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "internet/internet.h"
 #include "lobby/offenespiele.h"
-#include "platform/internet.h"
 
 namespace {
 

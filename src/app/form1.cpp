@@ -14,11 +14,11 @@
 
 #include "app/fensterhilfe.h"
 #include "app/start.h"
+#include "internet/internetauftraege.h"
 #include "lobby/einzelspiel.h"
 #include "lobby/lobbytexte.h"
 #include "lobby/profile.h"
 #include "platform/datenordner.h"
-#include "platform/internetauftraege.h"
 
 namespace zorvan {
 

@@ -9,9 +9,9 @@
 #include <QTreeWidget>
 
 #include "app/form1.h"
+#include "internet/internetauftraege.h"
 #include "lobby/eintraege.h"
 #include "lobby/lobbytexte.h"
-#include "platform/internetauftraege.h"
 
 namespace zorvan {
 

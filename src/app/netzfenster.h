@@ -7,8 +7,8 @@
 #include <QPointer>
 
 #include "game/netzanbindung.h"
-#include "netz/anzeige.h"
-#include "netz/netzwerk.h"
+#include "network/anzeige.h"
+#include "network/netzwerk.h"
 
 namespace zorvan {
 

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "internet/interneteinstellungen.h"
 #include "lobby/einzelspiel.h"
 #include "platform/datenordner.h"
-#include "platform/interneteinstellungen.h"
 #include "rules/satzdateien.h"
 
 namespace zorvan {

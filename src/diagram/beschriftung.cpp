@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "diagram/zahltext.h"
 #include "diagram/zeichnen.h"
 #include "diagram/zeichnen_intern.h"
+#include "fit/zahltext.h"
 
 namespace zorvan::zeichnung {
 

@@ -1,10 +1,10 @@
 // The points as filled squares, the lines joining them, their error bars,
 // and the cross-hair with its coordinates.
 
-#include "diagram/fehlerbalken.h"
-#include "diagram/statistik.h"
-#include "diagram/zahltext.h"
 #include "diagram/zeichnen_intern.h"
+#include "fit/fehlerbalken.h"
+#include "fit/statistik.h"
+#include "fit/zahltext.h"
 
 namespace zorvan::zeichnung {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "diagram/anpassung.h"
-#include "diagram/modelle.h"
-#include "diagram/wertepaar.h"
-#include "diagram/zahltext.h"
+#include "fit/anpassung.h"
+#include "fit/modelle.h"
+#include "fit/wertepaar.h"
+#include "fit/zahltext.h"
 #include "util/punkte.h"
 
 namespace zorvan {

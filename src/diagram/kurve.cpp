@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "diagram/anpassung.h"
-#include "diagram/formel.h"
 #include "diagram/zeichnen_intern.h"
+#include "fit/anpassung.h"
+#include "fit/formel.h"
 
 namespace zorvan {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "diagram/modelle.h"
-#include "diagram/zahltext.h"
 #include "diagram/zeichenbereich.h"
+#include "fit/modelle.h"
+#include "fit/zahltext.h"
 #include "platform/canvas.h"
 
 namespace zorvan {

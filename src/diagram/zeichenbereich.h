@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "diagram/wertepaar.h"
+#include "fit/wertepaar.h"
 #include "util/punkte.h"
 
 namespace zorvan {

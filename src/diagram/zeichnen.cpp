@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "diagram/rechnen.h"
-#include "diagram/reihen.h"
-#include "diagram/statistik.h"
 #include "diagram/zeichnen_intern.h"
+#include "fit/rechnen.h"
+#include "fit/reihen.h"
+#include "fit/statistik.h"
 
 namespace zorvan {
 

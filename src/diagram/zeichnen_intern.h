@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "diagram/diagramm.h"
-#include "diagram/modelle.h"
 #include "diagram/zeichenbereich.h"
 #include "diagram/zeichnen.h"
+#include "fit/modelle.h"
 #include "platform/canvas.h"
 
 namespace zorvan::zeichnung {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/nachrichten.h"
+#include "protocol/nachrichten.h"
 #include "rules/spiel.h"
 
 namespace zorvan {

@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-#include "diagram/zahltext.h"
+#include "fit/zahltext.h"
 #include "platform/ressourcen.h"
 
 namespace zorvan {

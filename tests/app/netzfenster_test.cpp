@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "../net/warten.h"
+#include "../network/warten.h"
 #include "app/fenster.h"
 #include "app/netzfenster.h"
 #include "apptest.h"

@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "../platform/internettest.h"
+#include "../internet/internettest.h"
 #include "app/form1.h"
+#include "internet/internetauftraege.h"
 #include "lobby/eintraege.h"
-#include "platform/internetauftraege.h"
 
 namespace zorvan {
 namespace {

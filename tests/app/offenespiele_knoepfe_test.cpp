@@ -19,14 +19,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "../platform/internettest.h"
+#include "../internet/internettest.h"
 #include "app/fenster.h"
 #include "app/netzfenster.h"
 #include "apptest.h"
+#include "internet/internetauftraege.h"
+#include "internet/interneteinstellungen.h"
 #include "lobby/offenespiele.h"
 #include "platform/datenordner.h"
-#include "platform/internetauftraege.h"
-#include "platform/interneteinstellungen.h"
 #include "rules/satzdateien.h"
 
 namespace zorvan {

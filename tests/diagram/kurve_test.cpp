@@ -8,9 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "diagram/anpassung.h"
-#include "diagram/formel.h"
-#include "diagram/zahltext.h"
+#include "fit/anpassung.h"
+#include "fit/formel.h"
+#include "fit/zahltext.h"
 #include "zeichnen_hilfe.h"
 
 namespace zorvan {

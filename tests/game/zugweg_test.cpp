@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "mausfenster.h"
-#include "net/zugnachricht.h"
 #include "platform/ressourcen.h"
+#include "protocol/zugnachricht.h"
 
 namespace zorvan::test {
 namespace {

@@ -1,0 +1,24 @@
+#include "network/anzeige.h"
+
+#include "lobby/einzelspiel.h"
+#include "rules/ausfuehrung.h"
+#include "rules/legalitaet.h"
+#include "rules/zustaende.h"
+
+namespace zorvan {
+
+void TNetzAnzeige::spielBeginnen(TAnwendungsKontext& kontext) {
+    LokalesSpielStarten(kontext);
+}
+
+void TNetzAnzeige::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur, const TZug& zug) {
+    if (!figur.existiert || !ZugPruefen(kontext.Spiel, figur, zug, ModusSpieler)) return;
+    TZug ausgefuehrt = zug;
+    ZugAusfuehren(kontext.Spiel, figur, ausgefuehrt, AusfuehrenSpieler);
+}
+
+void TNetzAnzeige::aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler) {
+    SpielerZustandSetzen(kontext.Spiel, spieler, ZustandAufgegeben);
+}
+
+}  // namespace zorvan

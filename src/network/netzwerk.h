@@ -1,0 +1,195 @@
+#pragma once
+// The sockets of network play and the dispatcher `BefehlBehandeln`. One
+// object per running instance holds the host's server with a state and a
+// receive buffer per connection, the client socket with `Clientpuffer`, and
+// the start countdown, so a test can run a host and two clients in one
+// process. Everything runs on the GUI thread.
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lobby/kontext.h"
+#include "network/anzeige.h"
+#include "protocol/annahme.h"
+#include "protocol/empfang.h"
+
+namespace zorvan {
+
+class TNetzwerk : public QObject {
+    Q_OBJECT
+
+  public:
+    TNetzwerk(TAnwendungsKontext& kontext, TNetzAnzeige& anzeige, QObject* parent = nullptr);
+    ~TNetzwerk() override;
+
+    TNetzEinstellungen einstellungen;
+    // Off in tests: the countdown then moves only by `Timer1Timer` calls.
+    bool echterTakt = true;
+    // The server listens on 127.0.0.1 only (tests); else on every address.
+    bool nurLoopback = false;
+    // How long "Verbinden" waits for the server's first word (AUTH or OUT)
+    // before it gives the connection up; shorter in tests.
+    std::chrono::milliseconds anmeldeFrist{10000};
+    // Sees every message from the server before the client part acts on it.
+    std::function<void(const TNachricht&)> mitschnitt;
+
+    // --- Connections ---
+    // The only setter of `Netzmodus` (but for the lost connection): mode 0
+    // closes the server and the client socket.
+    void NetzModusSetzen(uint8_t modus);
+    // "Einleiten" on the host panel: mode 1, an empty lobby, the server on the
+    // "Port" setting (0: any free port) and the own client connected to it.
+    // False, with a message naming the setting, when it cannot listen.
+    bool Hosten();
+    // "Verbinden": the client socket to the address on the "Port" setting
+    // (`port` overrides it when not negative); nothing without a "." in it.
+    void Verbinden(const std::string& adresse, int32_t port = -1);
+    // Position of the socket among the server's connections, -1 when none.
+    int32_t FindeClientIndex(const QTcpSocket* socket) const;
+    // The text to every logged-in connection.
+    void BroadCast(std::string_view text);
+
+    bool serverOffen() const;
+    bool clientOffen() const;  // connected or connecting
+    bool clientVerbunden() const;
+    uint16_t serverPort() const;
+    size_t verbindungsAnzahl() const { return verbindungen_.size(); }
+    const TVerbindungsZustand& verbindungsZustand(size_t i) const {
+        return verbindungen_[i]->zustand;
+    }
+    QTcpSocket* verbindungsSocket(size_t i) const { return verbindungen_[i]->socket; }
+    QTcpSocket* clientSocket() const { return client_; }
+    // Received but unframed bytes held by the server, over all connections.
+    size_t empfangsBytes() const;
+
+    // --- Sending ---
+    // One whole message on the client socket; false when it is not connected.
+    bool ClientSenden(std::string_view text);
+    // Lobby chat ("Senden", Enter in `Edit4`).
+    void SpeedButton10Click(const std::string& text);
+    // The own RDY from the lobby controls.
+    void SpielerEinstellungSenden();
+    // The game window's seam: a move, an action, a chat line; whether the link is up.
+    bool ZugSenden(const TZug& zug);
+    bool AktionSenden(int32_t spieler, int32_t art, int32_t argument);
+    bool ChatSenden(const std::string& text, int32_t bereich, int32_t ziel);
+
+    // --- Start and leaving ---
+    void SendeSpieleinstellung();
+    // "Spiel starten": false when the checks or the host stopped it.
+    bool SpeedButton9Click();
+    void Timer1Timer();
+    void StarteSpiel();
+    bool zaehlerLaeuft() const { return zaehlerLaeuft_; }
+    int32_t StartZaehler = -1;
+    // The RDY of the lobby entry at this array index to all (host).
+    void EintragAnAlle(int32_t index);
+    // The host's order arrows: the entry shown in row `zeile` one row up
+    // (richtung 0) or down (1), and the RDY of every entry that moved to all.
+    void Hochrunterklick(int32_t zeile, int32_t richtung);
+    // "Zurück" in the lobby.
+    void SpeedButton17Click();
+
+    // The dispatcher: server part for messages from connection `absender`,
+    // client part for those from the server (-1). False: stop reading.
+    bool BefehlBehandeln(TNachricht& nachricht, int32_t absender);
+
+  private:
+    // Closed connections stay alive while any handler runs, since a handler
+    // may close the connection whose bytes it is reading; the outermost frees them.
+    struct TTiefe {
+        explicit TTiefe(TNetzwerk& n) : netz(n) { ++netz.tiefe_; }
+        ~TTiefe() {
+            if (--netz.tiefe_ == 0) netz.AlteFreigeben();
+        }
+        TTiefe(const TTiefe&) = delete;
+        TTiefe& operator=(const TTiefe&) = delete;
+        TNetzwerk& netz;
+    };
+
+    struct TVerbindung {
+        QPointer<QTcpSocket> socket;
+        TEmpfangspuffer puffer;  // `Empfangspuffer` entry of this connection
+        TVerbindungsZustand zustand;
+        bool begruesst = false;
+        bool schliesst = false;  // closing; nothing more is read from it
+    };
+
+    TServerLage Lage() const;
+    TVerbindung* VerbindungVon(const QTcpSocket* socket) const;
+    bool Senden(TVerbindung& v, std::string_view text);
+    void Schliessen(TVerbindung& v, bool sofort);
+    void Begruessen();
+    void ServerSchliessen();
+    void AlteFreigeben();
+
+    void ClientVerbindet();
+    void ClientTrennt(QTcpSocket* socket);
+    void ClientSendet(QTcpSocket* socket);
+    void ServerSendet();
+    void ServerTrennt();
+    void ClientFehler();
+    void ClientVerbunden();
+    // The login deadline passed with no word from the server.
+    void AnmeldungAbgelaufen();
+
+    bool ServerTeil(TNachricht& n, TVerbindung& v);
+    void ServerPw(TNachricht& n, TVerbindung& v);
+    void NamenAnAlle();
+    void RdyAnAlle();
+    void ServerLeav(const TNachricht& n);
+    // An ACT from a connection, its line 1 holding that connection's id, to all.
+    void AktionWeiterleiten(const TNachricht& n);
+    void GehalteneWeitergeben();
+
+    bool ClientTeil(TNachricht& n);
+    void ClientAuth(const TNachricht& n);
+    bool ClientOut(const TNachricht& n);
+    void ClientName(const TNachricht& n);
+    void ClientRdy(const TNachricht& n);
+    void ClientSet(const TNachricht& n);
+    void ClientSay(const TNachricht& n);
+    void ClientLeav(const TNachricht& n);
+    void ClientGo();
+    void ClientMove(const TNachricht& n);
+    // A relayed ACT: resignation, draw action or pause on the own match.
+    void AktionAnwenden(const TNachricht& n);
+    std::string SpielerName() const;
+
+    TAnwendungsKontext& kontext_;
+    TNetzAnzeige& anzeige_;
+    QTcpServer* server_ = nullptr;
+    QTcpSocket* client_ = nullptr;
+    TEmpfangspuffer Clientpuffer;
+    std::vector<std::unique_ptr<TVerbindung>> verbindungen_;
+    // Closed connections, freed once no handler of theirs is running.
+    std::vector<std::unique_ptr<TVerbindung>> alte_;
+    int32_t tiefe_ = 0;
+    bool clientWarVerbunden_ = false;
+    bool istGastgeber_ = false;  // "Spiel starten" enabled: this instance hosts
+    // GO went out and the host's own client has not taken it yet: game
+    // messages from connections wait here, in arrival order.
+    bool spielBeginnt_ = false;
+    struct TGehalten {
+        QPointer<QTcpSocket> socket;
+        TNachricht nachricht;
+    };
+    std::deque<TGehalten> gehalten_;
+    QTimer Timer1;
+    bool zaehlerLaeuft_ = false;
+    // Runs from "Verbinden" until the server's AUTH or OUT arrives.
+    QTimer anmeldeUhr_;
+};
+
+}  // namespace zorvan

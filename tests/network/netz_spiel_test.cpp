@@ -1,0 +1,240 @@
+// A network game with a host and clients in one process: relayed moves,
+// actions, draw offers and moves that reach the host before its own start.
+
+#include <gtest/gtest.h>
+
+#include "../rules/regeltest.h"
+#include "netztest.h"
+#include "protocol/nachrichten.h"
+
+namespace zorvan::test {
+namespace {
+
+class NetzSpielTest : public NetzTest {
+  protected:
+    std::vector<std::unique_ptr<TInstanz>> spieler;
+
+    // Host watching, one client per team given, all joined.
+    void Lobby(const std::vector<int32_t>& teams) {
+        host->netz->einstellungen.zuschauer = true;
+        host->netz->einstellungen.maxSpieler = 8;
+        Hosten();
+        std::vector<TInstanz*> alle;
+        for (size_t i = 0; i < teams.size(); ++i) {
+            auto c = Beitreten(std::string(1, static_cast<char>('A' + i)) + "spieler", alle);
+            c->netz->einstellungen.team = teams[i];
+            c->netz->SpielerEinstellungSenden();
+            alle.push_back(c.get());
+            spieler.push_back(std::move(c));
+        }
+        ASSERT_TRUE(Warten([&] {
+            for (const auto& e : host->kontext.LobbyListe) {
+                if (!e.benutzt || e.zuschauer) continue;
+                if (e.team != teams[static_cast<size_t>(e.id - 1)]) return false;
+            }
+            return true;
+        }));
+        ASSERT_TRUE(Gleich(Alle()));
+    }
+
+    std::vector<TInstanz*> Alle() const {
+        std::vector<TInstanz*> alle{host.get()};
+        for (const auto& c : spieler) alle.push_back(c.get());
+        return alle;
+    }
+
+    void Countdown() {
+        ASSERT_TRUE(host->netz->SpeedButton9Click());
+        for (int i = 0; i < 6; ++i) host->netz->Timer1Timer();
+    }
+
+    void Starten(const std::vector<int32_t>& teams) {
+        Lobby(teams);
+        Countdown();
+        for (TInstanz* i : Alle()) {
+            ASSERT_TRUE(Warten([&] { return i->kontext.Netzmodus == NetzSpiel; }));
+        }
+    }
+
+    // The instance whose own player has this index in the match.
+    TInstanz* Von(int32_t index) const {
+        for (const auto& c : spieler) {
+            if (c->kontext.EigeneIdentitaet.spielerIndex == index) return c.get();
+        }
+        return nullptr;
+    }
+
+    int32_t MitFarbe(int32_t brett, int32_t farbe) const {
+        const auto& s = host->kontext.Spiel.spieler;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i].brett == brett && s[i].farbe == farbe) return static_cast<int32_t>(i);
+        }
+        return -1;
+    }
+
+    bool AlleGleich() const {
+        for (TInstanz* i : Alle()) {
+            if (!(i->kontext.Spiel == host->kontext.Spiel)) return false;
+        }
+        return true;
+    }
+
+    bool ZuegeUeberall(int32_t anzahl) const {
+        for (TInstanz* i : Alle()) {
+            if (i->kontext.Spiel.bretter[0].mitschrift.anzahl != anzahl) return false;
+        }
+        return true;
+    }
+
+    // A chat line from `von` that every instance has shown: what was sent
+    // before it has been handled everywhere.
+    void Abgleichen(TInstanz& von, const std::string& text) {
+        von.netz->SpeedButton10Click(text);
+        for (TInstanz* i : Alle()) {
+            ASSERT_TRUE(Warten([&] {
+                return !i->anzeige.chat.empty() &&
+                       i->anzeige.chat.back().find(text) != std::string::npos;
+            }));
+        }
+    }
+};
+
+TEST_F(NetzSpielTest, FoolsMateIsRelayedToEveryInstance) {
+    Starten({1, 2});
+    const int32_t weiss = MitFarbe(0, 0);
+    const int32_t schwarz = MitFarbe(0, 1);
+    ASSERT_GE(weiss, 0);
+    ASSERT_GE(schwarz, 0);
+    TInstanz* w = Von(weiss);
+    TInstanz* s = Von(schwarz);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(host->kontext.EigeneIdentitaet.spielerIndex, KeinSpieler);
+    ASSERT_TRUE(AlleGleich());
+
+    // Black sends White's move: the server drops it, as it names another's seat.
+    s->netz->ZugSenden(Zug(s->kontext.Spiel, 0, "f2", "f3"));
+    Abgleichen(*s, "nach dem fremden Zug");
+    EXPECT_TRUE(ZuegeUeberall(0));
+
+    const std::vector<std::pair<std::string, std::string>> zuege = {
+        {"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}};
+    for (size_t k = 0; k < zuege.size(); ++k) {
+        SCOPED_TRACE(zuege[k].first + "-" + zuege[k].second);
+        TInstanz* am = k % 2 == 0 ? w : s;
+        TZug zug = Zug(am->kontext.Spiel, 0, zuege[k].first, zuege[k].second);
+        ASSERT_TRUE(am->netz->ZugSenden(zug));
+        // The mover's own match changes only when the relay comes back.
+        ASSERT_TRUE(Warten([&] { return ZuegeUeberall(static_cast<int32_t>(k + 1)); }));
+        EXPECT_TRUE(AlleGleich());
+    }
+    for (TInstanz* i : Alle()) {
+        EXPECT_EQ(i->kontext.Spiel.spieler[static_cast<size_t>(weiss)].zustand, ZustandSchachmatt);
+    }
+}
+
+TEST_F(NetzSpielTest, ResignationReachesEveryInstance) {
+    Starten({1, 2});
+    const int32_t p = MitFarbe(0, 1);
+    TInstanz* wer = Von(p);
+    ASSERT_NE(wer, nullptr);
+    std::string relayed;
+    host->netz->mitschnitt = [&](const TNachricht& n) {
+        if (n.nummer == BefehlACT) relayed = NachrichtBauen(n);
+    };
+    ASSERT_TRUE(wer->netz->AktionSenden(p, AktionAufgabe, -1));
+    for (TInstanz* i : Alle()) {
+        ASSERT_TRUE(Warten([&] {
+            return i->kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
+        }));
+        EXPECT_EQ(i->anzeige.aktionen, 1);
+    }
+    const int32_t id = wer->kontext.EigeneIdentitaet.lobbyId;
+    EXPECT_EQ(relayed, "ACT\r" + std::to_string(id) + "\r" + std::to_string(p) + "\r1\r\r");
+    EXPECT_TRUE(AlleGleich());
+}
+
+// Two boards: an offer on board 0 changes only the instances whose own player
+// sits there; the host watches and the players of board 1 stay as they were.
+TEST_F(NetzSpielTest, DrawOfferChangesOnlyItsBoard) {
+    Starten({1, 2, 1, 2});
+    ASSERT_EQ(host->kontext.Spiel.brettAnzahl, 2);
+    const int32_t p = MitFarbe(0, 0);
+    TInstanz* wer = Von(p);
+    ASSERT_NE(wer, nullptr);
+    ASSERT_TRUE(AlleGleich());
+    const TTandemBrett vorher = host->kontext.Spiel;
+    ASSERT_TRUE(wer->netz->AktionSenden(p, AktionRemis, 2));
+    for (TInstanz* i : Alle()) {
+        ASSERT_TRUE(Warten([&] { return i->anzeige.aktionen == 1; }));
+        const uint8_t eigen = i->kontext.EigeneIdentitaet.spielerIndex;
+        const bool aufBrett0 = eigen != KeinSpieler && vorher.spieler[eigen].brett == 0;
+        if (aufBrett0) {
+            EXPECT_EQ(i->kontext.Spiel.spieler[static_cast<size_t>(p)].remisAngebot, 1);
+        } else {
+            EXPECT_EQ(i->kontext.Spiel, vorher);
+        }
+    }
+}
+
+// The host's own client has not taken GO yet when a player's first move
+// arrives: the server keeps it and relays it once its own client runs the game.
+TEST_F(NetzSpielTest, MoveBeforeTheHostsOwnStartIsHeldNotLost) {
+    Lobby({1, 2});
+    QTcpSocket* eigener = host->netz->clientSocket();
+    eigener->blockSignals(true);
+    Countdown();
+    for (const auto& c : spieler) {
+        ASSERT_TRUE(Warten([&] { return c->kontext.Netzmodus == NetzSpiel; }));
+    }
+    EXPECT_EQ(host->kontext.Netzmodus, NetzLobby);
+    const int32_t weiss = MitFarbe(0, 0);
+    (void)weiss;  // the host has no match yet: find White on a client
+    TInstanz* w = nullptr;
+    for (const auto& c : spieler) {
+        const auto& sp = c->kontext.Spiel.spieler;
+        const uint8_t e = c->kontext.EigeneIdentitaet.spielerIndex;
+        if (e < sp.size() && sp[e].farbe == 0) w = c.get();
+    }
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->netz->ZugSenden(Zug(w->kontext.Spiel, 0, "f2", "f3")));
+    Ruhen(150);
+    for (const auto& c : spieler) EXPECT_EQ(c->kontext.Spiel.bretter[0].mitschrift.anzahl, 0);
+
+    eigener->blockSignals(false);
+    emit eigener->readyRead();
+    ASSERT_TRUE(Warten([&] { return ZuegeUeberall(1); }));
+    EXPECT_TRUE(AlleGleich());
+}
+
+TEST_F(NetzSpielTest, DebugModeAddsFourLinesPerReceivedMove) {
+    Starten({1, 2});
+    const int32_t weiss = MitFarbe(0, 0);
+    TInstanz* w = Von(weiss);
+    ASSERT_NE(w, nullptr);
+    host->kontext.Debugmodus = true;
+    host->anzeige.chat.clear();
+    ASSERT_TRUE(w->netz->ZugSenden(Zug(w->kontext.Spiel, 0, "e2", "e4")));
+    ASSERT_TRUE(Warten([&] { return ZuegeUeberall(1); }));
+    ASSERT_EQ(host->anzeige.chat.size(), 4u);
+    EXPECT_EQ(host->anzeige.chat[0].rfind("Empfang: ", 0), 0u);
+    EXPECT_NE(host->anzeige.chat[0].find(" Brett: 0"), std::string::npos);
+    EXPECT_EQ(host->anzeige.chat[1],
+              "Von " + host->kontext.Spiel.spieler[static_cast<size_t>(weiss)].name);
+    EXPECT_EQ(host->anzeige.chat[2].rfind("Zufall: ", 0), 0u);
+    EXPECT_EQ(host->anzeige.chat[3], "Aktiv: Sp(255)Br(0)Cl(0)");
+}
+
+// The host goes away during the game: the clients mark the match as cut off.
+TEST_F(NetzSpielTest, LosingTheServerDuringTheGameMarksTheMatch) {
+    Starten({1, 2});
+    host.reset();
+    for (const auto& c : spieler) {
+        ASSERT_TRUE(Warten([&] { return c->kontext.Netzmodus == NetzLokal; }));
+        EXPECT_EQ(c->kontext.Spiel.phase, PhaseServerVerloren);
+        EXPECT_EQ(c->anzeige.verloren, 1);
+    }
+}
+
+}  // namespace
+}  // namespace zorvan::test
