@@ -1,7 +1,7 @@
 // The computer thread: how fast a stop ends a deep search, what an idle
 // thread costs, how long a decision takes at the 100 ms floor and how deep it
-// gets, how well a series of decisions keeps to its budget, and the cost of the
-// match copy the window sends after every change.
+// gets, how well a series of decisions uses its budget and keeps to it, and
+// the cost of the match copy the window sends after every change.
 
 #include <benchmark/benchmark.h>
 
@@ -52,17 +52,19 @@ TTandemBrett Spiel(int32_t spieler, int32_t breite, bool vierer, bool computer =
 }
 
 // One ply of a fixed line of play on the board: the mover's best move by the
-// static value after it. False when the board has no mover or move.
-bool Weiterspielen(TTandemBrett& spiel, int32_t brett) {
+// static value after it, or the one ranked `rang` (0 the best) when it can be
+// made. False when the board has no mover or move.
+bool Weiterspielen(TTandemBrett& spiel, int32_t brett, size_t rang = 0) {
     const TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
     if (!b.laeuft || b.beendet || b.amZug < 0) return false;
     TKiSuchParameter parameter;
     parameter.spieler = static_cast<uint8_t>(b.amZug);
     TZugAuswahl zuege;
     BesterZug(spiel, parameter, zuege);
-    for (const TKiZugWahl& eintrag : zuege) {
+    if (rang >= zuege.size()) rang = 0;
+    for (size_t i = rang; i < zuege.size(); ++i) {
         TBewerteterZug zug;
-        if (KiZugUebernehmen(spiel, brett, zug, eintrag) &&
+        if (KiZugUebernehmen(spiel, brett, zug, zuege[i]) &&
             ZugAusfuehrenWennErlaubt(spiel, zug.zug)) {
             return true;
         }
@@ -167,26 +169,39 @@ void StopLatenz16x16(benchmark::State& state) {
 }
 BENCHMARK(StopLatenz16x16)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// How well a computer keeps to its thinking budget on the real clock: a series
-// of decisions per game, each at the budget the own player's clock gives and
-// timed against its own limit, with the deepest depth that finished. The
-// positions come from a fixed line of play, so every build sees the same ones.
-// With ZORVAN_TIEFEN_DRUCKEN set, the time of every depth goes to stderr.
-constexpr size_t Entscheidungen = 10;  // decisions timed per game
-constexpr int32_t Eigener = 1;         // the own player's seat
+// How well a computer uses its thinking budget and keeps to it, on the real
+// clock: eight decisions per game kind, each at the budget the own player's
+// clock gives, timed against its own limit, and compared with the depth a
+// fresh deepening of the same position finishes within 0.8 times the limit.
+// The positions come from a fixed line of play, so every build sees the same
+// ones. With ZORVAN_TIEFEN_DRUCKEN set, the time of every depth goes to stderr.
+constexpr size_t Entscheidungen = 8;  // decisions timed per game
+constexpr int32_t Eigener = 1;        // the own player's seat
+constexpr double Reichweite = 0.8;    // share of the limit the reference deepening gets
 
-// The own player (seat 1) has made ten moves in 150 s of a 300 s clock: 15 s
-// per move. Set before every decision, as the line of play adds his moves.
-void AmBudget(TTandemBrett& spiel) {
+// The own player's clock after his ten moves: `uhr` seconds left of `bedenkzeit`.
+struct TUhrStand {
+    int32_t bedenkzeit = 300;
+    int32_t uhr = 150;
+};
+// 150 s of 300 s spent: 15 s per move, a 750 ms limit for one computer.
+constexpr TUhrStand Langsam{300, 150};
+// 20 s of 60 s spent: 2 s per move, so the 100 ms floor sets the limit.
+constexpr TUhrStand Schnell{60, 40};
+
+// Set before every decision, as the line of play adds the own player's moves.
+void AmBudget(TTandemBrett& spiel, TUhrStand stand) {
+    spiel.optionen.Bedenkzeit = stand.bedenkzeit;
     TSpieler& eigener = spiel.spieler[Eigener];
     eigener.zuegeGemacht = 10;
-    eigener.uhr = 150;
+    eigener.uhr = stand.uhr;
 }
 
 struct TMessung {
     double ms = 0.0;
     double grenze = 0.0;         // the limit of this decision
     int32_t tiefe = -1;          // the deepest finished depth
+    int32_t reicht = -1;         // the deepest depth that fits in 0.8 x the limit
     bool gekappt = false;        // the last depth was abandoned at the cap
     std::vector<double> tiefen;  // ms of each depth searched, the last maybe abandoned
 
@@ -198,10 +213,30 @@ double MsSeit(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
+// The deepest depth that a fresh deepening 0, 1, 2, ... of the mover's
+// position finishes within `frist` ms; -1 when not even depth 0 does.
+int32_t TiefeDieReicht(const TTandemBrett& spiel, int32_t brett, double frist) {
+    TKiSuchParameter parameter;
+    parameter.spieler = static_cast<uint8_t>(spiel.bretter[static_cast<size_t>(brett)].amZug);
+    TZugAuswahl zuege;
+    TKiSuchSteuerung steuerung;
+    const auto start = std::chrono::steady_clock::now();
+    steuerung.frist = [&] { return MsSeit(start) > frist; };
+    int32_t fertig = -1;
+    for (int32_t tiefe = 0; tiefe < KiTiefeGrenze; ++tiefe) {
+        parameter.tiefe = tiefe;
+        BesterZug(spiel, parameter, zuege, &steuerung);
+        if (steuerung.abgebrochen || MsSeit(start) > frist) break;
+        fertig = tiefe;
+    }
+    return fertig;
+}
+
 // One decision for the board's computer, timed on the steady clock.
 TMessung Entscheiden(const TTandemBrett& spiel, int32_t brett) {
     TMessung messung;
     messung.grenze = ComputerZeitgrenze(ComputerBudget(spiel, Eigener));
+    messung.reicht = TiefeDieReicht(spiel, brett, Reichweite * messung.grenze);
     TComputerUmgebung umgebung;
     umgebung.suche = [&messung](const TTandemBrett& s, TKiSuchParameter& p, TZugAuswahl& zuege,
                                 TKiSuchSteuerung* steuerung) {
@@ -221,53 +256,75 @@ TMessung Entscheiden(const TTandemBrett& spiel, int32_t brett) {
     return messung;
 }
 
-// With ZORVAN_TIEFEN_DRUCKEN set: the decision's time and limit and the time of
-// each depth.
+// With ZORVAN_TIEFEN_DRUCKEN set: the decision's time and limit, the depth
+// that fits and the time of each depth.
 void TiefenDrucken(const TMessung& m) {
     if (std::getenv("ZORVAN_TIEFEN_DRUCKEN") == nullptr) return;
-    std::fprintf(stderr, "%.1f ms (limit %.1f), depths:", m.ms, m.grenze);
-    for (const double t : m.tiefen) std::fprintf(stderr, " %.1f", t);
+    std::fprintf(stderr, "%.1f ms (limit %.1f, fits depth %d), depths:", m.ms, m.grenze, m.reicht);
+    for (const double t : m.tiefen) std::fprintf(stderr, " %.2f", t);
     std::fprintf(stderr, "%s\n", m.gekappt ? " (abandoned)" : "");
 }
 
-// Median and worst time, the lowest and highest limit, the decisions past
-// their own bound of twice the limit plus 100 ms and those abandoned at the
-// cap, the range of depths reached, and each decision as depth:ms.
+double Median(std::vector<double> werte) {
+    if (werte.empty()) return 0.0;
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+// Median and worst time, the median share of the limit used, the lowest and
+// highest limit, the decisions past their own bound of twice the limit plus
+// 100 ms and those abandoned at the cap, the range of depths reached, the
+// decisions that reach the depth that fits in 0.8 x the limit and those more
+// than one depth short of it, and each decision as depth/fitting depth:ms.
 void Berichten(benchmark::State& state, const std::vector<TMessung>& messungen) {
-    std::vector<double> zeiten;
-    std::string liste = "depth:ms";
+    std::vector<double> zeiten, anteile;
+    std::string liste = "depth/fits:ms";
     double grenzeMin = 0.0, grenzeMax = 0.0;
     int32_t tiefste = 0, flachste = KiTiefeGrenze, ueber = 0, gekappt = 0;
+    int32_t erreicht = 0, zweiZuFlach = 0;
     for (const TMessung& m : messungen) {
         zeiten.push_back(m.ms);
+        anteile.push_back(m.ms / m.grenze);
         grenzeMin = zeiten.size() == 1 ? m.grenze : std::min(grenzeMin, m.grenze);
         grenzeMax = std::max(grenzeMax, m.grenze);
         tiefste = std::max(tiefste, m.tiefe);
         flachste = std::min(flachste, m.tiefe);
         ueber += m.ms > m.Schranke() ? 1 : 0;
         gekappt += m.gekappt ? 1 : 0;
-        liste += " " + std::to_string(m.tiefe) + ":" + std::to_string(std::lround(m.ms));
+        erreicht += m.tiefe >= m.reicht ? 1 : 0;
+        zweiZuFlach += m.tiefe < m.reicht - 1 ? 1 : 0;
+        liste += " " + std::to_string(m.tiefe) + "/" + std::to_string(m.reicht) + ":" +
+                 std::to_string(std::lround(m.ms));
         TiefenDrucken(m);
     }
-    std::sort(zeiten.begin(), zeiten.end());
     state.counters["limit_ms"] = grenzeMin;
     state.counters["limit_max_ms"] = grenzeMax;
     state.counters["bound_ms"] = 2.0 * grenzeMin + 100.0;
-    state.counters["median_ms"] = zeiten.empty() ? 0.0 : zeiten[zeiten.size() / 2];
-    state.counters["worst_ms"] = zeiten.empty() ? 0.0 : zeiten.back();
+    state.counters["median_ms"] = Median(zeiten);
+    state.counters["worst_ms"] =
+        zeiten.empty() ? 0.0 : *std::max_element(zeiten.begin(), zeiten.end());
+    state.counters["used_median"] = Median(anteile);
     state.counters["depth_min"] = flachste;
     state.counters["depth_max"] = tiefste;
+    state.counters["reach_fit"] = erreicht;
+    state.counters["short_2"] = zweiZuFlach;
     state.counters["over_bound"] = ueber;
     state.counters["capped"] = gekappt;
+    state.counters["decisions"] = static_cast<double>(messungen.size());
     state.SetLabel(liste);
 }
 
-// Plays the fixed line on from the game's start, the boards taking turns, and
-// after `vorlauf` plies times a decision wherever a computer is to move, each
-// at the own player's budget of ten moves in 150 s.
-void Entscheidungsreihe(benchmark::State& state, TTandemBrett spiel, int32_t vorlauf) {
+// Plays the fixed line on from the game's start, the boards taking turns and
+// every third ply the second-best move (so that the line does not fall into a
+// repetition), and after `vorlauf` plies times a decision wherever a computer
+// is to move, each at the own player's clock `stand`.
+void Entscheidungsreihe(benchmark::State& state, TTandemBrett spiel, int32_t vorlauf,
+                        TUhrStand stand) {
     spiel.spieler[Eigener].computer = false;
-    for (int32_t ply = 0; ply < vorlauf; ++ply) Weiterspielen(spiel, ply % spiel.brettAnzahl);
+    const auto rang = [](int32_t ply) { return ply % 3 == 2 ? size_t{1} : size_t{0}; };
+    for (int32_t ply = 0; ply < vorlauf; ++ply) {
+        Weiterspielen(spiel, ply % spiel.brettAnzahl, rang(ply));
+    }
     std::vector<TMessung> messungen;
     for (auto _ : state) {
         TTandemBrett stellung = spiel;
@@ -275,38 +332,47 @@ void Entscheidungsreihe(benchmark::State& state, TTandemBrett spiel, int32_t vor
         for (int32_t ply = 0; ply < 400 && messungen.size() < Entscheidungen; ++ply) {
             const int32_t brett = ply % stellung.brettAnzahl;
             if (ComputerAmZug(stellung, brett)) {
-                AmBudget(stellung);
+                AmBudget(stellung, stand);
                 messungen.push_back(Entscheiden(stellung, brett));
             }
-            Weiterspielen(stellung, brett);
+            Weiterspielen(stellung, brett, rang(vorlauf + ply));
         }
     }
     Berichten(state, messungen);
 }
 
-// 8x8, the computer (white) to move after ten moves each; limit 750 ms.
-void Budget8x8NachZehnZuegen(benchmark::State& state) {
-    Entscheidungsreihe(state, Spiel(2, 8, false), 20);
+// 8x8, the computer (white) to move after ten moves each; limit 750 ms slow.
+void Budget8x8NachZehnZuegen(benchmark::State& state, TUhrStand stand) {
+    Entscheidungsreihe(state, Spiel(2, 8, false), 20, stand);
 }
-BENCHMARK(Budget8x8NachZehnZuegen)->Unit(benchmark::kSecond)->Iterations(1);
-
-// Tandem, the own player and three computers, after 40 plies; limit 433 ms.
-void BudgetTandemMittelspiel(benchmark::State& state) {
-    Entscheidungsreihe(state, Spiel(4, 8, false), 40);
+// Tandem, the own player and three computers, after 40 plies; limit 433 ms slow.
+void BudgetTandemMittelspiel(benchmark::State& state, TUhrStand stand) {
+    Entscheidungsreihe(state, Spiel(4, 8, false), 40, stand);
 }
-BENCHMARK(BudgetTandemMittelspiel)->Unit(benchmark::kSecond)->Iterations(1);
-
-// 12x12 four-player board from the start, three computers; limit 433 ms.
-void Budget12x12Vierer(benchmark::State& state) {
-    Entscheidungsreihe(state, Spiel(4, 12, true), 0);
+// 12x12 four-player board from the start, three computers; limit 433 ms slow.
+void Budget12x12Vierer(benchmark::State& state, TUhrStand stand) {
+    Entscheidungsreihe(state, Spiel(4, 12, true), 0, stand);
 }
-BENCHMARK(Budget12x12Vierer)->Unit(benchmark::kSecond)->Iterations(1);
-
-// 16x16 from the start, one computer; limit 750 ms.
-void Budget16x16(benchmark::State& state) {
-    Entscheidungsreihe(state, Spiel(2, 16, false), 0);
+// 16x16 from the start, one computer; limit 750 ms slow.
+void Budget16x16(benchmark::State& state, TUhrStand stand) {
+    Entscheidungsreihe(state, Spiel(2, 16, false), 0, stand);
 }
-BENCHMARK(Budget16x16)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Budget8x8NachZehnZuegen, langsam, Langsam)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Budget8x8NachZehnZuegen, schnell, Schnell)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BudgetTandemMittelspiel, langsam, Langsam)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BudgetTandemMittelspiel, schnell, Schnell)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Budget12x12Vierer, langsam, Langsam)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Budget12x12Vierer, schnell, Schnell)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Budget16x16, langsam, Langsam)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Budget16x16, schnell, Schnell)->Unit(benchmark::kSecond)->Iterations(1);
 
 double ProzessCpuSekunden() {
     timespec t{};

@@ -15,14 +15,28 @@ namespace zorvan {
 
 namespace {
 
-uint32_t SystemTicks() {
+constexpr double UhrUmlauf = 4294967296.0;  // ms after which the clock starts again at 0
+
+// Growth of depths 2 and 3 as powers of b, the replies per root move, and the
+// rise of the time per evaluation from one depth to the next; measured on
+// recorded decisions of every game kind.
+constexpr double KiSteigungTiefe2 = 0.7;
+constexpr double KiSteigungTiefe3 = 0.4;
+constexpr double KiZeitJeBewertungSteigt = 1.15;
+
+double SystemUhr() {
     const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count());
+    return std::fmod(std::chrono::duration<double, std::milli>(jetzt).count(), UhrUmlauf);
 }
 
-uint32_t Ticks(const TComputerUmgebung& umgebung) {
-    return umgebung.uhr ? umgebung.uhr() : SystemTicks();
+double Lesen(const TComputerUmgebung& umgebung) {
+    return umgebung.uhr ? umgebung.uhr() : SystemUhr();
+}
+
+// ms from `von` to `bis`, across the clock's wrap.
+double Spanne(double von, double bis) {
+    const double d = bis - von;
+    return d < 0.0 ? d + UhrUmlauf : d;
 }
 
 double Suchen(const TComputerUmgebung& umgebung, const TTandemBrett& spiel,
@@ -36,32 +50,25 @@ bool Gestoppt(const TKiSuchSteuerung& steuerung) {
     return steuerung.abbruch != nullptr && steuerung.abbruch->load(std::memory_order_relaxed);
 }
 
-// The times of the finished depths, in ticks from the start of the decision.
-struct TTiefenZeiten {
-    uint32_t start = 0;
-    uint32_t ende = 0;                // of the last finished depth
-    std::array<uint32_t, 3> dauer{};  // of the last three finished depths, the last first
+// What the finished depths cost: their times on the fine clock and their
+// static evaluations.
+struct TTiefenVerlauf {
+    double start = 0.0;  // the clock when the decision began
+    double ende = 0.0;   // the clock when the last finished depth ended
+    std::array<double, KiTiefeGrenze> ms{};
+    std::array<uint64_t, KiTiefeGrenze> bewertungen{};
+    size_t anzahl = 0;
 
-    void Fertig(uint32_t jetzt) {
-        dauer = {jetzt - ende, dauer[0], dauer[1]};
+    void Fertig(double jetzt, uint64_t bewertet) {
+        if (anzahl == ms.size()) return;
+        ms[anzahl] = Spanne(ende, jetzt);
+        bewertungen[anzahl] = bewertet;
+        ++anzahl;
         ende = jetzt;
     }
-    // Unsigned: the tick count wraps after 49 days.
-    double Vergangen() const { return static_cast<double>(ende - start); }
-    // The next depth's time: the last one's times the growth per depth.
-    double Erwartet() const { return dauer[0] * Wachstum(); }
-    // Alpha-beta's growth alternates between steep and flat from one depth to
-    // the next. So the next depth grows by the geometric mean of the last two
-    // growths, and after a flat one at least as steeply as the one before it.
-    // While the depth two back took under a tick: the last growth, and while
-    // the one before took under a tick too, a fixed factor.
-    double Wachstum() const {
-        if (dauer[2] > 0) {
-            const double mittel = std::sqrt(static_cast<double>(dauer[0]) / dauer[2]);
-            return std::max(mittel, static_cast<double>(dauer[1]) / dauer[2]);
-        }
-        if (dauer[1] > 0) return static_cast<double>(dauer[0]) / dauer[1];
-        return KiWachstumUngemessen;
+    double Vergangen() const { return Spanne(start, ende); }
+    double Erwartet() const {
+        return KiTiefeErwartet(std::span(ms).first(anzahl), std::span(bewertungen).first(anzahl));
     }
 };
 
@@ -69,9 +76,9 @@ struct TTiefenZeiten {
 // and, from depth 2 on, while it is expected to end by 1.5 times the limit.
 // Depth 0 only scores the root moves, so depth 1 has no growth to go by; the
 // cap bounds it.
-bool NaechsteTiefe(int32_t tiefe, const TTiefenZeiten& zeiten, double grenze) {
-    if (zeiten.Vergangen() > grenze) return false;
-    return tiefe < 2 || zeiten.Vergangen() + zeiten.Erwartet() <= KiUeberziehung * grenze;
+bool NaechsteTiefe(int32_t tiefe, const TTiefenVerlauf& verlauf, double grenze) {
+    if (verlauf.Vergangen() > grenze) return false;
+    return tiefe < 2 || verlauf.Vergangen() + verlauf.Erwartet() <= KiUeberziehung * grenze;
 }
 
 }  // namespace
@@ -109,6 +116,26 @@ double ComputerKappe(double budget) {
     return 2.0 * ComputerZeitgrenze(budget) + KiKappeZuschlag;
 }
 
+double KiTiefeErwartet(std::span<const double> ms, std::span<const uint64_t> bewertungen) {
+    const size_t n = ms.size();
+    if (n == 0) return 0.0;
+    const bool gezaehlt = bewertungen.size() == n &&
+                          std::ranges::all_of(bewertungen, [](uint64_t b) { return b > 0; });
+    const auto arbeit = [&](size_t tiefe) {
+        return gezaehlt ? static_cast<double>(bewertungen[tiefe]) : ms[tiefe];
+    };
+    double wachstum = KiWachstumUngemessen;
+    if (n >= 4) {
+        if (arbeit(n - 3) > 0.0) wachstum = std::sqrt(arbeit(n - 1) / arbeit(n - 3));
+    } else if (n >= 2 && arbeit(0) > 0.0) {
+        const double b = arbeit(1) / arbeit(0);
+        wachstum = std::pow(b, n == 2 ? KiSteigungTiefe2 : KiSteigungTiefe3);
+    }
+    // A growth in evaluations becomes one in time at the last depth's time per
+    // evaluation, which rises a little from depth to depth.
+    return ms.back() * wachstum * (gezaehlt ? KiZeitJeBewertungSteigt : 1.0);
+}
+
 bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
                const TComputerUmgebung& umgebung, std::atomic<int32_t>& suchTiefe,
                TKiSuchSteuerung& steuerung, TZugAuswahl& zuege) {
@@ -118,16 +145,17 @@ bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
     parameter.unten = KiUntereGrenze;
     parameter.oben = KiObereGrenze;
     zuege.clear();
-    TTiefenZeiten zeiten;
-    zeiten.start = zeiten.ende = Ticks(umgebung);
+    TTiefenVerlauf verlauf;
+    verlauf.start = verlauf.ende = Lesen(umgebung);
     const double grenze = ComputerZeitgrenze(budget);
-    const auto kappeVorbei = [&umgebung, start = zeiten.start, kappe = ComputerKappe(budget)] {
-        return static_cast<double>(Ticks(umgebung) - start) >= kappe;
+    const auto kappeVorbei = [&umgebung, start = verlauf.start, kappe = ComputerKappe(budget)] {
+        return Spanne(start, Lesen(umgebung)) >= kappe;
     };
     while (true) {
         suchTiefe.store(parameter.tiefe, std::memory_order_relaxed);
         // Depth 0 always finishes, so that there is a move to choose.
         if (parameter.tiefe > 0) steuerung.frist = kappeVorbei;
+        const uint64_t bewertetVorher = steuerung.bewertungen;
         Suchen(umgebung, spiel, parameter, zuege, steuerung);
         steuerung.frist = nullptr;
         if (Gestoppt(steuerung)) return false;
@@ -135,8 +163,8 @@ bool Vertiefen(const TTandemBrett& spiel, int32_t spieler, double budget,
         if (steuerung.abgebrochen) return true;
         ++parameter.tiefe;
         if (parameter.tiefe >= KiTiefeGrenze) return true;
-        zeiten.Fertig(Ticks(umgebung));
-        if (!NaechsteTiefe(parameter.tiefe, zeiten, grenze)) return true;
+        verlauf.Fertig(Lesen(umgebung), steuerung.bewertungen - bewertetVorher);
+        if (!NaechsteTiefe(parameter.tiefe, verlauf, grenze)) return true;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "engine/kibrett.h"
 #include "engine/suche.h"
@@ -17,17 +18,18 @@ namespace zorvan {
 inline constexpr int32_t KiTiefeGrenze = 7;         // depths 0..6 per decision
 inline constexpr double KiMindestZeit = 100.0;      // ms of searching after a finished depth
 // From depth 2 on, a depth starts only when it is expected to end by 1.5 times
-// the limit; expected: the last depth's time times the geometric mean of the
-// last two growths or, if larger, the growth before the last; the last growth,
-// or a fixed one, while the depths before took under a tick.
+// the limit (see `KiTiefeErwartet`).
 inline constexpr double KiUeberziehung = 1.5;
+// The growth per depth while the depths before cost nothing measurable.
 inline constexpr double KiWachstumUngemessen = 30.0;
 // The cap lies 90 ms beyond twice the limit: 10 ms short of the 100 ms that a
 // decision may take beyond it, for the stop to land and the move to be chosen.
 inline constexpr double KiKappeZuschlag = 90.0;
 
-// Millisecond tick count; differences are taken modulo 2^32.
-using TKiUhr = std::function<uint32_t()>;
+// Milliseconds on a steady clock, with their fraction (the system clock gives
+// nanoseconds), counted modulo 2^32 like a tick count: differences are taken
+// modulo 2^32 ms.
+using TKiUhr = std::function<double()>;
 // One root search as `BesterZug` does it.
 using TKiSuchFunktion = std::function<double(const TTandemBrett&, TKiSuchParameter&,
                                              TZugAuswahl&, TKiSuchSteuerung*)>;
@@ -70,6 +72,18 @@ double ComputerZeitgrenze(double budget);
 // A depth above 0 still running this long after the decision began is
 // abandoned: twice the limit plus 90 ms.
 double ComputerKappe(double budget);
+
+// The time in ms the next depth is expected to take, from the times (ms) and
+// static evaluations of the finished depths 0..n-1, n >= 2. The growth in
+// evaluations goes by b, the evaluations of depth 1 per evaluation of depth 0:
+// the replies per root move. Alpha-beta's growth alternates between steep and
+// flat: depth 2, the first with cuts, grows by about b^0.7, depth 3 by about
+// b^0.4, and from depth 4 on each depth by the geometric mean of the last two
+// growths measured. The expected time is the last depth's times that growth,
+// times 1.15 as the time per evaluation rises with depth. Where the search
+// counted no evaluations the times stand in for them (and 1.15 is left out);
+// where the depths before took no time, the growth is 30.
+double KiTiefeErwartet(std::span<const double> ms, std::span<const uint64_t> bewertungen);
 
 // Searches the player's moves from depth 0 upwards into `zuege` (emptied
 // first), writing each depth into `suchTiefe` before its search. A depth

@@ -171,11 +171,9 @@ TEST(ComputerVertiefen, AStopDuringADepthVoidsTheDecision) {
 // that the decision ends by twice the limit plus 100), and always finishes
 // depth 0. Checking the time only after a finished depth,
 // as before, let a depth started just under the limit run many times past it.
-// Alpha-beta's growth alternates between steep and flat from depth to depth,
-// so the last growth alone foresees too much after a steep depth and too
-// little after a flat one: the next depth is expected to grow by the geometric
-// mean of the last two growths, and after a flat one at least as steeply as
-// the depth before it.
+// These searches count no evaluations, so their times stand in: b is the time
+// of depth 1 per time of depth 0, depth 2 grows by b^0.7, depth 3 by b^0.4,
+// later depths by the geometric mean of the last two growths.
 TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
     struct Fall {
         const char* name;
@@ -187,31 +185,34 @@ TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
         uint32_t start = 0;
     };
     const Fall faelle[] = {
-        // 63 + 60 x sqrt(60 / 1) > 375
-        {"growth sqrt(60) forecasts 528 ms: depth 3 not started", 250.0, {1, 2, 60, 200}, 2, 2, 63},
-        // 56 + 50 x sqrt(50 / 2) <= 375, where the last growth 12.5 foresaw 681
-        {"steep depth 2: depth 3 started", 250.0, {2, 4, 50, 100, 2000}, 3, 3, 156},
-        // 95 + 50 x (40 / 5) > 375, where the last growth 1.25 foresaw 158 ms
-        // and the mean sqrt(50 / 5) 253 ms, and depth 4 ran into the cap. Depth 3
-        // was expected by the last growth 8, depth 0 having taken under a tick.
-        {"flat depth 3: depth 4 grows as depth 2 did, not started",
+        // 21 + 20 x 20^0.7 <= 375, then 171 + 150 x 20^0.4 = 668 > 375
+        {"b = 20: depth 3 forecast to end at 668 ms, not started",
          250.0,
-         {0, 5, 40, 50, 2000},
+         {1, 20, 150, 200},
+         2,
+         2,
+         171},
+        // 56 + 50 x 2^0.4 <= 375, then 156 + 100 x sqrt(100 / 4) > 375
+        {"steep depth 2: depth 3 started", 250.0, {2, 4, 50, 100, 2000}, 3, 3, 156},
+        // 146 + 100 x sqrt(100 / 5) = 593 > 375: growths 8 and 2.5 foresee 447 ms
+        {"depth 4 by the mean of the last two growths, not started",
+         250.0,
+         {1, 5, 40, 100, 2000},
          3,
          3,
-         95},
-        // 70 + 40 x 2 <= 375, then depth 4 runs into the 590 ms cap
-        {"depth past the cap abandoned", 250.0, {0, 10, 20, 40, 5000}, 4, 3, 590},
+         146},
+        // 71 + 40 x sqrt(40 / 10) <= 375, then depth 4 runs into the 590 ms cap
+        {"depth past the cap abandoned", 250.0, {1, 10, 20, 40, 5000}, 4, 3, 590},
         {"depth 0 runs past the cap", 0.0, {1000, 1}, 0, 0, 1000},
         {"depth 1 abandoned at the cap: depth 0 decides", 0.0, {50, 5000}, 1, 0, 290},
         {"depth 6 the deepest", 5000.0, {1}, 6, 6, 7},
-        // 44 + 30 x sqrt(30 / 4) <= 150; depth 4 ends at 104 > 100
-        {"zero budget: 100 ms worth", 0.0, {0, 4, 10, 30, 60}, 4, 4, 104},
-        {"negative budget: 100 ms worth", -250.0, {0, 4, 10, 30, 60}, 4, 4, 104},
-        // 42 + 27 x (12 / 3) = 150 is not beyond 1.5 x 100
-        {"expected to end at 1.5 x limit: started", 100.0, {0, 3, 12, 27, 60}, 4, 4, 102},
-        {"expected to end 1 ms later: not started", 100.0, {1, 3, 12, 27, 60}, 3, 3, 43},
-        // Depth 0 under a tick: the growth counts as 30. 5 + 5 x 30 > 150.
+        // 45 + 30 x sqrt(30 / 4) <= 150; depth 4 ends at 105 > 100
+        {"zero budget: 100 ms worth", 0.0, {1, 4, 10, 30, 60}, 4, 4, 105},
+        {"negative budget: 100 ms worth", -250.0, {1, 4, 10, 30, 60}, 4, 4, 105},
+        // 42 + 36 x sqrt(36 / 4) = 150 is not beyond 1.5 x 100
+        {"expected to end at 1.5 x limit: started", 100.0, {1, 4, 1, 36, 60}, 4, 4, 102},
+        {"expected to end 1 ms later: not started", 100.0, {2, 4, 1, 36, 60}, 3, 3, 43},
+        // Depth 0 took no time: the growth counts as 30. 5 + 5 x 30 > 150.
         {"unmeasured growth 30: 155 ms", 0.0, {0, 5, 100}, 1, 1, 5},
         {"unmeasured growth 30: 124 ms", 0.0, {0, 4, 100}, 2, 2, 104},
         {"cap across the tick count wrap", 0.0, {50, 5000}, 1, 0, 290, 0xFFFFFF00u},
@@ -226,6 +227,177 @@ TEST(ComputerVertiefen, TableOfDepthTimesAgainstTheLimitAndTheCap) {
         ASSERT_EQ(zuege.size(), 1u);
         EXPECT_EQ(zuege[0].bewertung, f.fertig);
         EXPECT_EQ(suche.zeit - f.start, f.vergangen);
+    }
+}
+
+// The forecast of the next depth from the finished ones. Depth 0 scores each
+// root move once and depth 1 every reply to it, so their ratio is the full
+// branching b, not a growth of alpha-beta: the next depth read off it, or off
+// millisecond ticks of depths shorter than a tick, comes out several times
+// too long.
+TEST(ComputerVertiefen, TableOfForecastsFromTimesAndEvaluations) {
+    struct Fall {
+        const char* name;
+        std::vector<double> ms;
+        std::vector<uint64_t> bewertungen;
+        double erwartet;
+    };
+    const double b50 = 50.0;  // 1250 / 25
+    const Fall faelle[] = {
+        {"depth 2: b^0.7", {0.1, 1.5}, {25, 1250}, 1.5 * std::pow(b50, 0.7) * 1.15},
+        {"depth 3: b^0.4", {0.1, 1.5, 37.0}, {25, 1250, 19000}, 37.0 * std::pow(b50, 0.4) * 1.15},
+        {"depth 4: the mean of growths 15.2 and 4.2",
+         {0.1, 1.5, 37.0, 300.0},
+         {25, 1250, 19000, 80000},
+         300.0 * std::sqrt(80000.0 / 1250.0) * 1.15},
+        {"depth 5: the mean of growths 4.2 and 8",
+         {0.1, 1.5, 37.0, 300.0, 2000.0},
+         {25, 1250, 19000, 80000, 640000},
+         2000.0 * std::sqrt(640000.0 / 19000.0) * 1.15},
+        {"no evaluations counted: the times stand in",
+         {0.1, 1.5, 37.0},
+         {0, 0, 0},
+         37.0 * std::pow(15.0, 0.4)},
+        {"one depth uncounted: the times stand in",
+         {0.1, 1.5, 37.0},
+         {25, 0, 19000},
+         37.0 * std::pow(15.0, 0.4)},
+        {"no counts at all: the times stand in", {0.1, 1.5, 37.0}, {}, 37.0 * std::pow(15.0, 0.4)},
+        {"depth 0 took no time: growth 30", {0.0, 5.0}, {}, 150.0},
+        {"depth 1 took no time: growth 30", {0.0, 0.0, 5.0, 10.0}, {}, 300.0},
+        {"one depth: growth 30", {2.0}, {}, 60.0},
+        {"nothing finished", {}, {}, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_NEAR(KiTiefeErwartet(f.ms, f.bewertungen), f.erwartet, 1e-9 * (1.0 + f.erwartet));
+    }
+}
+
+// A search that moves a fine clock on by its depth's time in steps of at most
+// 1 ms, asking the deadline after each, and counts the depth's evaluations.
+struct TFeineUhrSuche {
+    struct TTiefe {
+        double ms;
+        uint64_t bewertungen;
+    };
+    double zeit = 0.0;
+    std::vector<TTiefe> tiefen;  // the last entry for all deeper depths
+    std::vector<int32_t> gesucht;
+
+    TComputerUmgebung Umgebung() {
+        TComputerUmgebung u;
+        u.uhr = [this] { return std::fmod(zeit, 4294967296.0); };
+        u.suche = [this](const TTandemBrett&, TKiSuchParameter& p, TZugAuswahl& zuege,
+                         TKiSuchSteuerung* steuerung) {
+            gesucht.push_back(p.tiefe);
+            steuerung->abgebrochen = false;
+            const TTiefe& t = tiefen[std::min(static_cast<size_t>(p.tiefe), tiefen.size() - 1)];
+            steuerung->bewertungen += t.bewertungen;
+            for (double rest = t.ms; rest > 0.0; rest -= 1.0) {
+                zeit += std::min(rest, 1.0);
+                if (steuerung->frist && steuerung->frist()) {
+                    steuerung->abgebrochen = true;
+                    return 0.0;
+                }
+            }
+            zuege.assign(1, TKiZugWahl{{}, 1, static_cast<double>(p.tiefe)});
+            return 0.0;
+        };
+        return u;
+    }
+};
+
+// Depth times as a decision sees them, well under a millisecond at first, with
+// their evaluations: the deepening starts every depth that is expected to end
+// by 1.5 times the limit, and the cap still abandons one that does not.
+TEST(ComputerVertiefen, TableOfFineDepthTimesAgainstTheLimitAndTheCap) {
+    using T = TFeineUhrSuche::TTiefe;
+    struct Fall {
+        const char* name;
+        double budget;
+        std::vector<T> tiefen;
+        int32_t gestartet, fertig;
+        double vergangen;  // ms from start to the end of the deepening
+        double start = 0.0;
+    };
+    const double umlauf = 4294967296.0;
+    const Fall faelle[] = {
+        // 38.6 + 37 x 50^0.4 x 1.15 = 242 <= 1125; then 338.6 + 300 x 8 x 1.15 > 1125
+        {"0.1, 1.5 and 37 ms at a 750 ms limit: depth 3 started",
+         750.0,
+         {{0.1, 25}, {1.5, 1250}, {37.0, 19000}, {300.0, 80000}},
+         3,
+         3,
+         338.6},
+        // 151.6 + 150 x 100^0.4 x 1.15 = 1240 > 1125
+        {"depth 3 expected to end past 1.5 x the limit: not started",
+         750.0,
+         {{0.1, 25}, {1.5, 2500}, {150.0, 60000}, {300.0, 200000}},
+         2,
+         2,
+         151.6},
+        {"depth 3 running at the 1590 ms cap: abandoned, depth 2 decides",
+         750.0,
+         {{0.1, 25}, {1.5, 1250}, {37.0, 19000}, {5000.0, 1}},
+         3,
+         2,
+         1590.0},
+        {"the cap across the clock's wrap",
+         750.0,
+         {{0.1, 25}, {1.5, 1250}, {37.0, 19000}, {5000.0, 1}},
+         3,
+         2,
+         1590.0,
+         umlauf - 20.25},
+        // 11.75 + 11 x 59.3^0.4 x 1.15 = 76.5 <= 150
+        {"the 100 ms floor: depth 3 after 11.75 ms started",
+         0.0,
+         {{0.05, 25}, {0.7, 1482}, {11.0, 19963}, {52.0, 80558}},
+         3,
+         3,
+         63.75},
+        // 73.05 + 60 x sqrt(70000 / 1000) x 1.15 = 650 <= 1125
+        {"depth 4 by the mean of the last two growths: started",
+         750.0,
+         {{0.05, 20}, {1.0, 1000}, {12.0, 16000}, {60.0, 70000}, {400.0, 500000}},
+         4,
+         4,
+         473.05},
+        // 113.05 + 100 x sqrt(150000 / 1000) x 1.15 = 1521 > 1125
+        {"depth 4 by the mean of the last two growths: not started",
+         750.0,
+         {{0.05, 20}, {1.0, 1000}, {12.0, 10000}, {100.0, 150000}},
+         3,
+         3,
+         113.05},
+        // 38.6 + 37 x 15^0.4 <= 1125
+        {"no evaluations counted: the times stand in",
+         750.0,
+         {{0.1, 0}, {1.5, 0}, {37.0, 0}, {200.0, 0}},
+         3,
+         3,
+         238.6},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TFeineUhrSuche suche;
+        suche.zeit = f.start;
+        suche.tiefen = f.tiefen;
+        std::atomic<int32_t> suchTiefe{-1};
+        TKiSuchSteuerung steuerung;
+        TZugAuswahl zuege;
+        ASSERT_TRUE(
+            Vertiefen(TTandemBrett{}, 1, f.budget, suche.Umgebung(), suchTiefe, steuerung, zuege));
+        std::vector<int32_t> erwartet;
+        for (int32_t t = 0; t <= f.gestartet; ++t) erwartet.push_back(t);
+        EXPECT_EQ(suche.gesucht, erwartet);
+        EXPECT_EQ(suchTiefe.load(), f.gestartet);
+        ASSERT_EQ(zuege.size(), 1u);
+        EXPECT_EQ(zuege[0].bewertung, f.fertig);
+        // An abandoned depth ends within the step of the clock that passed the cap.
+        EXPECT_GE(suche.zeit - f.start, f.vergangen - 1e-9);
+        EXPECT_LT(suche.zeit - f.start, f.vergangen + (f.gestartet > f.fertig ? 1.0 : 1e-9));
     }
 }
 
