@@ -2,20 +2,24 @@
 """Draws the piece sprites, the small list icons and the role-play panel's
 icons into the given folder.
 
-Sprites: the outlined DejaVu Sans chess glyphs; their lines are drawn in a
-contrasting colour and what they enclose in the player colour. Body pixels away
-from any line carry the exact player colour.
+Sprites: the outlined chess glyphs of Noto Sans Symbols 2. The outer line and
+what it encloses are the piece, in the player colour; a thin dark rim runs round
+it in every colour, and the glyph's inner lines, thinned, are drawn in a
+contrasting colour. Body pixels away from rim and lines carry the exact player
+colour.
 """
 import os
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
-SCHRIFT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+SCHRIFT = "/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf"
+STRICH = 0.043  # line width of the outlined chess glyphs, in em
 GROESSEN = (32, 48, 64, 96)
-# Player colours 0..3 and the line colour drawn on each.
+# Player colours 0..3, the colour of the inner lines on each and of the outer rim.
 SPIELERFARBEN = ((0xFF, 0xFF, 0xDE), (0x01, 0x01, 0x01), (0xFF, 0xCC, 0x33), (0xA6, 0xA6, 0xA6))
 LINIENFARBEN = ((0x00, 0x00, 0x00), (0xE6, 0xE6, 0xE6), (0x40, 0x20, 0x00), (0x10, 0x10, 0x10))
+RANDFARBEN = ((0x00, 0x00, 0x00), (0x00, 0x00, 0x00), (0x40, 0x20, 0x00), (0x10, 0x10, 0x10))
 # Kinds pawn, knight, bishop, rook, queen, king: the outlined glyphs.
 UMRISS = ("\u2659", "\u2658", "\u2657", "\u2656", "\u2655", "\u2654")
 
@@ -24,43 +28,69 @@ UEBER = 4  # the masks are drawn this many times larger and averaged down
 
 
 def schriftgroesse(groesse):
-    """Largest font size (at the enlarged scale) whose glyphs fit into 88 % of the square."""
-    rand = groesse * UEBER * 0.88
-    pt = groesse * UEBER
-    while pt > 4:
-        schrift = ImageFont.truetype(SCHRIFT, pt)
-        boxen = [schrift.getbbox(z) for z in UMRISS]
-        if max(b[2] - b[0] for b in boxen) <= rand and max(b[3] - b[1] for b in boxen) <= rand:
-            return schrift
-        pt -= 1
-    return ImageFont.truetype(SCHRIFT, pt)
+    """The font at the enlarged scale: its em square spans 88 % of the square."""
+    return ImageFont.truetype(SCHRIFT, round(groesse * UEBER * 0.88))
+
+
+def schrumpfen(maske, schritte):
+    """Erodes a mask by that many pixels, square and cross steps in turn, so
+    that it loses about as much along a slope as along an axis."""
+    for i in range(schritte):
+        if i % 2 == 0:
+            maske = maske.filter(ImageFilter.MinFilter(3))
+        else:
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                maske = ImageChops.darker(maske, ImageChops.offset(maske, dx, dy))
+    return maske
+
+
+def glyphe(groesse, schrift, kind):
+    """The glyph's lines on the enlarged square, centred, its left edge and foot
+    on whole pixels of the sprite so that straight edges stay crisp."""
+    gross = groesse * UEBER
+    linie = Image.new("L", (2 * gross, 2 * gross), 0)
+    ImageDraw.Draw(linie).text((gross // 2, gross // 2), UMRISS[kind], font=schrift, fill=255)
+    links, oben, rechts, unten = linie.getbbox()
+    x = links - round((gross - (rechts - links)) / 2 / UEBER) * UEBER
+    y = unten - round((gross + (unten - oben)) / 2 / UEBER) * UEBER
+    return linie.crop((x, y, x + gross, y + gross))
+
+
+def masken(groesse, schrift, kind):
+    """The enlarged masks of the piece (outer line and what it encloses), of its
+    outer rim and of its thinned inner lines."""
+    linie = glyphe(groesse, schrift, kind)
+    wand = linie.point(lambda v: 255 if v >= 128 else 0)
+    ImageDraw.floodfill(wand, (0, 0), 128)
+    figur = wand.point(lambda v: 0 if v == 128 else 255)
+    wand = wand.point(lambda v: 255 if v == 255 else 0)
+    # The rim, 0.75 px wide at 32 px and a little wider on larger squares, is
+    # narrower than the glyph's outer line: thin parts such as the queen's
+    # spikes keep a core in the player colour.
+    strich = round(schrift.size * STRICH)
+    rand = ImageChops.subtract(figur, schrumpfen(figur, round(UEBER * (0.25 + groesse / 64))))
+    # Inner lines: the glyph's lines away from the outer one, half as wide.
+    innen = ImageChops.multiply(schrumpfen(wand, strich // 4), schrumpfen(figur, strich + 1))
+    return figur, rand, innen
 
 
 def sprite(groesse, schrift, farbe, kind):
-    """The outlined glyph gives the lines; what the lines enclose (everything the
-    outside cannot reach without crossing a line) is the body."""
-    gross = groesse * UEBER
-    links, oben, rechts, unten = schrift.getbbox(UMRISS[kind])
-    ursprung = ((gross - (rechts - links)) // 2 - links, (gross - (unten - oben)) // 2 - oben)
-    linie = Image.new("L", (gross, gross), 0)
-    ImageDraw.Draw(linie).text(ursprung, UMRISS[kind], font=schrift, fill=255)
-    wand = linie.point(lambda v: 255 if v > 0 else 0)
-    ImageDraw.floodfill(wand, (0, 0), 128)
-    innen = wand.point(lambda v: 255 if v == 0 else 0)
-    linie = linie.resize((groesse, groesse), Image.BOX).load()
-    innen = innen.resize((groesse, groesse), Image.BOX).load()
+    """Rim, inner lines and body averaged down onto the sprite's pixels."""
+    figur, rand, innen = (m.resize((groesse, groesse), Image.BOX).load()
+                          for m in masken(groesse, schrift, kind))
     bild = Image.new("RGBA", (groesse, groesse), (0, 0, 0, 0))
     pixel = bild.load()
-    koerperfarbe = SPIELERFARBEN[farbe]
-    linienfarbe = LINIENFARBEN[farbe]
+    farben = (RANDFARBEN[farbe], LINIENFARBEN[farbe], SPIELERFARBEN[farbe])
     for y in range(groesse):
         for x in range(groesse):
-            w = linie[x, y]
-            a = min(255, w + innen[x, y])
+            a = figur[x, y]
             if a == 0:
                 continue
-            t = w / a
-            rgb = tuple(round(k * (1 - t) + l * t) for k, l in zip(koerperfarbe, linienfarbe))
+            r = min(rand[x, y], a)
+            i = min(innen[x, y], a - r)
+            anteile = (r, i, a - r - i)
+            rgb = tuple(round(sum(t * f[k] for t, f in zip(anteile, farben)) / a)
+                        for k in range(3))
             pixel[x, y] = rgb + (a,)
     return bild
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes every generated resource in this folder from Debian packages: piece
-# sprites, list icons and role-play icons (Python with PIL, DejaVu fonts),
+# sprites, list icons and role-play icons (Python with PIL, the chess glyphs of
+# Noto Sans Symbols 2),
 # spoken check (espeak-ng) and move and capture sounds (sox). The outputs are
 # committed; the build never runs this script. Run as root (or with the packages installed) from anywhere.
 set -eu
@@ -8,7 +9,7 @@ hier=$(cd "$(dirname "$0")" && pwd)
 
 fehlend=""
 [ -x /usr/bin/python3 ] && /usr/bin/python3 -c "import PIL" 2>/dev/null || fehlend="$fehlend python3-pil"
-[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || fehlend="$fehlend fonts-dejavu-core"
+[ -f /usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf ] || fehlend="$fehlend fonts-noto-core"
 command -v espeak-ng >/dev/null || fehlend="$fehlend espeak-ng"
 command -v sox >/dev/null || fehlend="$fehlend sox"
 if [ -n "$fehlend" ]; then
