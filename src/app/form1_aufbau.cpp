@@ -155,6 +155,8 @@ QWidget* TForm1::GastgeberseiteAufbauen() {
     CheckBox1 = NeuerHaken(GroupBox5, "CheckBox1", "Passwort");
     Edit2 = Neu<QLineEdit>(GroupBox5, "Edit2", QString("Gkfliqtw"));
     Edit2->setEchoMode(QLineEdit::Password);
+    // A star for each character, not the style's bullet.
+    Edit2->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
     Edit2->setMaxLength(PasswortMaximum);
     Edit2->setEnabled(false);
     SpinEdit1 = new TSpinEdit(GroupBox5, 2, 256, 4, true);

@@ -83,6 +83,15 @@ bool TForm9::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (maus->button() == Qt::LeftButton &&
             ListBox1->indexAt(maus->position().toPoint()).isValid())
             ListBox1Click();
+    } else if (objekt == ListBox1 && ereignis->type() == QEvent::KeyPress) {
+        // With no topic chosen the first arrow key chooses the first one: the
+        // list made row 0 current when it took the focus, and the key would
+        // step past it.
+        if (Pfeiltaste(static_cast<QKeyEvent*>(ereignis)->key()) && ListBox1->count() > 0 &&
+            !ListBox1->selectionModel()->hasSelection()) {
+            ListBox1->setCurrentRow(0);
+            return true;
+        }
     } else if (objekt == ListBox1 && ereignis->type() == QEvent::KeyRelease) {
         ListBox1KeyUp(static_cast<QKeyEvent*>(ereignis)->key());
     }

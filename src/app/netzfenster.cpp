@@ -44,6 +44,8 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
         if (netz_.serverOffen()) return;
         EinstellungenLesen();
         if (!netz_.Hosten()) return;
+        // The host's own client is in at the loopback address; the join page shows it.
+        form1_.Edit1->setText("127.0.0.1");
         form1_.SeiteZeigen(form1_.GroupBox6);
         form1_.GroupBox6->setTitle(form1_.Edit3->text());
         form1_.AnkuendigungHochladen();

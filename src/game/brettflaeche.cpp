@@ -31,6 +31,8 @@ TBrettFlaeche::TBrettFlaeche(std::array<TSpielBrett, AnsichtenMaximum>& ansichte
     reiter_->setObjectName("TabControl1Reiter");
     reiter_->setExpanding(false);
     reiter_->setDrawBase(true);
+    // The tabs keep the arrow whatever the area shows beneath the pointer.
+    reiter_->setCursor(Qt::ArrowCursor);
 }
 
 TTreffer TBrettFlaeche::Treffer(int32_t x, int32_t y) const {
@@ -107,7 +109,11 @@ void TBrettFlaeche::mouseReleaseEvent(QMouseEvent* ereignis) {
 
 void TBrettFlaeche::mouseMoveEvent(QMouseEvent* ereignis) {
     const QPoint p = ereignis->position().toPoint();
-    if (mausBewegt) mausBewegt(Treffer(p.x(), p.y()));
+    const TTreffer treffer = Treffer(p.x(), p.y());
+    // A hand over what takes a click: the squares and tray cells.
+    const Qt::CursorShape zeiger = treffer.ansicht >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != zeiger) setCursor(zeiger);
+    if (mausBewegt) mausBewegt(treffer);
 }
 
 }  // namespace zorvan

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include "game/ereignisfilter.h"
@@ -174,6 +176,16 @@ void TForm2::Chatbefehle1Click() {
 TForm5& TForm2::Form5() {
     if (form5_ == nullptr) form5_ = new TForm5(this, this);
     return *form5_;
+}
+
+void TForm2::SchnellchatZeigen() {
+    Form5().show();
+    // Placed once both windows are on the screen and their frames are known.
+    QTimer::singleShot(0, this, [this] {
+        TForm5& schnell = Form5();
+        schnell.move(PlatzDaneben(frameGeometry(), schnell.frameGeometry().size(),
+                                  screen()->availableGeometry()));
+    });
 }
 
 void TForm2::Chatfenstereinblenden1Click() {

@@ -216,6 +216,7 @@ void TForm2::FormShow() {
     schliesst_ = false;
     PruefeComputerThread(true);
     // In a network game the quick-chat window opens beside this one.
+    if (kontext_.Netzmodus == NetzSpiel) SchnellchatZeigen();
     formshowangleich();
     Gehezueigenemreiter();
 }

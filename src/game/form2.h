@@ -245,6 +245,8 @@ class TForm2 : public QMainWindow {
     void VerarbeiteBefehl(const std::string& befehl);
     void Chatbefehle1Click();
     void Chatfenstereinblenden1Click();
+    // Shows the quick-chat window and puts it beside this one.
+    void SchnellchatZeigen();
     void Memo1Click();
     // Passes the piece of the selected tray cell of the own player to a
     // team-mate; with an empty cell and `alleWennLeer` the whole own hand.

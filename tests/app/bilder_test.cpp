@@ -2,6 +2,7 @@
 // looked at. Under xvfb-run with QT_QPA_PLATFORM=xcb they show real windows.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -33,6 +34,8 @@ TEST(Bilder, JedeSeiteDesHauptfensters) {
     Speichern(f, "form1_netzwerkspiel");
     f.SeiteZeigen(f.GroupBox5);
     Speichern(f, "form1_einleiten");
+    test::Anklicken(f.CheckBox1);
+    Speichern(f, "form1_einleiten_passwort");
     f.SeiteZeigen(f.GroupBox3);
     Speichern(f, "form1_teilnehmen");
     for (const char* name : {"Anna", "Bert", "Cleo", "Dora"}) {

@@ -1,6 +1,7 @@
 // The help window: titles per language, texts on click and arrow keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -145,6 +146,42 @@ TEST(Hilfe, ArrowKeysMoveAndShowOtherKeysDoNot) {
         EXPECT_EQ(f.ListBox1->currentRow(), s.zeile) << s.taste;
         EXPECT_EQ(f.Memo1->toPlainText(), Erwartet(0, static_cast<size_t>(s.textThema))) << s.taste;
     }
+}
+
+// A freshly opened window as a person meets it: the list has the focus and no
+// topic is chosen; the first arrow key chooses the first topic, whichever it is.
+TEST(Hilfe, FirstArrowKeyFromNoChoiceShowsTheFirstTopic) {
+    for (const Qt::Key erste : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+        SCOPED_TRACE(erste);
+        TAnwendungsKontext k;
+        TForm9 f(k);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_EQ(QApplication::focusWidget(), f.ListBox1);
+        QTest::keyClick(QApplication::focusWidget(), erste);
+        EXPECT_EQ(f.ListBox1->currentRow(), 0);
+        EXPECT_TRUE(f.ListBox1->item(0)->isSelected());
+        EXPECT_EQ(f.Memo1->toPlainText(), Erwartet(0, 0));
+    }
+}
+
+TEST(Hilfe, FirstDownKeysShowTheTopicsInOrder) {
+    TAnwendungsKontext k;
+    TForm9 f(k);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (int thema = 0; thema < 3; ++thema) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(f.ListBox1->currentRow(), thema);
+        EXPECT_EQ(f.Memo1->toPlainText(), Erwartet(0, static_cast<size_t>(thema))) << thema;
+    }
+    // Shown again, the window goes on from the topic it kept.
+    f.hide();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(f.ListBox1->currentRow(), 3);
+    EXPECT_EQ(f.Memo1->toPlainText(), Erwartet(0, 3));
 }
 
 TEST(Hilfe, FertigClosesAndSelectionIsKept) {

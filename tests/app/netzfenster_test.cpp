@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -123,6 +127,31 @@ void Einleiten(TFensterProgramm& host) {
     ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 1; }));
 }
 
+// "Einleiten" puts the own address into the join page's address field, in
+// place of the one typed before, and the close stores it in "benutzer.ini".
+TEST(Netzfenster, HostingPutsTheLoopbackAddressIntoTheJoinField) {
+    Datenordner ordner;
+    const uint16_t port = FreierPortEingetragen(ordner);
+    {
+        TFensterProgramm host("Host");
+        host.f().SeiteZeigen(host.f().GroupBox3);
+        host.f().Edit1->selectAll();
+        QTest::keyClicks(host.f().Edit1, "10.0.0.7");
+        ASSERT_EQ(host.f().Edit1->text(), "10.0.0.7");
+        host.f().SeiteZeigen(host.f().GroupBox5);
+        ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+        EXPECT_EQ(host.f().Edit1->text(), "127.0.0.1");
+        QTcpSocket* client = host.netz->netz().clientSocket();
+        ASSERT_NE(client, nullptr);
+        EXPECT_EQ(client->peerAddress(), QHostAddress(QHostAddress::LocalHost));
+        EXPECT_EQ(client->peerPort(), port);
+        host.f().close();
+    }
+    QSettings ini(ordner.benutzer("benutzer.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Einstellung/IP").toString(), "127.0.0.1");
+    EXPECT_EQ(ini.value("Einstellung/Port").toInt(), port);
+}
+
 // The guest joins through "Verbinden" and takes team 2; both lobbies list both.
 void Beitreten(TFensterProgramm& host, TFensterProgramm& gast) {
     gast.f().SeiteZeigen(gast.f().GroupBox3);
@@ -138,6 +167,12 @@ void Beitreten(TFensterProgramm& host, TFensterProgramm& gast) {
         const int32_t i = IndexZuCI(host.p.kontext.LobbyListe, 1);
         return i >= 0 && host.p.kontext.LobbyListe[static_cast<size_t>(i)].team == 2;
     }));
+}
+
+// Host and guest in the host's lobby.
+void InDerLobby(TFensterProgramm& host, TFensterProgramm& gast) {
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
 }
 
 // "Spiel starten" and the countdown: both game windows open on one match.
@@ -157,8 +192,7 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
     FreierPortEingetragen(ordner);
     TFensterProgramm host("Host");
     TFensterProgramm gast("Gast");
-    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
-    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
+    ASSERT_NO_FATAL_FAILURE(InDerLobby(host, gast));
 
     gast.f().Edit4->setText("Hallo");
     QTest::mouseClick(gast.f().SpeedButton10, Qt::LeftButton);
@@ -200,6 +234,38 @@ TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
         return host.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben &&
                gast.p.kontext.Spiel.spieler[static_cast<size_t>(p)].zustand == ZustandAufgegeben;
     }));
+}
+
+// A network game started from the lobby opens the quick-chat window with the
+// game window on every instance; the lobby shows none.
+TEST(Netzfenster, ANetworkGameOpensTheQuickChatOnBothSides) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    ASSERT_NO_FATAL_FAILURE(InDerLobby(host, gast));
+    for (TFensterProgramm* w : {&host, &gast}) {
+        QWidget* schnellchat = w->p.Fenster("TForm5");
+        ASSERT_NE(schnellchat, nullptr);
+        EXPECT_FALSE(schnellchat->isVisible());
+    }
+    ASSERT_NO_FATAL_FAILURE(Starten(host, gast));
+    EXPECT_TRUE(host.p.Fenster("TForm5")->isVisible());
+    EXPECT_TRUE(gast.p.Fenster("TForm5")->isVisible());
+
+    // The guest's screen: his game window, the quick chat in front at its place.
+    QCoreApplication::processEvents();
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    QPixmap bild(bildschirm.size());
+    bild.fill(Qt::darkCyan);
+    QPainter maler(&bild);
+    for (const char* name : {"TForm2", "TForm5"}) {
+        QWidget* fenster = gast.p.Fenster(name);
+        maler.drawPixmap(fenster->geometry().topLeft() - bildschirm.topLeft(), fenster->grab());
+    }
+    maler.end();
+    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+    EXPECT_TRUE(bild.save(QString(ZORVAN_BILDSCHIRMFOTOS) + "/netz_schnellchat_gast.png"));
 }
 
 // Enter in the lobby's chat line sends it as "Senden" does and goes no
@@ -253,8 +319,7 @@ TEST(Netzfenster, ANetworkResignationShowsTheResultInBothWindows) {
     TFensterProgramm host("Host");
     TFensterProgramm gast("Gast");
     gast.p.kontext.ProgrammOptionen.sprache = 1;
-    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
-    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
+    ASSERT_NO_FATAL_FAILURE(InDerLobby(host, gast));
     ASSERT_NO_FATAL_FAILURE(Starten(host, gast));
 
     auto spielfenster = [](TFensterProgramm& w) -> TForm2& {

@@ -136,6 +136,17 @@ TEST_F(Hauptfenster, PasswortfeldFolgtDemHaken) {
     EXPECT_EQ(f().Edit2->text().size(), 256);
 }
 
+// The password shows as one star a character; the field keeps the password.
+TEST_F(Hauptfenster, PasswortfeldZeigtSterne) {
+    f().SeiteZeigen(f().GroupBox5);
+    EXPECT_EQ(f().Edit2->text(), "Gkfliqtw");
+    EXPECT_EQ(f().Edit2->displayText(), QString(8, '*'));
+    test::Anklicken(f().CheckBox1);
+    QTest::keyClicks(f().Edit2, QString::fromUtf8("Geheim-ÄÖ 1"));
+    EXPECT_EQ(f().Edit2->text(), QString::fromUtf8("Geheim-ÄÖ 1"));
+    EXPECT_EQ(f().Edit2->displayText(), QString(11, '*'));
+}
+
 TEST_F(Hauptfenster, MemoZeigtDieAdresseNachEinemKlick) {
     f().SeiteZeigen(f().GroupBox6);
     EXPECT_EQ(f().Memo1->toPlainText(), "Klicke hier, um deine IP anzuzeigen.");

@@ -233,6 +233,7 @@ TEST(Programmstart, EinzelspielOeffnetDasSpielfensterUndSchliessenFuehrtZurueck)
     ASSERT_TRUE(d.alleBeantwortet());
     EXPECT_TRUE(spielfenster->isVisible());
     EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(programm.Fenster("TForm5")->isVisible()) << "no quick chat in a local game";
     EXPECT_EQ(k.Spiel.spieler.size(), 2u);
     EXPECT_EQ(k.EigeneIdentitaet.spielerIndex == KeinSpieler, false);
 

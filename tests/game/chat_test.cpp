@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -240,6 +241,45 @@ struct TPassen : TChat {
         return -1;
     }
 };
+
+// The quick chat goes right of the window, else below it, else into the
+// screen's bottom right corner, always wholly on the screen.
+TEST(Chat, QuickChatPlaceBesideTheWindow) {
+    const QRect bildschirm(0, 0, 1920, 1080);
+    const QSize chat(556, 132);
+    const struct {
+        const char* name;
+        QRect fenster;
+        QRect flaeche;
+        QPoint platz;
+    } faelle[] = {
+        {"right", {100, 50, 814, 585}, bildschirm, {914, 50}},
+        {"right at the edge", {550, 50, 814, 585}, bildschirm, {1364, 50}},
+        {"right, lifted onto the screen", {100, 1000, 400, 300}, bildschirm, {500, 948}},
+        {"below", {551, 50, 814, 585}, bildschirm, {551, 635}},
+        {"below at the edge", {551, 300, 814, 648}, bildschirm, {551, 948}},
+        {"below, moved onto the screen", {-2, -2, 404, 304}, {0, 0, 800, 600}, {0, 302}},
+        {"no room", {0, 0, 1920, 1080}, bildschirm, {1364, 948}},
+        {"second screen", {2000, 0, 814, 585}, bildschirm.translated(1920, 0), {2814, 0}},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(PlatzDaneben(fall.fenster, chat, fall.flaeche), fall.platz) << fall.name;
+    }
+}
+
+// A network game window shown where there is room has the quick chat beside it.
+TEST(Chat, QuickChatOpensBesideANetworkGame) {
+    TPartieFenster p;
+    p.Starten(Schach(), {1, 2});
+    p.EigeneFarbe(0);
+    p.kontext->Netzmodus = NetzSpiel;
+    TForm2& form = p.Zeigen(400, 300);
+    const TForm5& schnell = form.Form5();
+    ASSERT_TRUE(schnell.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(schnell.frameGeometry().intersects(form.frameGeometry()));
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(schnell.frameGeometry()));
+}
 
 TEST(Chat, PassingPieces) {
     {

@@ -172,6 +172,33 @@ TEST(Maus, TrayCellThenEmptySquareDrops) {
     EXPECT_EQ(FigurAufFeld(f.Spiel(), 0, f.Feld("e4"), false).art, Springer);
 }
 
+// The pointer is a hand over the squares and tray cells of every shown board
+// and an arrow beside them and over the tab row.
+TEST(Maus, HandPointerOverSquaresAndTrayCells) {
+    TTandemFenster f;
+    f.Starten2();
+    TForm2& form = f.ZeigenMitKlang();
+    ASSERT_TRUE(form.Ansicht(1).brett.sichtbar);
+    ASSERT_TRUE(form.Ansicht(0).ablagen[1].sichtbar);
+    const TRect& brett = form.Ansicht(0).brett.ort;
+    const struct {
+        const char* name;
+        QPoint punkt;
+        Qt::CursorShape zeiger;
+    } faelle[] = {
+        {"e2", f.Punkt("e2", 0), Qt::PointingHandCursor},
+        {"left of the board", {brett.Left - 3, brett.Top + 5}, Qt::ArrowCursor},
+        {"tray cell", f.AblagePunkt(0, 1, Springer), Qt::PointingHandCursor},
+        {"below every image", {brett.Left + 5, f.Flaeche()->height() - 2}, Qt::ArrowCursor},
+        {"h8 of the second board", f.Punkt("h8", 1), Qt::PointingHandCursor},
+    };
+    for (const auto& fall : faelle) {
+        QTest::mouseMove(f.Flaeche(), fall.punkt);
+        EXPECT_EQ(f.Flaeche()->cursor().shape(), fall.zeiger) << fall.name;
+    }
+    EXPECT_EQ(form.TabControl1()->Reiter()->cursor().shape(), Qt::ArrowCursor) << "the tab row";
+}
+
 TEST(Maus, SelectionStaysWithItsBoardAcrossTabs) {
     TMausFenster f;
     TSpielOptionen o = Schach();

@@ -20,6 +20,7 @@
 #include "fenstertest.h"
 #include "game/aktionen.h"
 #include "game/brettflaeche.h"
+#include "game/form5.h"
 #include "game/netzanbindung.h"
 #include "game/statistikdialog.h"
 #include "lobby/einzelspiel.h"
@@ -275,6 +276,19 @@ TEST(Spielfenster, ClosingANetworkGameGoesToTheLobbyOnlyWithTheLinkUp) {
         z.form->close();
         EXPECT_EQ(z.f.kontext->Netzmodus, verbunden ? NetzLobby : NetzLokal);
         EXPECT_TRUE(z.netz.aktionen.empty()) << "nothing is sent to the others";
+    }
+}
+
+// The quick-chat window opens with the game window in a network game only.
+TEST(Spielfenster, QuickChatOpensWithANetworkGameOnly) {
+    const struct {
+        uint8_t modus;
+        bool offen;
+    } faelle[] = {{NetzLokal, false}, {NetzSpiel, true}, {NetzEditor, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.modus));
+        Zweier z(fall.modus);
+        EXPECT_EQ(z.form->Form5().isVisible(), fall.offen);
     }
 }
 
