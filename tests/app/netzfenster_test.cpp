@@ -22,6 +22,7 @@
 #include "app/fenster.h"
 #include "app/netzfenster.h"
 #include "apptest.h"
+#include "fensterprogramm.h"
 #include "game/form2.h"
 #include "game/spielende.h"
 #include "lobby/eintraege.h"
@@ -32,27 +33,12 @@ namespace zorvan {
 namespace {
 
 using test::Datenordner;
+using test::Einleiten;
+using test::FreierPortEingetragen;
+using test::InDerLobby;
+using test::Starten;
+using test::TFensterProgramm;
 using test::Warten;
-
-// A port nobody listens on, written as the "Port" setting.
-uint16_t FreierPortEingetragen(const Datenordner& ordner) {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const uint16_t port = probe.serverPort();
-    probe.close();
-    QDir().mkpath(ordner.schach() + "/benutzer");
-    QSettings ini(ordner.benutzer("benutzer.ini"), QSettings::IniFormat);
-    ini.setValue("Einstellung/Port", port);
-    ini.setValue("Allgemein/Erster Start", false);
-    ini.sync();
-    return port;
-}
-
-// An identity code made of a name of Latin letters.
-std::string Code(std::string name) {
-    name.resize(32, 'x');
-    return name;
-}
 
 // Hands every event of the objects it filters to a function, and lets it pass.
 class TZaehler : public QObject {
@@ -67,32 +53,6 @@ class TZaehler : public QObject {
 
   private:
     std::function<void(QEvent*)> sehen_;
-};
-
-// One program with its windows; its network listens on loopback only and its
-// countdown moves by hand.
-struct TFensterProgramm {
-    TProgramm p;
-    TNetzFenster* netz = nullptr;
-
-    explicit TFensterProgramm(const std::string& name) {
-        p.kontext.Profilliste = {{name, Code(name), 0, 1000.0}};
-        EXPECT_TRUE(FensterErzeugen(p));
-        p.kontext.Profilliste = {{name, Code(name), 0, 1000.0}};
-        p.kontext.ProfilIndex = 0;
-        netz = qobject_cast<TNetzFenster*>(p.netz.get());
-        EXPECT_NE(netz, nullptr);
-        netz->netz().nurLoopback = true;
-        netz->netz().echterTakt = false;
-        p.form1->show();
-    }
-    TForm1& f() { return *p.form1; }
-    std::vector<QString> Zeilen() const {
-        std::vector<QString> zeilen;
-        for (int i = 0; i < p.form1->ListView2->topLevelItemCount(); ++i)
-            zeilen.push_back(p.form1->ListView2->topLevelItem(i)->text(0));
-        return zeilen;
-    }
 };
 
 // The host alone, watching, leaves and closes: the options he set survive the
@@ -121,12 +81,6 @@ TEST(Netzfenster, HostAloneLeavesAndTheOptionsSurviveTheRestart) {
     EXPECT_EQ(k.SpielOptionen.BrettAnzahl, 1);
 }
 
-// "Einleiten" on the host panel: the host's lobby lists his own entry.
-void Einleiten(TFensterProgramm& host) {
-    QTest::mouseClick(host.f().SpeedButton7, Qt::LeftButton);
-    ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 1; }));
-}
-
 // "Einleiten" puts the own address into the join page's address field, in
 // place of the one typed before, and the close stores it in "benutzer.ini".
 TEST(Netzfenster, HostingPutsTheLoopbackAddressIntoTheJoinField) {
@@ -150,41 +104,6 @@ TEST(Netzfenster, HostingPutsTheLoopbackAddressIntoTheJoinField) {
     QSettings ini(ordner.benutzer("benutzer.ini"), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Einstellung/IP").toString(), "127.0.0.1");
     EXPECT_EQ(ini.value("Einstellung/Port").toInt(), port);
-}
-
-// The guest joins through "Verbinden" and takes team 2; both lobbies list both.
-void Beitreten(TFensterProgramm& host, TFensterProgramm& gast) {
-    gast.f().SeiteZeigen(gast.f().GroupBox3);
-    gast.f().Edit1->setText("127.0.0.1");
-    QTest::mouseClick(gast.f().SpeedButton6, Qt::LeftButton);
-    ASSERT_TRUE(Warten([&] { return gast.Zeilen().size() == 2 && host.Zeilen().size() == 2; }));
-    EXPECT_EQ(gast.Zeilen(), host.Zeilen());
-    EXPECT_EQ(gast.f().sichtbareSeite(), gast.f().GroupBox6);
-    EXPECT_FALSE(gast.f().SpeedButton9->isEnabled());
-
-    gast.f().SpinEdit2->setValue(2);  // sends the own entry
-    ASSERT_TRUE(Warten([&] {
-        const int32_t i = IndexZuCI(host.p.kontext.LobbyListe, 1);
-        return i >= 0 && host.p.kontext.LobbyListe[static_cast<size_t>(i)].team == 2;
-    }));
-}
-
-// Host and guest in the host's lobby.
-void InDerLobby(TFensterProgramm& host, TFensterProgramm& gast) {
-    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
-    ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
-}
-
-// "Spiel starten" and the countdown: both game windows open on one match.
-void Starten(TFensterProgramm& host, TFensterProgramm& gast) {
-    QTest::mouseClick(host.f().SpeedButton9, Qt::LeftButton);
-    for (int i = 0; i < 6; ++i) host.netz->netz().Timer1Timer();
-    QWidget* spielHost = host.p.Fenster("TForm2");
-    QWidget* spielGast = gast.p.Fenster("TForm2");
-    ASSERT_TRUE(Warten([&] { return spielHost->isVisible() && spielGast->isVisible(); }));
-    EXPECT_FALSE(host.f().isVisible());
-    EXPECT_EQ(gast.p.kontext.Netzmodus, NetzSpiel);
-    ASSERT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
 }
 
 TEST(Netzfenster, HostAndClientWindowsShareLobbyChatAndGame) {
