@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "game/meldung.h"
+
 namespace zorvan {
 
 QLabel* NeueBeschriftung(QWidget* eltern, const char* name, const char* text) {
@@ -28,12 +30,14 @@ void Zentrieren(QWidget* fenster, const QWidget* mitte) {
 }
 
 std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, const QString& frage,
-                                     const QString& vorschlag) {
+                                     const QString& vorschlag, bool passwort) {
     QInputDialog dialog(eltern);
     dialog.setObjectName("Eingabe");
     dialog.setWindowTitle(titel);
     dialog.setLabelText(frage);
+    if (passwort) dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(vorschlag);
+    TitelPlatzSichern(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }

@@ -37,8 +37,9 @@ QCheckBox* NeuerHaken(QWidget* eltern, const char* name, const char* text, bool 
 // Moves `fenster` to the centre of `mitte` (nothing when `mitte` is missing).
 void Zentrieren(QWidget* fenster, const QWidget* mitte);
 
-// A one-line input box named "Eingabe"; no value when cancelled.
+// A one-line input box named "Eingabe", as wide as its title needs; no value
+// when cancelled. A password is shown as stars.
 std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, const QString& frage,
-                                     const QString& vorschlag);
+                                     const QString& vorschlag, bool passwort = false);
 
 }  // namespace zorvan

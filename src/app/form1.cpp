@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 
 #include "app/fensterhilfe.h"
 #include "app/start.h"
+#include "game/meldung.h"
 #include "internet/internetauftraege.h"
 #include "lobby/einzelspiel.h"
 #include "lobby/lobbytexte.h"
@@ -194,6 +194,7 @@ std::optional<QString> TForm1::EingabeFragen(const QString& titel, const QString
 void TForm1::Melden(const QString& text) {
     QMessageBox meldung(QMessageBox::NoIcon, "Zorvan", text, QMessageBox::Ok, this);
     meldung.setObjectName("Meldung");
+    TitelPlatzSichern(meldung);
     meldung.exec();
 }
 

@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
 
 #include "app/form1.h"
 #include "game/farbtabellen.h"
+#include "game/meldung.h"
 #include "lobby/eintraege.h"
 #include "lobby/lobbytexte.h"
 #include "platform/ressourcen.h"
@@ -91,10 +91,7 @@ void TForm1::SpinEdit2Change() {
 }
 
 bool TForm1::Wirklich(const QString& titel, const QString& text) {
-    QMessageBox frage(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No, this);
-    frage.setObjectName("Wirklich");
-    frage.setDefaultButton(QMessageBox::No);
-    return frage.exec() == QMessageBox::Yes;
+    return FrageStellen(this, titel, text);
 }
 
 }  // namespace zorvan

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -10,8 +9,10 @@
 #include <QScrollBar>
 #include <QTcpSocket>
 
+#include "app/fensterhilfe.h"
 #include "app/form1.h"
 #include "game/form2.h"
+#include "game/meldung.h"
 
 namespace zorvan {
 
@@ -131,10 +132,9 @@ void TNetzFenster::chatZeile(const std::string& text, uint8_t netzmodus) {
 }
 
 std::string TNetzFenster::passwortFragen(const std::string& titel) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(&form1_, Q(titel), QString(), QLineEdit::Password, QString(), &ok);
-    return ok ? text.toStdString() : std::string();
+    const std::optional<QString> text =
+        EingabeFragen(&form1_, Q(titel), QString(), QString(), true);
+    return text ? text->toStdString() : std::string();
 }
 
 void TNetzFenster::meldung(const std::string& text) {
@@ -142,6 +142,7 @@ void TNetzFenster::meldung(const std::string& text) {
     zeilen.replace('\r', '\n');
     QMessageBox box(QMessageBox::NoIcon, "Zorvan", zeilen, QMessageBox::Ok, &form1_);
     box.setObjectName("Meldung");
+    TitelPlatzSichern(box);
     box.exec();
 }
 

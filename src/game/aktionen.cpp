@@ -6,11 +6,11 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 
 #include "game/brettflaeche.h"
 #include "game/form2.h"
+#include "game/meldung.h"
 #include "game/netzanbindung.h"
 #include "platform/ressourcen.h"
 #include "rules/gueltigkeit.h"
@@ -37,10 +37,7 @@ void TForm2::AktionSchicken(int32_t art, int32_t argument) {
 }
 
 bool TForm2::Wirklich(const QString& titel, const QString& frage) {
-    QMessageBox box(QMessageBox::Question, titel, frage, QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName("Wirklich");
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return FrageStellen(this, titel, frage);
 }
 
 void TForm2::Aufgeben1Click() {

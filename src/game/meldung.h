@@ -1,11 +1,13 @@
 #pragma once
 // Information for the user: a plain message box with OK. Tests put a recorder
-// in place of the box so that nothing waits for a click.
+// in place of the box so that nothing waits for a click. The yes/no question,
+// and the width every small dialog needs for its title.
 
 #include <functional>
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace zorvan {
@@ -15,5 +17,17 @@ using TMeldungsAnzeige = std::function<void(QWidget*, const QString&)>;
 void MeldungZeigen(QWidget* eltern, const QString& text);
 // Puts another display in place (none: the message box); returns the one before.
 TMeldungsAnzeige MeldungsAnzeigeSetzen(TMeldungsAnzeige anzeige);
+
+// A modal question with Yes and No, the question icon and No as the default;
+// true for Yes.
+bool FrageStellen(QWidget* eltern, const QString& titel, const QString& frage);
+
+// The width a dialog needs for a window manager to show its whole title: the
+// title with the program's name it appends, in the application's font set
+// bold as title bars often are, and room on both sides for the frame's buttons.
+int TitelBreite(const QString& titel);
+// Makes the dialog at least that wide, at most as wide as the screen; call it
+// once its texts and buttons are set.
+void TitelPlatzSichern(QDialog& dialog);
 
 }  // namespace zorvan
