@@ -8,9 +8,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 
+#include "game/beifenster.h"
+#include "game/brettflaeche.h"
 #include "game/ereignisfilter.h"
 #include "game/form2.h"
 #include "game/form5.h"
@@ -178,22 +179,45 @@ TForm5& TForm2::Form5() {
     return *form5_;
 }
 
+void TForm2::Form5Setzen(TForm5* form5) {
+    delete schnellchatPlatz_;
+    schnellchatPlatz_ = nullptr;
+    form5_ = form5;
+}
+
+TBeifenster& TForm2::SchnellchatPlatz() {
+    if (schnellchatPlatz_ == nullptr) {
+        schnellchatPlatz_ =
+            new TBeifenster(*this, Form5(), [this] { return BretterAufDemBildschirm(); });
+    }
+    return *schnellchatPlatz_;
+}
+
+std::vector<QRect> TForm2::BretterAufDemBildschirm() const {
+    std::vector<QRect> bretter;
+    auto dazu = [&](const TBildFeld& feld) {
+        if (!feld.sichtbar) return;
+        const TRect& r = feld.ort;
+        bretter.emplace_back(tabControl1_->mapToGlobal(QPoint(r.Left, r.Top)),
+                             QSize(r.Width(), r.Height()));
+    };
+    for (const TSpielBrett& ansicht : ansichten_) {
+        dazu(ansicht.brett);
+        for (const TBildFeld& ablage : ansicht.ablagen) dazu(ablage);
+    }
+    return bretter;
+}
+
 void TForm2::SchnellchatZeigen() {
-    Form5().show();
-    // Placed once both windows are on the screen and their frames are known.
-    QTimer::singleShot(0, this, [this] {
-        TForm5& schnell = Form5();
-        schnell.move(PlatzDaneben(frameGeometry(), schnell.frameGeometry().size(),
-                                  screen()->availableGeometry()));
-    });
+    SchnellchatPlatz().Zeigen(true);
 }
 
 void TForm2::Chatfenstereinblenden1Click() {
-    Form5().show();
+    SchnellchatPlatz().Zeigen(false);
 }
 
 void TForm2::Memo1Click() {
-    Form5().show();
+    SchnellchatPlatz().Zeigen(false);
 }
 
 void TForm2::FigurWeitergeben(bool alleWennLeer) {

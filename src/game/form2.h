@@ -35,6 +35,7 @@ class QToolButton;
 namespace zorvan {
 
 class TBrettFlaeche;
+class TBeifenster;
 class TForm5;
 class TForm7;
 class TComputerZieht;
@@ -245,8 +246,12 @@ class TForm2 : public QMainWindow {
     void VerarbeiteBefehl(const std::string& befehl);
     void Chatbefehle1Click();
     void Chatfenstereinblenden1Click();
-    // Shows the quick-chat window and puts it beside this one.
+    // Opens the quick-chat window of a new network game beside this one.
     void SchnellchatZeigen();
+    // Keeps the quick-chat window beside this one on the screen.
+    TBeifenster& SchnellchatPlatz();
+    // The shown boards and trays on the screen: what the quick chat should cover least.
+    std::vector<QRect> BretterAufDemBildschirm() const;
     void Memo1Click();
     // Passes the piece of the selected tray cell of the own player to a
     // team-mate; with an empty cell and `alleWennLeer` the whole own hand.
@@ -273,7 +278,7 @@ class TForm2 : public QMainWindow {
     // The load dialog and the quick-chat window of the program; without them
     // the window makes its own on first use.
     void Form7Setzen(TForm7* form7) { form7_ = form7; }
-    void Form5Setzen(TForm5* form5) { form5_ = form5; }
+    void Form5Setzen(TForm5* form5);
     TForm7& Form7();
     TForm5& Form5();
 
@@ -442,6 +447,7 @@ class TForm2 : public QMainWindow {
     TAnalyseSpeicher analyseSpeicher_;
     TForm7* form7_ = nullptr;
     TForm5* form5_ = nullptr;
+    TBeifenster* schnellchatPlatz_ = nullptr;  // a child of this window
     QLineEdit* edit1_ = nullptr;
     QToolButton* speedButton10_ = nullptr;
     std::array<QToolButton*, 4> analyseKnoepfe_{};  // SpeedButton5 .. SpeedButton8

@@ -1,7 +1,5 @@
 #include "game/form5.h"
 
-#include <algorithm>
-
 #include <QShowEvent>
 #include <QToolButton>
 
@@ -33,17 +31,6 @@ const std::array<TChatPhrase, PhrasenAnzahl> ChatPhrasen{{
     {"SpeedButton23", "7", "7", "7"},
     {"SpeedButton24", "8", "8", "8"},
 }};
-
-QPoint PlatzDaneben(const QRect& fenster, const QSize& groesse, const QRect& bildschirm) {
-    // The last places where the window still lies wholly on the screen.
-    const int32_t xBis = bildschirm.right() + 1 - groesse.width();
-    const int32_t yBis = bildschirm.bottom() + 1 - groesse.height();
-    const int32_t rechts = std::max(fenster.right() + 1, bildschirm.left());
-    const int32_t unten = std::max(fenster.bottom() + 1, bildschirm.top());
-    if (rechts <= xBis) return {rechts, std::min(std::max(fenster.top(), bildschirm.top()), yBis)};
-    if (unten <= yBis) return {std::min(std::max(fenster.left(), bildschirm.left()), xBis), unten};
-    return {xBis, yBis};
-}
 
 namespace {
 // Rows of the window: status words, pieces, numbers.

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include <QRect>
 #include <QWidget>
 
 class QToolButton;
@@ -23,10 +22,6 @@ struct TChatPhrase {
     const char* deutsch;
     const char* englisch;
 };
-
-// Where a window of the size goes beside the frame `fenster` on the screen
-// area: right of it, else below it, else in the area's bottom right corner.
-QPoint PlatzDaneben(const QRect& fenster, const QSize& groesse, const QRect& bildschirm);
 
 inline constexpr int32_t PhrasenAnzahl = 22;
 extern const std::array<TChatPhrase, PhrasenAnzahl> ChatPhrasen;

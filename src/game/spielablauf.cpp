@@ -9,6 +9,7 @@
 
 #include "engine/zuguebergabe.h"
 #include "game/aktionen.h"
+#include "game/beifenster.h"
 #include "game/farbtabellen.h"
 #include "game/form2.h"
 #include "game/netzanbindung.h"
@@ -155,6 +156,8 @@ void TForm2::malebrettuhren() {
 
 void TForm2::FormClose() {
     schliesst_ = true;
+    // The quick chat acts on this window's selection and closes with it.
+    if (form5_ != nullptr) SchnellchatPlatz().Schliessen();
     PruefeComputerThread(false);
     if (partieSichern) partieSichern();
     Befreien();

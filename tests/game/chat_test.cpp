@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "game/beifenster.h"
 #include "game/brettflaeche.h"
 #include "game/form5.h"
 #include "game/netzanbindung.h"
@@ -242,8 +243,9 @@ struct TPassen : TChat {
     }
 };
 
-// The quick chat goes right of the window, else below it, else into the
-// screen's bottom right corner, always wholly on the screen.
+// The quick chat goes right of the window, else below, left or above it,
+// always wholly on the screen; with no room beside the window, it goes where
+// it covers the least of the boards.
 TEST(Chat, QuickChatPlaceBesideTheWindow) {
     const QRect bildschirm(0, 0, 1920, 1080);
     const QSize chat(556, 132);
@@ -251,20 +253,37 @@ TEST(Chat, QuickChatPlaceBesideTheWindow) {
         const char* name;
         QRect fenster;
         QRect flaeche;
+        std::vector<QRect> bretter;
         QPoint platz;
+        QSize groesse = {556, 132};
     } faelle[] = {
-        {"right", {100, 50, 814, 585}, bildschirm, {914, 50}},
-        {"right at the edge", {550, 50, 814, 585}, bildschirm, {1364, 50}},
-        {"right, lifted onto the screen", {100, 1000, 400, 300}, bildschirm, {500, 948}},
-        {"below", {551, 50, 814, 585}, bildschirm, {551, 635}},
-        {"below at the edge", {551, 300, 814, 648}, bildschirm, {551, 948}},
-        {"below, moved onto the screen", {-2, -2, 404, 304}, {0, 0, 800, 600}, {0, 302}},
-        {"no room", {0, 0, 1920, 1080}, bildschirm, {1364, 948}},
-        {"second screen", {2000, 0, 814, 585}, bildschirm.translated(1920, 0), {2814, 0}},
+        {"right", {100, 50, 814, 585}, bildschirm, {}, {914, 50}},
+        {"right at the edge", {550, 50, 814, 585}, bildschirm, {}, {1364, 50}},
+        {"right, lifted onto the screen", {100, 1000, 400, 300}, bildschirm, {}, {500, 948}},
+        {"below", {551, 50, 814, 585}, bildschirm, {}, {551, 635}},
+        {"below at the edge", {551, 300, 814, 648}, bildschirm, {}, {551, 948}},
+        {"below, moved onto the screen", {-2, -2, 404, 304}, {0, 0, 800, 600}, {}, {0, 302}},
+        {"left", {1100, 400, 814, 648}, bildschirm, {}, {544, 400}},
+        {"above", {500, 300, 1400, 760}, bildschirm, {}, {500, 168}},
+        // A game window placed by the window manager in the lower right of
+        // the screen, frames included: neither right of it nor below it is room.
+        {"left of a framed window low on the screen", {784, 492, 816, 610}, {0, 0, 1600, 1200}, {},
+         {226, 492}, {558, 153}},
+        {"no room", {0, 0, 1920, 1080}, bildschirm, {}, {1364, 948}},
+        {"no room, a board in the top left", {0, 0, 1920, 1080}, bildschirm,
+         {{101, 61, 512, 512}, {101, 1, 512, 64}}, {1364, 948}},
+        {"no room, a board in the bottom right", {0, 0, 1920, 1080}, bildschirm,
+         {{1300, 500, 600, 560}}, {0, 948}},
+        {"no room, every place covers a board", {0, 0, 800, 600}, {0, 0, 800, 600},
+         {{0, 0, 400, 600}, {400, 0, 400, 300}}, {244, 468}},
+        {"no room, larger than the screen", {0, 0, 400, 100}, {0, 0, 400, 100}, {}, {0, 0}},
+        {"second screen", {2000, 0, 814, 585}, bildschirm.translated(1920, 0), {}, {2814, 0}},
     };
     for (const auto& fall : faelle) {
-        EXPECT_EQ(PlatzDaneben(fall.fenster, chat, fall.flaeche), fall.platz) << fall.name;
+        EXPECT_EQ(PlatzDaneben(fall.fenster, fall.groesse, fall.flaeche, fall.bretter), fall.platz)
+            << fall.name;
     }
+    EXPECT_EQ(PlatzDaneben({0, 0, 1920, 1080}, chat, bildschirm), QPoint(1364, 948));
 }
 
 // A network game window shown where there is room has the quick chat beside it.
@@ -279,6 +298,102 @@ TEST(Chat, QuickChatOpensBesideANetworkGame) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(schnell.frameGeometry().intersects(form.frameGeometry()));
     EXPECT_TRUE(form.screen()->availableGeometry().contains(schnell.frameGeometry()));
+}
+
+// A network game window and its quick chat, both on the screen.
+struct TSchnellchat {
+    TPartieFenster p;
+
+    explicit TSchnellchat(int breite = 400, int hoehe = 300) {
+        p.Starten(Schach(), {1, 2});
+        p.EigeneFarbe(0);
+        p.kontext->Netzmodus = NetzSpiel;
+        p.Zeigen(breite, hoehe);
+        Warten();
+    }
+    TForm2& F() { return *p.form; }
+    TForm5& Chat() { return F().Form5(); }
+    static void Warten() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    bool Daneben() {
+        return Chat().isVisible() && !Chat().frameGeometry().intersects(F().frameGeometry()) &&
+               F().screen()->availableGeometry().contains(Chat().frameGeometry());
+    }
+};
+
+// Until the user drags it away, the quick chat stays beside its game window:
+// when that one moves, and when the chat menu shows it again.
+TEST(Chat, QuickChatFollowsItsGameWindowUntilDragged) {
+    TSchnellchat t;
+    ASSERT_TRUE(t.Daneben());
+    t.F().move(300, 150);
+    t.Warten();
+    EXPECT_TRUE(t.Daneben()) << "after the game window moved";
+
+    t.Chat().SpeedButton6Click();
+    ASSERT_FALSE(t.Chat().isVisible());
+    t.F().move(20, 250);
+    t.Warten();
+    t.F().Chatfenstereinblenden1Click();
+    t.Warten();
+    EXPECT_TRUE(t.Daneben()) << "shown again by the menu";
+    EXPECT_FALSE(t.F().SchnellchatPlatz().VomNutzerVerschoben());
+}
+
+// Dragged elsewhere, the quick chat stays there while the game goes on; the
+// next game opens it beside its window again.
+TEST(Chat, QuickChatStaysWhereTheUserDraggedIt) {
+    TSchnellchat t;
+    ASSERT_TRUE(t.Daneben());
+    const QPoint gezogen(420, 20);
+    t.Chat().move(gezogen);
+    t.Warten();
+    t.F().move(300, 150);
+    t.Warten();
+    EXPECT_EQ(t.Chat().pos(), gezogen) << "the game window moved";
+    t.Chat().SpeedButton6Click();
+    t.F().Chatfenstereinblenden1Click();
+    t.Warten();
+    EXPECT_TRUE(t.Chat().isVisible());
+    EXPECT_EQ(t.Chat().pos(), gezogen) << "shown again by the menu";
+    t.F().Memo1Click();
+    t.Warten();
+    EXPECT_EQ(t.Chat().pos(), gezogen) << "a click into the chat memo";
+    EXPECT_TRUE(t.F().SchnellchatPlatz().VomNutzerVerschoben());
+
+    t.F().close();
+    t.p.kontext->Netzmodus = NetzSpiel;
+    t.F().show();
+    t.Warten();
+    EXPECT_TRUE(t.Daneben()) << "the next game";
+}
+
+// The quick chat belongs to its game window: it closes with it.
+TEST(Chat, QuickChatClosesWithItsGameWindow) {
+    TSchnellchat t;
+    ASSERT_TRUE(t.Chat().isVisible());
+    t.F().close();
+    EXPECT_FALSE(t.Chat().isVisible());
+    t.Warten();
+    EXPECT_FALSE(t.Chat().isVisible()) << "nothing shows it again later";
+}
+
+// A game window that fills the screen leaves no room beside it: the quick
+// chat then covers none of its boards.
+TEST(Chat, QuickChatOverAFullScreenGameCoversNoBoard) {
+    TSchnellchat t(100, 100);
+    const QRect flaeche = t.F().screen()->availableGeometry();
+    t.F().setGeometry(flaeche);
+    t.Warten();
+    const std::vector<QRect> bretter = t.F().BretterAufDemBildschirm();
+    ASSERT_FALSE(bretter.empty());
+    ASSERT_TRUE(t.Chat().isVisible());
+    EXPECT_TRUE(flaeche.contains(t.Chat().frameGeometry()));
+    for (const QRect& brett : bretter) {
+        EXPECT_FALSE(t.Chat().frameGeometry().intersects(brett))
+            << brett.x() << "," << brett.y() << " " << brett.width() << "x" << brett.height();
+    }
 }
 
 TEST(Chat, PassingPieces) {

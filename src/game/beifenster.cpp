@@ -1,0 +1,251 @@
+#include "game/beifenster.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+#include "platform/fensterrahmen.h"
+
+namespace zorvan {
+
+namespace {
+
+int64_t Flaeche(const QRect& a, const QRect& b) {
+    const QRect schnitt = a.intersected(b);
+    return schnitt.isEmpty() ? 0 : int64_t{schnitt.width()} * schnitt.height();
+}
+
+// The place on the area that covers the least of the boards, then the least
+// of the window. The covered area changes piecewise linearly along each axis,
+// so its least value lies where an edge meets an edge of a board or the area.
+QPoint WenigstVerdeckt(const QRect& fenster, const QSize& groesse, const QRect& bildschirm,
+                       const std::vector<QRect>& bretter) {
+    const int32_t xBis = std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width());
+    const int32_t yBis = std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height());
+    std::vector<int32_t> xs{xBis, bildschirm.left()};
+    std::vector<int32_t> ys{yBis, bildschirm.top()};
+    for (const QRect& b : bretter) {
+        for (int32_t x : {b.left() - groesse.width(), b.left(), b.right() + 1 - groesse.width(),
+                          b.right() + 1}) {
+            xs.push_back(std::clamp(x, bildschirm.left(), xBis));
+        }
+        for (int32_t y : {b.top() - groesse.height(), b.top(), b.bottom() + 1 - groesse.height(),
+                          b.bottom() + 1}) {
+            ys.push_back(std::clamp(y, bildschirm.top(), yBis));
+        }
+    }
+    auto verdeckt = [&](QPoint p) {
+        const QRect r(p, groesse);
+        int64_t summe = 0;
+        for (const QRect& b : bretter) summe += Flaeche(r, b);
+        return std::pair{summe, Flaeche(r, fenster)};
+    };
+    QPoint bester(xs[0], ys[0]);
+    auto wenigster = verdeckt(bester);
+    for (int32_t y : ys) {
+        for (int32_t x : xs) {
+            const auto w = verdeckt({x, y});
+            if (w < wenigster) {
+                wenigster = w;
+                bester = {x, y};
+            }
+        }
+    }
+    return bester;
+}
+
+}  // namespace
+
+QPoint PlatzDaneben(const QRect& fenster, const QSize& groesse, const QRect& bildschirm,
+                    const std::vector<QRect>& bretter) {
+    // The free coordinate of each side slides onto the area.
+    const int32_t xBis = std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width());
+    const int32_t yBis = std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height());
+    const int32_t x = std::clamp(fenster.left(), bildschirm.left(), xBis);
+    const int32_t y = std::clamp(fenster.top(), bildschirm.top(), yBis);
+    const QPoint seiten[] = {
+        {std::max(fenster.right() + 1, bildschirm.left()), y},
+        {x, std::max(fenster.bottom() + 1, bildschirm.top())},
+        {std::min(fenster.left() - groesse.width(), xBis), y},
+        {x, std::min(fenster.top() - groesse.height(), yBis)},
+    };
+    for (const QPoint& p : seiten) {
+        const QRect platz(p, groesse);
+        if (bildschirm.contains(platz) && !platz.intersects(fenster)) return p;
+    }
+    return WenigstVerdeckt(fenster, groesse, bildschirm, bretter);
+}
+
+namespace {
+
+// Where the window is on the screen as the display has it.
+std::optional<TFensterLage> Lage(const QWidget& fenster) {
+    const QWindow* f = fenster.windowHandle();
+    return f != nullptr && fenster.isVisible() ? FensterLage(*f) : std::nullopt;
+}
+
+}  // namespace
+
+TBeifenster::TBeifenster(QWidget& haupt, QWidget& neben, TBretter bretter)
+    : QObject(&haupt), haupt_(&haupt), neben_(&neben), bretter_(std::move(bretter)) {
+    haupt.installEventFilter(this);
+    ersatz_.setSingleShot(true);
+    ersatz_.setInterval(1000);
+    connect(&ersatz_, &QTimer::timeout, this, [this] {
+        if (wartet_) Erscheinen();
+    });
+    bestaetigung_.setSingleShot(true);
+    bestaetigung_.setInterval(500);
+    connect(&bestaetigung_, &QTimer::timeout, this, [this] { unterwegs_ = false; });
+    folgen_.setSingleShot(true);
+    folgen_.setInterval(0);
+    connect(&folgen_, &QTimer::timeout, this, [this] {
+        if (neben_ && neben_->isVisible() && !wartet_) Platzieren();
+    });
+}
+
+void TBeifenster::Zeigen(bool neu) {
+    if (!haupt_ || !neben_) return;
+    if (neu) {
+        vomNutzer_ = false;
+        ziel_.reset();
+    }
+    QWindow* fenster = haupt_->windowHandle();
+    if (fenster != nullptr) fenster->installEventFilter(this);
+    if (fenster != nullptr && fenster->isExposed()) {
+        Erscheinen();
+        return;
+    }
+    wartet_ = true;
+    ersatz_.start();
+}
+
+void TBeifenster::Schliessen() {
+    wartet_ = false;
+    ersatz_.stop();
+    folgen_.stop();
+    if (neben_) neben_->close();
+}
+
+void TBeifenster::Erscheinen() {
+    wartet_ = false;
+    ersatz_.stop();
+    if (!neben_) return;
+    if (neben_->windowHandle() == nullptr) {
+        // Placed before it is first shown, the window manager puts its frame
+        // there; a window shown before is placed once it is on the screen again.
+        Platzieren();
+    } else if (ziel_ && !neben_->isVisible()) {
+        // Shown again, it is on its way back to its place.
+        Unterwegs();
+    }
+    neben_->show();
+    pruefen_ = true;
+    if (QWindow* fenster = neben_->windowHandle()) fenster->installEventFilter(this);
+    if (neben_->windowHandle()->isExposed()) folgen_.start();
+}
+
+void TBeifenster::Merken() {
+    // Elsewhere than it was brought, once it had arrived: the user dragged it
+    // there, and there it stays.
+    if (!ziel_ || unterwegs_) return;
+    const std::optional<TFensterLage> lage = Lage(*neben_);
+    if (!lage || lage->rahmen.topLeft() == *ziel_) return;
+    vomNutzer_ = true;
+    ziel_ = lage->rahmen.topLeft();
+}
+
+void TBeifenster::Platzieren() {
+    if (!haupt_ || !neben_) return;
+    Merken();
+    const QScreen* bildschirm = haupt_->screen();
+    if (!vomNutzer_ && bildschirm != nullptr) {
+        const std::optional<TFensterLage> haupt = Lage(*haupt_);
+        ziel_ = PlatzDaneben(haupt ? haupt->rahmen : haupt_->frameGeometry(), Rahmengroesse(),
+                             bildschirm->availableGeometry(),
+                             bretter_ ? bretter_() : std::vector<QRect>{});
+    }
+    if (!ziel_) return;
+    if (neben_->windowHandle() == nullptr) {
+        // Not yet made: its first showing takes this as its frame's place.
+        neben_->move(*ziel_);
+        return;
+    }
+    Unterwegs();
+    Nachfuehren();
+}
+
+void TBeifenster::Unterwegs() {
+    versuche_ = 3;
+    unterwegs_ = true;
+    bestaetigung_.start();
+}
+
+void TBeifenster::Nachfuehren() {
+    // The frame's place goes to the window manager as it is, whatever Qt has
+    // read of the frame so far; where it lands is read back from the display.
+    const std::optional<TFensterLage> lage = Lage(*neben_);
+    if (!ziel_ || !lage) return;
+    if (lage->rahmen.topLeft() == *ziel_) {
+        unterwegs_ = false;
+        bestaetigung_.stop();
+        return;
+    }
+    if (versuche_ <= 0) return;
+    --versuche_;
+    neben_->windowHandle()->setFramePosition(*ziel_);
+}
+
+QSize TBeifenster::Rahmengroesse() const {
+    // Before the window manager has framed the small window, its frame is
+    // taken to be as thick as the main window's.
+    if (const std::optional<TFensterLage> lage = Lage(*neben_)) return lage->rahmen.size();
+    const std::optional<TFensterLage> haupt = Lage(*haupt_);
+    const QMargins rand = haupt
+                              ? haupt->Raender()
+                              : TFensterLage{haupt_->frameGeometry(), haupt_->geometry()}.Raender();
+    return neben_->size().grownBy(rand);
+}
+
+bool TBeifenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (haupt_ && (objekt == haupt_ || objekt == haupt_->windowHandle())) {
+        HauptEreignis(objekt, ereignis);
+    } else if (neben_ && objekt == neben_->windowHandle()) {
+        NebenEreignis(ereignis);
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void TBeifenster::HauptEreignis(QObject* objekt, QEvent* ereignis) {
+    switch (ereignis->type()) {
+        case QEvent::Expose:
+            if (wartet_ && haupt_->windowHandle()->isExposed()) Erscheinen();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The window manager placing the main window late, or the user moving it.
+            if (objekt == haupt_ && neben_ && neben_->isVisible() && !wartet_) folgen_.start();
+            break;
+        default:
+            break;
+    }
+}
+
+void TBeifenster::NebenEreignis(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Expose && pruefen_ && neben_->windowHandle()->isExposed()) {
+        pruefen_ = false;
+        folgen_.start();
+    } else if (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Expose) {
+        if (unterwegs_) {
+            Nachfuehren();
+        } else {
+            Merken();
+        }
+    }
+}
+
+}  // namespace zorvan

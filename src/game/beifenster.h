@@ -1,0 +1,69 @@
+#pragma once
+// A small window kept beside a main window on the screen. A window manager
+// places and frames a new window some time after it is shown, so the small
+// window is placed only once the main window is on the screen with its frame,
+// and placed again from its own frame once that is known.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace zorvan {
+
+// Where the frame of a window of size `groesse` goes beside the frame
+// `fenster`, wholly inside the screen area `bildschirm`: right of it, else
+// below, left or above it. Where none of these fits, the place on the area
+// that covers the least of `bretter` (then the least of `fenster`), the
+// bottom right corner first among equals.
+QPoint PlatzDaneben(const QRect& fenster, const QSize& groesse, const QRect& bildschirm,
+                    const std::vector<QRect>& bretter = {});
+
+class TBeifenster : public QObject {
+  public:
+    // The areas of `haupt` the small window should cover least, on the screen.
+    using TBretter = std::function<std::vector<QRect>()>;
+
+    // A child of `haupt`, which it lives and dies with.
+    TBeifenster(QWidget& haupt, QWidget& neben, TBretter bretter);
+
+    // Shows the small window beside the main window once that one is on the
+    // screen. `neu`: a new game, so a place the user dragged it to is forgotten;
+    // otherwise that place is kept.
+    void Zeigen(bool neu);
+    void Schliessen();
+    bool VomNutzerVerschoben() const { return vomNutzer_; }
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+  private:
+    void Erscheinen();
+    void Merken();
+    void Platzieren();
+    void Unterwegs();
+    void Nachfuehren();
+    QSize Rahmengroesse() const;
+    void HauptEreignis(QObject* objekt, QEvent* ereignis);
+    void NebenEreignis(QEvent* ereignis);
+
+    QPointer<QWidget> haupt_;
+    QPointer<QWidget> neben_;
+    TBretter bretter_;
+    bool wartet_ = false;         // shown once the main window is on the screen
+    bool vomNutzer_ = false;      // dragged away: left where the user put it
+    bool unterwegs_ = false;      // on its way to `ziel_`, not yet confirmed there
+    bool pruefen_ = false;        // placed again once its own frame is known
+    int versuche_ = 0;            // moves left to bring it to `ziel_`
+    std::optional<QPoint> ziel_;  // where its frame goes: beside, or where the user put it
+    QTimer ersatz_;               // shows it anyway when the main window never appears
+    QTimer bestaetigung_;         // stops waiting for a confirmation that never comes
+    QTimer folgen_;               // one placement for a burst of moves of the main window
+};
+
+}  // namespace zorvan
