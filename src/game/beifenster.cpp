@@ -1,7 +1,6 @@
 #include "game/beifenster.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -19,23 +18,29 @@ int64_t Flaeche(const QRect& a, const QRect& b) {
     return schnitt.isEmpty() ? 0 : int64_t{schnitt.width()} * schnitt.height();
 }
 
-// The place on the area that covers the least of the boards, then the least
-// of the window. The covered area changes piecewise linearly along each axis,
-// so its least value lies where an edge meets an edge of a board or the area.
-QPoint WenigstVerdeckt(const QRect& fenster, const QSize& groesse, const QRect& bildschirm,
+// The places of a window's top left corner where it lies wholly on the area,
+// or at its top left when it is larger.
+QRect Orte(const QRect& bildschirm, const QSize& groesse) {
+    return {bildschirm.topLeft(),
+            QPoint(std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width()),
+                   std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height()))};
+}
+
+// The place that covers the least of the boards, then the least of the
+// window. The covered area changes piecewise linearly along each axis, so its
+// least value lies where an edge meets an edge of a board or of the area.
+QPoint WenigstVerdeckt(const QRect& fenster, const QSize& groesse, const QRect& orte,
                        const std::vector<QRect>& bretter) {
-    const int32_t xBis = std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width());
-    const int32_t yBis = std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height());
-    std::vector<int32_t> xs{xBis, bildschirm.left()};
-    std::vector<int32_t> ys{yBis, bildschirm.top()};
+    std::vector<int32_t> xs{orte.right(), orte.left()};
+    std::vector<int32_t> ys{orte.bottom(), orte.top()};
     for (const QRect& b : bretter) {
         for (int32_t x : {b.left() - groesse.width(), b.left(), b.right() + 1 - groesse.width(),
                           b.right() + 1}) {
-            xs.push_back(std::clamp(x, bildschirm.left(), xBis));
+            xs.push_back(std::clamp(x, orte.left(), orte.right()));
         }
         for (int32_t y : {b.top() - groesse.height(), b.top(), b.bottom() + 1 - groesse.height(),
                           b.bottom() + 1}) {
-            ys.push_back(std::clamp(y, bildschirm.top(), yBis));
+            ys.push_back(std::clamp(y, orte.top(), orte.bottom()));
         }
     }
     auto verdeckt = [&](QPoint p) {
@@ -44,7 +49,7 @@ QPoint WenigstVerdeckt(const QRect& fenster, const QSize& groesse, const QRect& 
         for (const QRect& b : bretter) summe += Flaeche(r, b);
         return std::pair{summe, Flaeche(r, fenster)};
     };
-    QPoint bester(xs[0], ys[0]);
+    QPoint bester = orte.bottomRight();
     auto wenigster = verdeckt(bester);
     for (int32_t y : ys) {
         for (int32_t x : xs) {
@@ -63,21 +68,20 @@ QPoint WenigstVerdeckt(const QRect& fenster, const QSize& groesse, const QRect& 
 QPoint PlatzDaneben(const QRect& fenster, const QSize& groesse, const QRect& bildschirm,
                     const std::vector<QRect>& bretter) {
     // The free coordinate of each side slides onto the area.
-    const int32_t xBis = std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width());
-    const int32_t yBis = std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height());
-    const int32_t x = std::clamp(fenster.left(), bildschirm.left(), xBis);
-    const int32_t y = std::clamp(fenster.top(), bildschirm.top(), yBis);
+    const QRect orte = Orte(bildschirm, groesse);
+    const int32_t x = std::clamp(fenster.left(), orte.left(), orte.right());
+    const int32_t y = std::clamp(fenster.top(), orte.top(), orte.bottom());
     const QPoint seiten[] = {
         {std::max(fenster.right() + 1, bildschirm.left()), y},
         {x, std::max(fenster.bottom() + 1, bildschirm.top())},
-        {std::min(fenster.left() - groesse.width(), xBis), y},
-        {x, std::min(fenster.top() - groesse.height(), yBis)},
+        {std::min(fenster.left() - groesse.width(), orte.right()), y},
+        {x, std::min(fenster.top() - groesse.height(), orte.bottom())},
     };
     for (const QPoint& p : seiten) {
         const QRect platz(p, groesse);
         if (bildschirm.contains(platz) && !platz.intersects(fenster)) return p;
     }
-    return WenigstVerdeckt(fenster, groesse, bildschirm, bretter);
+    return WenigstVerdeckt(fenster, groesse, orte, bretter);
 }
 
 namespace {

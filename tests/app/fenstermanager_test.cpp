@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -84,7 +85,7 @@ void BeideDaneben(TFensterProgramm& host, TFensterProgramm& gast) {
                              << Text(Rahmen(chat)).toStdString() << ", screen "
                              << Text(spiel.screen()->availableGeometry()).toStdString();
     }
-    Warten([] { return false; }, 500);
+    QTest::qWait(500);
     for (TFensterProgramm* w : {&host, &gast}) {
         QWidget& spiel = *w->p.Fenster("TForm2");
         QWidget& chat = *w->p.Fenster("TForm5");
@@ -100,7 +101,7 @@ void SpieleSchliessen(TFensterProgramm& host, TFensterProgramm& gast) {
         EXPECT_FALSE(w->p.Fenster("TForm5")->isVisible());
     }
     ASSERT_TRUE(Warten([&] { return Gerahmt(host.f()) && Gerahmt(gast.f()); }));
-    Warten([] { return false; }, 300);
+    QTest::qWait(300);
     for (TFensterProgramm* w : {&host, &gast}) {
         EXPECT_FALSE(w->p.Fenster("TForm5")->isVisible());
         EXPECT_EQ(w->p.kontext.Netzmodus, NetzLobby);
@@ -143,9 +144,9 @@ TEST_F(Fenstermanager, QuickChatBesideItsGameInTwoGamesFromOneLobby) {
     const QPoint gezogen(700, 1000);
     hostChat.windowHandle()->setFramePosition(gezogen);
     ASSERT_TRUE(Warten([&] { return Rahmen(hostChat).topLeft() == gezogen; }));
-    Warten([] { return false; }, 1200);
+    QTest::qWait(1200);
     hostSpiel.Chatfenstereinblenden1Click();
-    Warten([] { return false; }, 300);
+    QTest::qWait(300);
     EXPECT_EQ(Rahmen(hostChat).topLeft(), gezogen);
     EXPECT_TRUE(hostSpiel.SchnellchatPlatz().VomNutzerVerschoben());
     ASSERT_NO_FATAL_FAILURE(SpieleSchliessen(host, gast));
@@ -167,11 +168,11 @@ TEST_F(Fenstermanager, QuickChatBesideItsGameInTwoGamesFromOneLobby) {
         return Rahmen(hostSpiel).width() >= flaeche.width() - 10;
     };
     EXPECT_TRUE(Warten(keinBrettBedeckt)) << "chat " << Text(Rahmen(hostChat)).toStdString();
-    Warten([] { return false; }, 500);
+    QTest::qWait(500);
     EXPECT_TRUE(keinBrettBedeckt()) << "later: chat " << Text(Rahmen(hostChat)).toStdString();
     hostSpiel.raise();
     hostSpiel.activateWindow();
-    Warten([] { return false; }, 300);
+    QTest::qWait(300);
     Bildschirmfoto("fenstermanager_spiel_maximiert");
     ASSERT_NO_FATAL_FAILURE(SpieleSchliessen(host, gast));
     Bildschirmfoto("fenstermanager_lobby_danach");
