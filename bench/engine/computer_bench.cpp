@@ -357,22 +357,18 @@ void Budget12x12Vierer(benchmark::State& state, TUhrStand stand) {
 void Budget16x16(benchmark::State& state, TUhrStand stand) {
     Entscheidungsreihe(state, Spiel(2, 16, false), 0, stand);
 }
-BENCHMARK_CAPTURE(Budget8x8NachZehnZuegen, langsam, Langsam)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(Budget8x8NachZehnZuegen, schnell, Schnell)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BudgetTandemMittelspiel, langsam, Langsam)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BudgetTandemMittelspiel, schnell, Schnell)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(Budget12x12Vierer, langsam, Langsam)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(Budget12x12Vierer, schnell, Schnell)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(Budget16x16, langsam, Langsam)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(Budget16x16, schnell, Schnell)->Unit(benchmark::kSecond)->Iterations(1);
+// A series of decisions is timed once, at the slow clock and at the fast one.
+void EinmalInSekunden(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kSecond)->Iterations(1);
+}
+BENCHMARK_CAPTURE(Budget8x8NachZehnZuegen, langsam, Langsam)->Apply(EinmalInSekunden);
+BENCHMARK_CAPTURE(Budget8x8NachZehnZuegen, schnell, Schnell)->Apply(EinmalInSekunden);
+BENCHMARK_CAPTURE(BudgetTandemMittelspiel, langsam, Langsam)->Apply(EinmalInSekunden);
+BENCHMARK_CAPTURE(BudgetTandemMittelspiel, schnell, Schnell)->Apply(EinmalInSekunden);
+BENCHMARK_CAPTURE(Budget12x12Vierer, langsam, Langsam)->Apply(EinmalInSekunden);
+BENCHMARK_CAPTURE(Budget12x12Vierer, schnell, Schnell)->Apply(EinmalInSekunden);
+BENCHMARK_CAPTURE(Budget16x16, langsam, Langsam)->Apply(EinmalInSekunden);
+BENCHMARK_CAPTURE(Budget16x16, schnell, Schnell)->Apply(EinmalInSekunden);
 
 double ProzessCpuSekunden() {
     timespec t{};

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QUrl>
 
@@ -192,10 +191,7 @@ std::optional<QString> TForm1::EingabeFragen(const QString& titel, const QString
 }
 
 void TForm1::Melden(const QString& text) {
-    QMessageBox meldung(QMessageBox::NoIcon, "Zorvan", text, QMessageBox::Ok, this);
-    meldung.setObjectName("Meldung");
-    TitelPlatzSichern(meldung);
-    meldung.exec();
+    HinweisZeigen(this, text);
 }
 
 bool TForm1::profilueberwachung() {

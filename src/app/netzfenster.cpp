@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -140,10 +139,7 @@ std::string TNetzFenster::passwortFragen(const std::string& titel) {
 void TNetzFenster::meldung(const std::string& text) {
     QString zeilen = Q(text);
     zeilen.replace('\r', '\n');
-    QMessageBox box(QMessageBox::NoIcon, "Zorvan", zeilen, QMessageBox::Ok, &form1_);
-    box.setObjectName("Meldung");
-    TitelPlatzSichern(box);
-    box.exec();
+    HinweisZeigen(&form1_, zeilen);
 }
 
 bool TNetzFenster::frage(const std::string& titel, const std::string& text) {

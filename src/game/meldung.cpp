@@ -33,6 +33,13 @@ TMeldungsAnzeige MeldungsAnzeigeSetzen(TMeldungsAnzeige anzeige) {
     return alt;
 }
 
+void HinweisZeigen(QWidget* eltern, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, "Zorvan", text, QMessageBox::Ok, eltern);
+    box.setObjectName("Meldung");
+    TitelPlatzSichern(box);
+    box.exec();
+}
+
 bool FrageStellen(QWidget* eltern, const QString& titel, const QString& frage) {
     QMessageBox box(QMessageBox::Question, titel, frage, QMessageBox::Yes | QMessageBox::No,
                     eltern);

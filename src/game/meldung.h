@@ -18,6 +18,9 @@ void MeldungZeigen(QWidget* eltern, const QString& text);
 // Puts another display in place (none: the message box); returns the one before.
 TMeldungsAnzeige MeldungsAnzeigeSetzen(TMeldungsAnzeige anzeige);
 
+// The main window's plain notice: OK, no icon, named "Meldung"; not recorded.
+void HinweisZeigen(QWidget* eltern, const QString& text);
+
 // A modal question with Yes and No, the question icon and No as the default;
 // true for Yes.
 bool FrageStellen(QWidget* eltern, const QString& titel, const QString& frage);
