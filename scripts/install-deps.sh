@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev
   qt6-translations-l10n  # Qt's own dialogs and buttons in German
-  libxcb1-dev xvfb xauth openbox python3-pyftpdlib fonts-dejavu-core fonts-liberation
+  libxcb1-dev xvfb xauth openbox xdotool python3-pyftpdlib fonts-dejavu-core fonts-liberation
 )
 
 sudo_cmd=()

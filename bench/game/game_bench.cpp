@@ -1,5 +1,6 @@
 // Full repaint of the game window's current tab with a piece selected and the
-// move helps on, at 48-pixel squares. Run from the release build:
+// move helps on, at 48-pixel squares; the quick chat's place over a game
+// window that fills a laptop's screen. Run from the release build:
 //   QT_QPA_PLATFORM=offscreen build/release/bench/game/game_bench
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include "game/beifenster.h"
 #include "game/form2.h"
 #include "rules/abfragen.h"
 #include "rules/neuesspiel.h"
@@ -72,6 +74,26 @@ void EinBrett16x16(benchmark::State& state) {
     for (auto _ : state) bank.form->FelderMalen();
 }
 BENCHMARK(EinBrett16x16)->Unit(benchmark::kMillisecond);
+
+// Two tandem boards filling a 1366x768 screen leave the quick chat no room
+// beside the window: the areas to leave clear are gathered and the place that
+// covers least of them is searched, as on every move of the game window.
+void SchnellchatUeberZweiBrettern(benchmark::State& state) {
+    TBank bank(TSpielOptionen{}, 4, 1366, 749);
+    const QRect bildschirm(0, 0, 1366, 768);
+    const QRect rahmen(0, 0, 1366, 768);
+    for (auto _ : state) {
+        TSchutzflaechen schutz = bank.form->Schutzflaechen();
+        for (auto& gruppe : schutz) {
+            for (QRect& r : gruppe) r.translate(0, 19);
+        }
+        benchmark::DoNotOptimize(PlatzDaneben(rahmen, QSize(558, 153), bildschirm, schutz));
+    }
+    int64_t flaechen = 0;
+    for (const auto& gruppe : bank.form->Schutzflaechen()) flaechen += std::ssize(gruppe);
+    state.counters["areas"] = static_cast<double>(flaechen);
+}
+BENCHMARK(SchnellchatUeberZweiBrettern)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvan

@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zorvan {
 
@@ -300,9 +304,19 @@ QString UebersetzungLesen(const QObject* objekt, const TUebersetzung& zeile) {
 int32_t BeschriftungenAnwenden(const TFensterSuche& suche) {
     if (!suche) return 0;
     int32_t angewandt = 0;
+    std::vector<QWidget*> geaendert;
     for (const TUebersetzung& zeile : Tabelle) {
-        QObject* objekt = SteuerelementSuchen(suche(zeile.fenster), zeile.objekt);
-        if (UebersetzungSetzen(objekt, zeile, AlsQString(zeile.text))) ++angewandt;
+        QWidget* fenster = suche(zeile.fenster);
+        if (!UebersetzungSetzen(SteuerelementSuchen(fenster, zeile.objekt), zeile,
+                                AlsQString(zeile.text)))
+            continue;
+        ++angewandt;
+        if (std::ranges::count(geaendert, fenster) == 0) geaendert.push_back(fenster);
+    }
+    // Windows whose captions changed may lay out their controls anew.
+    for (QWidget* fenster : geaendert) {
+        QEvent sprache(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(fenster, &sprache);
     }
     return angewandt;
 }

@@ -44,7 +44,8 @@ bool UebersetzungSetzen(QObject* objekt, const TUebersetzung& zeile, const QStri
 QString UebersetzungLesen(const QObject* objekt, const TUebersetzung& zeile);
 
 // Sets the English text of every row whose window and control exist; rows of
-// windows or controls not there are passed over. The number of rows applied.
+// windows or controls not there are passed over. Each window whose captions
+// changed then gets a language change event. The number of rows applied.
 int32_t BeschriftungenAnwenden(const TFensterSuche& suche);
 
 }  // namespace zorvan

@@ -26,36 +26,68 @@ QRect Orte(const QRect& bildschirm, const QSize& groesse) {
                    std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height()))};
 }
 
-// The place that covers the least of the boards, then the least of the
-// window. The covered area changes piecewise linearly along each axis, so its
-// least value lies where an edge meets an edge of a board or of the area.
+// The coordinates along one axis where the covered area of some rectangle
+// changes its slope: where an edge of the window at that place meets one of
+// the rectangle's edges, brought onto the places [von, bis].
+void Knicke(int32_t anfang, int32_t ende, int32_t laenge, int32_t von, int32_t bis,
+            std::vector<int32_t>& aus) {
+    for (int32_t k : {anfang - laenge, anfang, ende + 1 - laenge, ende + 1}) {
+        aus.push_back(std::clamp(k, von, bis));
+    }
+}
+
+// What a window at `platz` covers: of each group in turn, then of the main window.
+void Verdeckt(const QRect& platz, const TSchutzflaechen& schutz, const QRect& fenster,
+              std::vector<int64_t>& aus) {
+    aus.clear();
+    for (const std::vector<QRect>& gruppe : schutz) {
+        int64_t summe = 0;
+        for (const QRect& r : gruppe) summe += Flaeche(platz, r);
+        aus.push_back(summe);
+    }
+    aus.push_back(Flaeche(platz, fenster));
+}
+
+// Each coordinate once, where it came first.
+void EinmalJede(std::vector<int32_t>& achse) {
+    std::vector<int32_t> gesehen;
+    std::vector<int32_t> einmal;
+    for (int32_t k : achse) {
+        const auto stelle = std::ranges::lower_bound(gesehen, k);
+        if (stelle != gesehen.end() && *stelle == k) continue;
+        gesehen.insert(stelle, k);
+        einmal.push_back(k);
+    }
+    achse = std::move(einmal);
+}
+
+// The place that covers the least of the groups in their order, then the
+// least of the window. Along each axis the covered areas change linearly
+// between the places where an edge meets an edge of an area, so on each cell
+// of that grid they are bilinear and their least values, one group after the
+// other, lie on the grid's corners. Among equals a corner of the area wins,
+// the bottom right one first.
 QPoint WenigstVerdeckt(const QRect& fenster, const QSize& groesse, const QRect& orte,
-                       const std::vector<QRect>& bretter) {
+                       const TSchutzflaechen& schutz) {
     std::vector<int32_t> xs{orte.right(), orte.left()};
     std::vector<int32_t> ys{orte.bottom(), orte.top()};
-    for (const QRect& b : bretter) {
-        for (int32_t x : {b.left() - groesse.width(), b.left(), b.right() + 1 - groesse.width(),
-                          b.right() + 1}) {
-            xs.push_back(std::clamp(x, orte.left(), orte.right()));
-        }
-        for (int32_t y : {b.top() - groesse.height(), b.top(), b.bottom() + 1 - groesse.height(),
-                          b.bottom() + 1}) {
-            ys.push_back(std::clamp(y, orte.top(), orte.bottom()));
-        }
-    }
-    auto verdeckt = [&](QPoint p) {
-        const QRect r(p, groesse);
-        int64_t summe = 0;
-        for (const QRect& b : bretter) summe += Flaeche(r, b);
-        return std::pair{summe, Flaeche(r, fenster)};
+    auto knicke = [&](const QRect& r) {
+        Knicke(r.left(), r.right(), groesse.width(), orte.left(), orte.right(), xs);
+        Knicke(r.top(), r.bottom(), groesse.height(), orte.top(), orte.bottom(), ys);
     };
+    knicke(fenster);
+    for (const std::vector<QRect>& gruppe : schutz) std::ranges::for_each(gruppe, knicke);
+    EinmalJede(xs);
+    EinmalJede(ys);
     QPoint bester = orte.bottomRight();
-    auto wenigster = verdeckt(bester);
+    std::vector<int64_t> wenigster;
+    std::vector<int64_t> verdeckt;
+    Verdeckt(QRect(bester, groesse), schutz, fenster, wenigster);
     for (int32_t y : ys) {
         for (int32_t x : xs) {
-            const auto w = verdeckt({x, y});
-            if (w < wenigster) {
-                wenigster = w;
+            Verdeckt(QRect(QPoint(x, y), groesse), schutz, fenster, verdeckt);
+            if (verdeckt < wenigster) {
+                std::swap(wenigster, verdeckt);
                 bester = {x, y};
             }
         }
@@ -66,7 +98,7 @@ QPoint WenigstVerdeckt(const QRect& fenster, const QSize& groesse, const QRect& 
 }  // namespace
 
 QPoint PlatzDaneben(const QRect& fenster, const QSize& groesse, const QRect& bildschirm,
-                    const std::vector<QRect>& bretter) {
+                    const TSchutzflaechen& schutz) {
     // The free coordinate of each side slides onto the area.
     const QRect orte = Orte(bildschirm, groesse);
     const int32_t x = std::clamp(fenster.left(), orte.left(), orte.right());
@@ -81,7 +113,7 @@ QPoint PlatzDaneben(const QRect& fenster, const QSize& groesse, const QRect& bil
         const QRect platz(p, groesse);
         if (bildschirm.contains(platz) && !platz.intersects(fenster)) return p;
     }
-    return WenigstVerdeckt(fenster, groesse, orte, bretter);
+    return WenigstVerdeckt(fenster, groesse, orte, schutz);
 }
 
 namespace {
@@ -94,8 +126,8 @@ std::optional<TFensterLage> Lage(const QWidget& fenster) {
 
 }  // namespace
 
-TBeifenster::TBeifenster(QWidget& haupt, QWidget& neben, TBretter bretter)
-    : QObject(&haupt), haupt_(&haupt), neben_(&neben), bretter_(std::move(bretter)) {
+TBeifenster::TBeifenster(QWidget& haupt, QWidget& neben, TFlaechen flaechen)
+    : QObject(&haupt), haupt_(&haupt), neben_(&neben), flaechen_(std::move(flaechen)) {
     haupt.installEventFilter(this);
     ersatz_.setSingleShot(true);
     ersatz_.setInterval(1000);
@@ -112,12 +144,13 @@ TBeifenster::TBeifenster(QWidget& haupt, QWidget& neben, TBretter bretter)
     });
 }
 
-void TBeifenster::Zeigen(bool neu) {
+void TBeifenster::Vergessen() {
+    vomNutzer_ = false;
+    ziel_.reset();
+}
+
+void TBeifenster::Zeigen() {
     if (!haupt_ || !neben_) return;
-    if (neu) {
-        vomNutzer_ = false;
-        ziel_.reset();
-    }
     QWindow* fenster = haupt_->windowHandle();
     if (fenster != nullptr) fenster->installEventFilter(this);
     if (fenster != nullptr && fenster->isExposed()) {
@@ -168,10 +201,10 @@ void TBeifenster::Platzieren() {
     Merken();
     const QScreen* bildschirm = haupt_->screen();
     if (!vomNutzer_ && bildschirm != nullptr) {
-        const std::optional<TFensterLage> haupt = Lage(*haupt_);
-        ziel_ = PlatzDaneben(haupt ? haupt->rahmen : haupt_->frameGeometry(), Rahmengroesse(),
-                             bildschirm->availableGeometry(),
-                             bretter_ ? bretter_() : std::vector<QRect>{});
+        const TFensterLage haupt =
+            Lage(*haupt_).value_or(TFensterLage{haupt_->frameGeometry(), haupt_->geometry()});
+        ziel_ = PlatzDaneben(haupt.rahmen, Rahmengroesse(), bildschirm->availableGeometry(),
+                             Schutzflaechen(haupt));
     }
     if (!ziel_) return;
     if (neben_->windowHandle() == nullptr) {
@@ -213,6 +246,20 @@ QSize TBeifenster::Rahmengroesse() const {
                               ? haupt->Raender()
                               : TFensterLage{haupt_->frameGeometry(), haupt_->geometry()}.Raender();
     return neben_->size().grownBy(rand);
+}
+
+TSchutzflaechen TBeifenster::Schutzflaechen(const TFensterLage& haupt) const {
+    // Onto the screen from where the display has the main window, which Qt
+    // may learn only later when the window manager moved it.
+    TSchutzflaechen schutz = flaechen_ ? flaechen_() : TSchutzflaechen{};
+    for (std::vector<QRect>& gruppe : schutz) {
+        for (QRect& r : gruppe) r.translate(haupt.innen.topLeft());
+    }
+    if (schutz.empty()) schutz.emplace_back();
+    const QRect& rahmen = haupt.rahmen;
+    schutz.front().emplace_back(rahmen.left(), rahmen.top(), rahmen.width(),
+                                haupt.innen.top() - rahmen.top());
+    return schutz;
 }
 
 bool TBeifenster::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -3,11 +3,12 @@
 // passing pieces of the own hand to team-mates.
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "game/beifenster.h"
@@ -187,37 +188,77 @@ void TForm2::Form5Setzen(TForm5* form5) {
 
 TBeifenster& TForm2::SchnellchatPlatz() {
     if (schnellchatPlatz_ == nullptr) {
-        schnellchatPlatz_ =
-            new TBeifenster(*this, Form5(), [this] { return BretterAufDemBildschirm(); });
+        schnellchatPlatz_ = new TBeifenster(*this, Form5(), [this] { return Schutzflaechen(); });
     }
     return *schnellchatPlatz_;
 }
 
-std::vector<QRect> TForm2::BretterAufDemBildschirm() const {
-    std::vector<QRect> bretter;
+namespace {
+
+// Where a widget of the window is, in the window's coordinates.
+QRect ImFenster(const QWidget& w, const QWidget& fenster) {
+    return {w.mapTo(&fenster, QPoint()), w.size()};
+}
+
+// The controls inside `bereich` that a player reads or uses: every shown
+// widget that is more than a plain panel, as a whole; `ausser` left out.
+void Bedienelemente(const QWidget& bereich, const QWidget& fenster,
+                    const std::vector<const QWidget*>& ausser, std::vector<QRect>& aus) {
+    for (const QObject* kind : bereich.children()) {
+        const auto* w = qobject_cast<const QWidget*>(kind);
+        if (w == nullptr || w->isHidden() || w->isWindow() || std::ranges::count(ausser, w) > 0)
+            continue;
+        if (w->metaObject() == &QWidget::staticMetaObject) {
+            Bedienelemente(*w, fenster, ausser, aus);
+        } else {
+            aus.push_back(ImFenster(*w, fenster));
+        }
+    }
+}
+
+}  // namespace
+
+TSchutzflaechen TForm2::Schutzflaechen() const {
+    std::vector<QRect> spiel;
+    const QPoint flaeche = tabControl1_->mapTo(this, QPoint());
     auto dazu = [&](const TBildFeld& feld) {
         if (!feld.sichtbar) return;
         const TRect& r = feld.ort;
-        bretter.emplace_back(tabControl1_->mapToGlobal(QPoint(r.Left, r.Top)),
-                             QSize(r.Width(), r.Height()));
+        spiel.emplace_back(flaeche + QPoint(r.Left, r.Top), QSize(r.Width(), r.Height()));
     };
     for (const TSpielBrett& ansicht : ansichten_) {
         dazu(ansicht.brett);
-        for (const TBildFeld& ablage : ansicht.ablagen) dazu(ablage);
+        std::ranges::for_each(ansicht.ablagen, dazu);
     }
-    return bretter;
+    std::vector<const QWidget*> uhren;
+    for (const TUhr& u : uhren_) {
+        for (const QLabel* teil : {u.bild, u.label}) {
+            if (teil->isHidden()) continue;
+            uhren.push_back(teil);
+            spiel.push_back(ImFenster(*teil, *this));
+        }
+    }
+    // The tabs themselves, not the empty rest of their bar.
+    const QTabBar& reiter = *tabControl1_->Reiter();
+    QRect tabs;
+    for (int i = 0; i < reiter.count(); ++i) tabs |= reiter.tabRect(i);
+    std::vector<QRect> bedienung{tabs.translated(reiter.mapTo(this, QPoint()))};
+    for (const QWidget* bereich : {panel1_, panel2_}) {
+        Bedienelemente(*bereich, *this, uhren, bedienung);
+    }
+    return {{ImFenster(*menuBar(), *this)}, std::move(spiel), std::move(bedienung)};
 }
 
 void TForm2::SchnellchatZeigen() {
-    SchnellchatPlatz().Zeigen(true);
+    SchnellchatPlatz().Zeigen();
 }
 
 void TForm2::Chatfenstereinblenden1Click() {
-    SchnellchatPlatz().Zeigen(false);
+    SchnellchatZeigen();
 }
 
 void TForm2::Memo1Click() {
-    SchnellchatPlatz().Zeigen(false);
+    SchnellchatZeigen();
 }
 
 void TForm2::FigurWeitergeben(bool alleWennLeer) {

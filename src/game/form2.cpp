@@ -215,7 +215,9 @@ void TForm2::keyPressEvent(QKeyEvent* ereignis) {
 void TForm2::FormShow() {
     schliesst_ = false;
     PruefeComputerThread(true);
-    // In a network game the quick-chat window opens beside this one.
+    // A new game: the quick chat goes beside this window again, wherever the
+    // user dragged it in the last one; in a network game it opens at once.
+    if (schnellchatPlatz_ != nullptr) schnellchatPlatz_->Vergessen();
     if (kontext_.Netzmodus == NetzSpiel) SchnellchatZeigen();
     formshowangleich();
     Gehezueigenemreiter();

@@ -19,6 +19,7 @@
 #include "game/anordnung.h"
 #include "game/ansicht.h"
 #include "game/anzeigechart.h"
+#include "game/beifenster.h"
 #include "game/notationsmemo.h"
 #include "lobby/kontext.h"
 #include "rules/partie.h"
@@ -35,7 +36,6 @@ class QToolButton;
 namespace zorvan {
 
 class TBrettFlaeche;
-class TBeifenster;
 class TForm5;
 class TForm7;
 class TComputerZieht;
@@ -246,12 +246,14 @@ class TForm2 : public QMainWindow {
     void VerarbeiteBefehl(const std::string& befehl);
     void Chatbefehle1Click();
     void Chatfenstereinblenden1Click();
-    // Opens the quick-chat window of a new network game beside this one.
+    // Shows the quick-chat window beside this one.
     void SchnellchatZeigen();
     // Keeps the quick-chat window beside this one on the screen.
     TBeifenster& SchnellchatPlatz();
-    // The shown boards and trays on the screen: what the quick chat should cover least.
-    std::vector<QRect> BretterAufDemBildschirm() const;
+    // What the quick chat should leave clear where there is no room beside
+    // this window, in its coordinates: the menu bar; the shown boards, trays
+    // and clocks; the other controls.
+    TSchutzflaechen Schutzflaechen() const;
     void Memo1Click();
     // Passes the piece of the selected tray cell of the own player to a
     // team-mate; with an empty cell and `alleWennLeer` the whole own hand.
@@ -371,6 +373,8 @@ class TForm2 : public QMainWindow {
     void Melden(const std::string& text);
     bool Englisch() const { return kontext_.ProgrammOptionen.sprache == 1; }
     void PanelsEinrichten();
+    // The draw-offer panel's width in the strip: room for both of its buttons.
+    int32_t RemisPanelBreite() const;
     void MenuesEinrichten();
     // The computer thread (paused) and the clock and hand-over timers.
     void ComputerEinrichten();

@@ -2,8 +2,10 @@
 
 #include <QShowEvent>
 #include <QToolButton>
+#include <algorithm>
 
 #include "game/form2.h"
+#include "game/knopfbreite.h"
 
 namespace zorvan {
 
@@ -33,27 +35,36 @@ const std::array<TChatPhrase, PhrasenAnzahl> ChatPhrasen{{
 }};
 
 namespace {
-// Rows of the window: status words, pieces, numbers.
+
+// Rows of the window: status words, pieces, numbers; each row's buttons are
+// alike and at least as wide as given here.
 constexpr std::array<int32_t, 3> ReihenEnde{8, 14, 22};
+constexpr std::array<int32_t, 3> ReihenBreite{64, 64, 28};
+constexpr int32_t Rand = 8;
+constexpr int32_t Luecke = 4;
+constexpr int32_t KnopfHoehe = 26;
+constexpr int32_t Zeile = 30;
+
+int32_t Reihe(int32_t i) {
+    return static_cast<int32_t>(std::ranges::upper_bound(ReihenEnde, i) - ReihenEnde.begin());
+}
+
+// At least `breite`, and as wide as the button's caption needs.
+int32_t Breite(const QToolButton* knopf, int32_t breite) {
+    return std::max(breite, BeschriftungsBreite(*knopf));
+}
+
 }  // namespace
 
 TForm5::TForm5(TForm2* form2, QWidget* eltern)
     : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint), form2_(form2) {
     setObjectName("Form5");
     setWindowTitle("Chat");
-    int32_t reihe = 0;
-    int32_t spalte = 0;
     for (int32_t i = 0; i < PhrasenAnzahl; ++i) {
-        if (i == ReihenEnde[static_cast<size_t>(reihe)]) {
-            ++reihe;
-            spalte = 0;
-        }
         const TChatPhrase& p = ChatPhrasen[static_cast<size_t>(i)];
         auto* knopf = new QToolButton(this);
         knopf->setObjectName(p.name);
         knopf->setText(QString::fromUtf8(p.titel));
-        const int32_t breite = reihe == 2 ? 28 : 64;
-        knopf->setGeometry(8 + spalte * (breite + 4), 8 + reihe * 30, breite, 26);
         connect(knopf, &QToolButton::clicked, this, [this, i] {
             const TChatPhrase& ph = ChatPhrasen[static_cast<size_t>(i)];
             const bool englisch =
@@ -61,19 +72,43 @@ TForm5::TForm5(TForm2* form2, QWidget* eltern)
             Add(englisch ? ph.englisch : ph.deutsch);
         });
         phrasen_[static_cast<size_t>(i)] = knopf;
-        ++spalte;
     }
     speedButton21_ = new QToolButton(this);
     speedButton21_->setObjectName("SpeedButton21");
     speedButton21_->setText("Markierte Figur weitergeben");
-    speedButton21_->setGeometry(8, 98, 200, 26);
     connect(speedButton21_, &QToolButton::clicked, this, [this] { SpeedButton21Click(); });
     speedButton6_ = new QToolButton(this);
     speedButton6_->setObjectName("SpeedButton6");
     speedButton6_->setText("Fenster schließen");
-    speedButton6_->setGeometry(212, 98, 128, 26);
     connect(speedButton6_, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    setFixedSize(8 + 8 * 68 + 4, 132);
+    KnoepfeEinpassen();
+}
+
+void TForm5::KnoepfeEinpassen() {
+    std::array<int32_t, ReihenEnde.size()> breite = ReihenBreite;
+    for (int32_t i = 0; i < PhrasenAnzahl; ++i) {
+        int32_t& b = breite[static_cast<size_t>(Reihe(i))];
+        b = Breite(Phrase(i), b);
+    }
+    int32_t rechts = 0;
+    for (int32_t i = 0; i < PhrasenAnzahl; ++i) {
+        const int32_t reihe = Reihe(i);
+        const int32_t spalte = reihe == 0 ? i : i - ReihenEnde[static_cast<size_t>(reihe - 1)];
+        const int32_t b = breite[static_cast<size_t>(reihe)];
+        Phrase(i)->setGeometry(Rand + spalte * (b + Luecke), Rand + reihe * Zeile, b, KnopfHoehe);
+        rechts = std::max(rechts, Phrase(i)->geometry().right() + 1);
+    }
+    const int32_t unten = Rand + static_cast<int32_t>(ReihenEnde.size()) * Zeile;
+    speedButton21_->setGeometry(Rand, unten, Breite(speedButton21_, 200), KnopfHoehe);
+    speedButton6_->setGeometry(speedButton21_->geometry().right() + 1 + Luecke, unten,
+                               Breite(speedButton6_, 128), KnopfHoehe);
+    rechts = std::max(rechts, speedButton6_->geometry().right() + 1);
+    setFixedSize(rechts + Rand, unten + KnopfHoehe + Rand);
+}
+
+void TForm5::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::LanguageChange) KnoepfeEinpassen();
 }
 
 void TForm5::showEvent(QShowEvent* ereignis) {

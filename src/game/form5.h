@@ -37,6 +37,9 @@ class TForm5 : public QWidget {
     void FormShow();
     void SpeedButton21Click();
     void SpeedButton6Click();
+    // Lays the buttons out so that each row's buttons are alike and every
+    // caption fits; runs again when the captions change language.
+    void KnoepfeEinpassen();
     // The phrase button of table row i.
     QToolButton* Phrase(int32_t i) const { return phrasen_[static_cast<size_t>(i)]; }
     QToolButton* SpeedButton21() const { return speedButton21_; }
@@ -44,6 +47,7 @@ class TForm5 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
   private:
     TForm2* form2_;

@@ -18,6 +18,7 @@
 #include "game/aktionen.h"
 #include "game/brettflaeche.h"
 #include "game/form2.h"
+#include "game/knopfbreite.h"
 #include "game/statistikdialog.h"
 #include "platform/ressourcen.h"
 #include "rules/abfragen.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int32_t SpalteBreite = 209;
 constexpr int32_t StreifenHoehe = 137;
 constexpr int32_t Abstand = 4;
+constexpr int32_t RemisPanelMindestbreite = 145;
 
 QString Qt8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -121,23 +123,30 @@ void TForm2::PanelsEinrichten() {
     labels_[5] = NeuesLabel(panel7_, "Label5", 4, 60, 60);
     labels_[6] = NeuesLabel(panel7_, "Label6", 70, 60, 60);
 
-    // The draw offer made to the user.
+    // The draw offer made to the user; both buttons alike, as wide as the
+    // wider caption needs, and the panel wide enough for them.
     panel8_ = new QWidget(panel9_);
     panel8_->setObjectName("Panel8");
     panel8_->setAutoFillBackground(true);
-    panel8_->resize(145, 66);
     labels_[7] = NeuesLabel(panel8_, "Label7", 4, 4, 137, "Remisangebot von");
     labels_[8] = NeuesLabel(panel8_, "Label8", 4, 22, 137);
     speedButton1_ = new QToolButton(panel8_);
     speedButton1_->setObjectName("SpeedButton1");
     speedButton1_->setText("Annehmen");
-    speedButton1_->setGeometry(4, 42, 66, 20);
     connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     speedButton2_ = new QToolButton(panel8_);
     speedButton2_->setObjectName("SpeedButton2");
     speedButton2_->setText("Ablehnen");
-    speedButton2_->setGeometry(74, 42, 66, 20);
     connect(speedButton2_, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    const int32_t knopf =
+        std::max({66, BeschriftungsBreite(*speedButton1_), BeschriftungsBreite(*speedButton2_)});
+    speedButton1_->setGeometry(Abstand, 42, knopf, 20);
+    speedButton2_->setGeometry(Rechts(speedButton1_) + Abstand, 42, knopf, 20);
+    panel8_->resize(RemisPanelBreite(), 66);
+}
+
+int32_t TForm2::RemisPanelBreite() const {
+    return std::max(RemisPanelMindestbreite, Rechts(speedButton2_) + Abstand + 1);
 }
 
 void TForm2::MenuesEinrichten() {
@@ -256,7 +265,7 @@ void TForm2::informationenverteilen() {
             setzen(panel6_, Rechts(memo2_) + Abstand, 0);
             setzen(panel7_, Rechts(panel6_) + Abstand, 4);
             panel1_->resize(cw, StreifenHoehe);
-            panel8_->setGeometry(panel7_->x(), panel8_->y(), 145, panel8_->height());
+            panel8_->setGeometry(panel7_->x(), panel8_->y(), RemisPanelBreite(), panel8_->height());
         }
     } else if (modus == NetzLobby || modus == NetzSpiel) {
         Einhaengen(panel4_, panel9_);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "fenstermanager.h"
 #include "fensterprogramm.h"
 #include "game/beifenster.h"
 #include "game/form2.h"
@@ -30,42 +31,17 @@
 namespace zorvan {
 namespace {
 
+using test::Bildschirmfoto;
 using test::Datenordner;
+using test::Fenstermanager;
 using test::FreierPortEingetragen;
+using test::Gerahmt;
 using test::InDerLobby;
+using test::Rahmen;
 using test::Starten;
+using test::Text;
 using test::TFensterProgramm;
 using test::Warten;
-
-// The screen as the window manager shows it, or the part `ausschnitt` of it.
-void Bildschirmfoto(const QString& name, const QRect& ausschnitt = {}) {
-    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
-    QScreen* bildschirm = QGuiApplication::primaryScreen();
-    const QPixmap bild = ausschnitt.isEmpty()
-                             ? bildschirm->grabWindow(0)
-                             : bildschirm->grabWindow(0, ausschnitt.x(), ausschnitt.y(),
-                                                      ausschnitt.width(), ausschnitt.height());
-    EXPECT_TRUE(bild.save(QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png"))
-        << name.toStdString();
-}
-
-QString Text(const QRect& r) {
-    return QString("(%1, %2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The window's frame as the display has it; empty while it is not on the screen.
-QRect Rahmen(const QWidget& fenster) {
-    const QWindow* f = fenster.windowHandle();
-    const std::optional<TFensterLage> lage =
-        f != nullptr && fenster.isVisible() ? FensterLage(*f) : std::nullopt;
-    return lage ? lage->rahmen : QRect();
-}
-
-// The window manager has framed the window: its frame reaches beyond it.
-bool Gerahmt(const QWidget& fenster) {
-    const QRect rahmen = Rahmen(fenster);
-    return !rahmen.isEmpty() && rahmen.size() != fenster.size();
-}
 
 // The quick chat lies beside its game window, frames included, and wholly on
 // the screen's available area.
@@ -107,12 +83,6 @@ void SpieleSchliessen(TFensterProgramm& host, TFensterProgramm& gast) {
         EXPECT_EQ(w->p.kontext.Netzmodus, NetzLobby);
     }
 }
-
-// The program names itself in every title bar, as its start does.
-class Fenstermanager : public testing::Test {
-  protected:
-    void SetUp() override { QGuiApplication::setApplicationDisplayName("Zorvan"); }
-};
 
 // Host and guest on one display play a first and a second game from the
 // same lobby; each time every quick chat opens beside its own game window.
@@ -157,12 +127,12 @@ TEST_F(Fenstermanager, QuickChatBesideItsGameInTwoGamesFromOneLobby) {
     Bildschirmfoto("fenstermanager_zweites_spiel");
 
     // Maximised, the game window leaves no room beside it: the quick chat
-    // moves onto the screen where it covers none of the boards.
+    // moves onto the screen where it covers none of the boards, trays and clocks.
     hostSpiel.showMaximized();
     const QRect flaeche = hostSpiel.screen()->availableGeometry();
     auto keinBrettBedeckt = [&] {
         if (!flaeche.contains(Rahmen(hostChat))) return false;
-        for (const QRect& brett : hostSpiel.BretterAufDemBildschirm()) {
+        for (const QRect& brett : test::Teile(hostSpiel).spiel) {
             if (brett.intersects(Rahmen(hostChat))) return false;
         }
         return Rahmen(hostSpiel).width() >= flaeche.width() - 10;

@@ -4,9 +4,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <map>
 #include <set>
@@ -16,6 +20,8 @@
 #include "app/form3.h"
 #include "app/form9.h"
 #include "app/sprachen.h"
+#include "game/form2.h"
+#include "game/form5.h"
 #include "programmtest.h"
 
 namespace zorvan::test {
@@ -115,6 +121,50 @@ TEST(Beschriftungen, GermanChangesNothing) {
     t.kontext().ProgrammOptionen.sprache = 7;
     t.Form<TForm10>("TForm10").SprachenAngleichen();
     EXPECT_EQ(Beschriftungen(t.programm()), vorher);
+}
+
+// The width a caption needs on its tool button, as the style asks for it:
+// the text in the button's font with the style's frame and margins around it.
+int Noetig(const QToolButton& knopf) {
+    QStyleOptionToolButton option;
+    option.initFrom(&knopf);
+    option.text = knopf.text();
+    const QSize text = knopf.fontMetrics().size(Qt::TextShowMnemonic, knopf.text());
+    return knopf.style()->sizeFromContents(QStyle::CT_ToolButton, &option, text, &knopf).width();
+}
+
+// Every caption of the quick chat and of the draw-offer panel fits its
+// button in both languages, inside its window or panel; the quick chat's
+// phrase buttons of one row stay alike. "Acceptable", "My status" and
+// "Annehmen" need more than the 64 and 66 pixels the rows once gave.
+TEST(Beschriftungen, QuickChatAndDrawOfferCaptionsFitTheirButtons) {
+    for (const uint8_t sprache : {0, 1}) {
+        TTestProgramm t({.sprache = sprache});
+        auto& chat = t.Form<TForm5>("TForm5");
+        QWidget& remis = *t.Form<TForm2>("TForm2").Panel(8);
+        QList<QToolButton*> knoepfe = chat.findChildren<QToolButton*>();
+        knoepfe += remis.findChildren<QToolButton*>();
+        ASSERT_EQ(knoepfe.size(), 26u);
+        for (const QToolButton* k : knoepfe) {
+            EXPECT_GE(k->width(), Noetig(*k))
+                << "language " << int(sprache) << ": \"" << k->text().toStdString() << "\"";
+            EXPECT_TRUE(k->parentWidget()->rect().contains(k->geometry()))
+                << k->text().toStdString();
+        }
+        std::map<int, std::set<int>> breitenJeReihe;
+        for (int32_t i = 0; i < PhrasenAnzahl; ++i) {
+            breitenJeReihe[chat.Phrase(i)->y()].insert(chat.Phrase(i)->width());
+        }
+        EXPECT_EQ(breitenJeReihe.size(), 3u);
+        for (const auto& [y, breiten] : breitenJeReihe)
+            EXPECT_EQ(breiten.size(), 1u) << "row at " << y;
+        const QString sprachname = sprache == 1 ? "englisch" : "deutsch";
+        QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+        EXPECT_TRUE(chat.grab().save(QString(ZORVAN_BILDSCHIRMFOTOS) + "/schnellchat_knoepfe_" +
+                                     sprachname + ".png"));
+        EXPECT_TRUE(remis.grab().save(QString(ZORVAN_BILDSCHIRMFOTOS) + "/remisangebot_knoepfe_" +
+                                      sprachname + ".png"));
+    }
 }
 
 TEST(Beschriftungen, SearchStaysInsideItsWindowButEntersMenus) {

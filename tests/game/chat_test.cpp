@@ -243,17 +243,89 @@ struct TPassen : TChat {
     }
 };
 
+// A game window as the display showed it on a laptop's screen: the size of
+// its frame, where the window lies inside the frame, and what the quick chat
+// should leave clear, in the window's coordinates.
+struct TSpielfenster {
+    QSize rahmen;
+    QPoint innen;
+    TSchutzflaechen schutz;
+
+    QRect Rahmen(QPoint ort) const { return {ort, rahmen}; }
+    // On the screen with the frame at `ort`; the title bar joins the first group.
+    TSchutzflaechen Schutz(QPoint ort) const {
+        TSchutzflaechen aufDemSchirm = schutz;
+        for (auto& gruppe : aufDemSchirm) {
+            for (QRect& r : gruppe) r.translate(ort + innen);
+        }
+        aufDemSchirm.front().emplace_back(ort, QSize(rahmen.width(), innen.y()));
+        return aufDemSchirm;
+    }
+};
+
+// clang-format off
+// A network game on one board: the menu bar; the board and two clocks; the
+// tab, the notation, the chat with its input and buttons, the team counters.
+const TSpielfenster NetzEinBrett{
+    {816, 610},
+    {1, 20},
+    {{{0, 0, 814, 19}},
+     {{179, 59, 256, 256}, {609, 47, 20, 20}, {631, 47, 70, 20}, {703, 47, 70, 20},
+      {773, 47, 20, 20}},
+     {{0, 19, 67, 26}, {209, 452, 226, 101}, {439, 452, 26, 26}, {439, 482, 26, 26},
+      {209, 557, 200, 24}, {411, 557, 24, 24}, {4, 452, 201, 120}, {617, 149, 12, 12},
+      {633, 148, 8, 14}, {667, 149, 12, 12}, {683, 148, 8, 14}, {717, 149, 12, 12},
+      {733, 148, 8, 14}, {767, 149, 12, 12}, {783, 148, 8, 14}}}};
+
+// A local game against the computer: 64-pixel squares, the information
+// column on the right with the clocks, the counters, the notation and charts.
+const TSpielfenster LokalEinBrett{
+    {816, 610},
+    {1, 20},
+    {{{0, 0, 814, 19}},
+     {{51, 59, 512, 512}, {609, 47, 20, 20}, {631, 47, 70, 20}, {703, 47, 70, 20},
+      {773, 47, 20, 20}},
+     {{0, 19, 67, 26}, {617, 149, 12, 12}, {633, 148, 8, 14}, {667, 149, 12, 12},
+      {683, 148, 8, 14}, {717, 149, 12, 12}, {733, 148, 8, 14}, {767, 149, 12, 12},
+      {783, 148, 8, 14}, {613, 305, 190, 61}, {613, 367, 190, 61}, {609, 173, 201, 120}}}};
+
+// Two boards with their trays in a window maximised on a 1366-pixel wide
+// screen, four clocks at the top of the information column.
+TSpielfenster ZweiBretterMaximiert(int32_t hoehe) {
+    return {{1366, hoehe},
+            {0, 19},
+            {{{0, 0, 1366, 19}},
+             {{66, 133, 512, 512}, {66, 59, 512, 64}, {66, 655, 512, 64}, {588, 133, 512, 512},
+              {588, 59, 512, 64}, {588, 655, 512, 64}, {1161, 47, 20, 20}, {1183, 47, 70, 20},
+              {1325, 47, 20, 20}, {1255, 47, 70, 20}, {1161, 71, 20, 20}, {1183, 71, 70, 20},
+              {1325, 71, 20, 20}, {1255, 71, 70, 20}},
+             {{0, 19, 79, 26}, {1169, 149, 12, 12}, {1185, 148, 8, 14}, {1219, 149, 12, 12},
+              {1235, 148, 8, 14}, {1269, 149, 12, 12}, {1285, 148, 8, 14}, {1319, 149, 12, 12},
+              {1335, 148, 8, 14}, {1165, 305, 190, 61}, {1165, 367, 190, 61},
+              {1161, 173, 201, 120}}}};
+}
+// clang-format on
+
 // The quick chat goes right of the window, else below, left or above it,
-// always wholly on the screen; with no room beside the window, it goes where
-// it covers the least of the boards.
+// always wholly on the screen. With no room beside the window it goes where
+// it covers the least of the title and menu bars, then of the boards, trays
+// and clocks, then of the other controls, then of the window.
 TEST(Chat, QuickChatPlaceBesideTheWindow) {
     const QRect bildschirm(0, 0, 1920, 1080);
     const QSize chat(556, 132);
+    // A laptop's screen, and its free area above a 40-pixel taskbar; the
+    // quick chat's frame there.
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect leiste(0, 0, 1366, 728);
+    const QSize rahmen(558, 153);
+    const TSpielfenster zweiBretter = ZweiBretterMaximiert(768);
+    const TSpielfenster zweiBretterLeiste = ZweiBretterMaximiert(728);
+    // clang-format off
     const struct {
         const char* name;
         QRect fenster;
         QRect flaeche;
-        std::vector<QRect> bretter;
+        TSchutzflaechen schutz;
         QPoint platz;
         QSize groesse = {556, 132};
     } faelle[] = {
@@ -271,16 +343,35 @@ TEST(Chat, QuickChatPlaceBesideTheWindow) {
          {226, 492}, {558, 153}},
         {"no room", {0, 0, 1920, 1080}, bildschirm, {}, {1364, 948}},
         {"no room, a board in the top left", {0, 0, 1920, 1080}, bildschirm,
-         {{101, 61, 512, 512}, {101, 1, 512, 64}}, {1364, 948}},
+         {{{101, 61, 512, 512}, {101, 1, 512, 64}}}, {1364, 948}},
         {"no room, a board in the bottom right", {0, 0, 1920, 1080}, bildschirm,
-         {{1300, 500, 600, 560}}, {0, 948}},
+         {{{1300, 500, 600, 560}}}, {0, 948}},
         {"no room, every place covers a board", {0, 0, 800, 600}, {0, 0, 800, 600},
-         {{0, 0, 400, 600}, {400, 0, 400, 300}}, {244, 468}},
+         {{{0, 0, 400, 600}, {400, 0, 400, 300}}}, {244, 468}},
         {"no room, larger than the screen", {0, 0, 400, 100}, {0, 0, 400, 100}, {}, {0, 0}},
         {"second screen", {2000, 0, 814, 585}, bildschirm.translated(1920, 0), {}, {2814, 0}},
+        // No room beside a game window on a laptop: below the board over
+        // empty parts of the window, never over its title or menu bar.
+        {"laptop, one board at (199,130)", NetzEinBrett.Rahmen({199, 130}), laptop,
+         NetzEinBrett.Schutz({199, 130}), {808, 615}, rahmen},
+        {"laptop with taskbar, one board at (199,130)", NetzEinBrett.Rahmen({199, 130}), leiste,
+         NetzEinBrett.Schutz({199, 130}), {808, 575}, rahmen},
+        {"laptop, one board at (399,100): beside the board", NetzEinBrett.Rahmen({399, 100}),
+         laptop, NetzEinBrett.Schutz({399, 100}), {0, 179}, rahmen},
+        {"laptop with taskbar, one board at (499,80)", NetzEinBrett.Rahmen({499, 80}), leiste,
+         NetzEinBrett.Schutz({499, 80}), {0, 159}, rahmen},
+        {"laptop with taskbar, local game at (275,79): a strip of h1 and h2",
+         LokalEinBrett.Rahmen({275, 79}), leiste, LokalEinBrett.Schutz({275, 79}), {808, 575},
+         rahmen},
+        {"laptop, two boards maximised: the bottom tray", zweiBretter.Rahmen({0, 0}), laptop,
+         zweiBretter.Schutz({0, 0}), {808, 615}, rahmen},
+        {"laptop with taskbar, two boards maximised: below the menu bar",
+         zweiBretterLeiste.Rahmen({0, 0}), leiste, zweiBretterLeiste.Schutz({0, 0}), {808, 38},
+         rahmen},
     };
+    // clang-format on
     for (const auto& fall : faelle) {
-        EXPECT_EQ(PlatzDaneben(fall.fenster, fall.groesse, fall.flaeche, fall.bretter), fall.platz)
+        EXPECT_EQ(PlatzDaneben(fall.fenster, fall.groesse, fall.flaeche, fall.schutz), fall.platz)
             << fall.name;
     }
     EXPECT_EQ(PlatzDaneben({0, 0, 1920, 1080}, chat, bildschirm), QPoint(1364, 948));
@@ -369,6 +460,27 @@ TEST(Chat, QuickChatStaysWhereTheUserDraggedIt) {
     EXPECT_TRUE(t.Daneben()) << "the next game";
 }
 
+// A new game forgets where the user dragged the quick chat, whatever its
+// kind: in a local game the chat menu shows it beside the window again.
+TEST(Chat, ANewLocalGameForgetsWhereTheChatWasDragged) {
+    TSchnellchat t;
+    // Over the game window, where the rule never puts it.
+    const QPoint gezogen = t.F().frameGeometry().topLeft();
+    t.Chat().move(gezogen);
+    t.Warten();
+    ASSERT_TRUE(t.F().SchnellchatPlatz().VomNutzerVerschoben());
+
+    t.F().close();
+    t.p.kontext->Netzmodus = NetzLokal;
+    t.F().show();
+    t.Warten();
+    EXPECT_FALSE(t.Chat().isVisible()) << "a local game opens without it";
+    t.F().Chatfenstereinblenden1Click();
+    t.Warten();
+    EXPECT_TRUE(t.Daneben()) << "at (" << t.Chat().x() << ", " << t.Chat().y() << ")";
+    EXPECT_FALSE(t.F().SchnellchatPlatz().VomNutzerVerschoben());
+}
+
 // The quick chat belongs to its game window: it closes with it.
 TEST(Chat, QuickChatClosesWithItsGameWindow) {
     TSchnellchat t;
@@ -379,14 +491,21 @@ TEST(Chat, QuickChatClosesWithItsGameWindow) {
     EXPECT_FALSE(t.Chat().isVisible()) << "nothing shows it again later";
 }
 
+// What the quick chat should leave clear of the window, group `gruppe`, on the screen.
+std::vector<QRect> AufDemSchirm(const TForm2& fenster, size_t gruppe) {
+    std::vector<QRect> flaechen = fenster.Schutzflaechen().at(gruppe);
+    for (QRect& r : flaechen) r.translate(fenster.geometry().topLeft());
+    return flaechen;
+}
+
 // A game window that fills the screen leaves no room beside it: the quick
-// chat then covers none of its boards.
+// chat then covers none of its boards, trays and clocks.
 TEST(Chat, QuickChatOverAFullScreenGameCoversNoBoard) {
     TSchnellchat t(100, 100);
     const QRect flaeche = t.F().screen()->availableGeometry();
     t.F().setGeometry(flaeche);
     t.Warten();
-    const std::vector<QRect> bretter = t.F().BretterAufDemBildschirm();
+    const std::vector<QRect> bretter = AufDemSchirm(t.F(), 1);
     ASSERT_FALSE(bretter.empty());
     ASSERT_TRUE(t.Chat().isVisible());
     EXPECT_TRUE(flaeche.contains(t.Chat().frameGeometry()));

@@ -692,7 +692,9 @@ TEST(Spielfenster, ColumnAndStripLayout) {
             EXPECT_EQ(form.Panel(1)->height(), 137);
             EXPECT_EQ(form.Panel(1)->width(), w);
             EXPECT_EQ(form.Panel(2)->width(), 0);
-            EXPECT_EQ(form.Panel(8)->width(), 145);
+            // 145 wide, or wider where its buttons' captions need more room.
+            EXPECT_GE(form.Panel(8)->width(), 145);
+            EXPECT_TRUE(form.Panel(8)->rect().contains(form.SpeedButton2()->geometry()));
             EXPECT_EQ(form.Panel(5)->parentWidget(), form.Panel(1));
             EXPECT_EQ(form.Memo2()->x(), form.Panel(5)->x() + form.Panel(5)->width() + 4);
         }
