@@ -164,7 +164,7 @@ class TNetzwerk : public QObject {
     void ClientLeav(const TNachricht& n);
     void ClientGo();
     void ClientMove(const TNachricht& n);
-    // A relayed ACT: resignation, draw action or pause on the own match.
+    // A relayed ACT: resignation, draw action, pause or pass on the own match.
     void AktionAnwenden(const TNachricht& n);
     std::string SpielerName() const;
 
