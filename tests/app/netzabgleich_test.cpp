@@ -120,6 +120,7 @@ TEST(Netzabgleich, GuestsRejoiningInTheOtherOrderShareTheHostsLobbyAndMatch) {
         EXPECT_TRUE(Warten([&] { return w->Tabelle().back() == "Erster|2"; }));
         EXPECT_EQ(Eintraege(*w), Eintraege(host));
     }
+    Foto("netz_wiederbeitritt_chat", {&host.f(), &zweiter.f(), &erster.f()});
 
     // Three players leave one alone on a board: the host is asked and goes on.
     test::Dialoge d;
