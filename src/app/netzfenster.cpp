@@ -216,6 +216,14 @@ void TNetzFenster::aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler)
     form2_->SpielerAufgeben(spieler);
 }
 
+void TNetzFenster::weitergabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t slot) {
+    if (!form2_) {
+        TNetzAnzeige::weitergabeAnwenden(kontext, spieler, slot);
+        return;
+    }
+    form2_->WeitergabeAnwenden(spieler, slot);
+}
+
 void TNetzFenster::aktionsAnzeigen() {
     if (!form2_) return;
     form2_->Remisanzeigeangleichen();

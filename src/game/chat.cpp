@@ -19,7 +19,6 @@
 #include "game/meldung.h"
 #include "game/netzanbindung.h"
 #include "rules/abfragen.h"
-#include "rules/ausfuehrung.h"
 #include "rules/gueltigkeit.h"
 #include "rules/zustaende.h"
 
@@ -262,27 +261,38 @@ void TForm2::Memo1Click() {
 }
 
 void TForm2::FigurWeitergeben(bool alleWennLeer) {
-    // Passing changes only this instance's match; no message carries it, so the
-    // instances of a network game would differ.
-    if (kontext_.Netzmodus != NetzLokal) return;
-    TTandemBrett& spiel = kontext_.Spiel;
+    const uint8_t modus = kontext_.Netzmodus;
+    if (modus != NetzLokal && modus != NetzSpiel) return;
+    const TTandemBrett& spiel = kontext_.Spiel;
     const TAuswahl& a = auswahl_;
     if (!a.aktiv || !a.inHand || !BrettIndexGueltig(spiel, a.brett)) return;
     const TBrett& brett = spiel.bretter[static_cast<size_t>(a.brett)];
     if (a.brettX < 0 || a.brettY < 0 || a.brettX >= brett.breite || a.brettY >= brett.hoehe) return;
     const int32_t ich = EigenerSpieler();
     if (ich < 0 || static_cast<size_t>(ich) >= spiel.spieler.size()) return;
-    const int32_t slot = FigurIndexAufFeld(spiel, a.brett, {a.brettX, a.brettY}, true);
+    int32_t slot = FigurIndexAufFeld(spiel, a.brett, {a.brettX, a.brettY}, true);
     if (slot >= 0) {
-        const TFigur figur = brett.figuren[static_cast<size_t>(slot)];
-        if (figur.besitzer != ich) return;
-        GeschlageneFigurWeitergeben(spiel, a.brett, figur, kontext_.EigeneIdentitaet.team, ich);
+        // Own hand pieces lie on the own board, where the pass names the slot.
+        if (brett.figuren[static_cast<size_t>(slot)].besitzer != ich ||
+            a.brett != spiel.spieler[static_cast<size_t>(ich)].brett)
+            return;
     } else if (alleWennLeer) {
-        FigurenAnPartnerGeben(spiel, ich);
+        slot = AlleHandfiguren;
     } else {
         FelderMalen();
         return;
     }
+    // A pass changes the match: in a network game every instance, this one
+    // too, makes it when the host relays it, or the copies would differ.
+    if (modus == NetzSpiel) {
+        AktionSchicken(AktionWeitergabe, slot);
+        return;
+    }
+    WeitergabeAnwenden(ich, slot);
+}
+
+void TForm2::WeitergabeAnwenden(int32_t spieler, int32_t slot) {
+    if (!HandfigurWeitergeben(kontext_.Spiel, spieler, slot)) return;
     KopieAnComputer();
     FelderMalen();
 }

@@ -256,8 +256,12 @@ class TForm2 : public QMainWindow {
     TSchutzflaechen Schutzflaechen() const;
     void Memo1Click();
     // Passes the piece of the selected tray cell of the own player to a
-    // team-mate; with an empty cell and `alleWennLeer` the whole own hand.
+    // team-mate; with an empty cell and `alleWennLeer` the whole own hand. In a
+    // network game the pass goes to the host as an action.
     void FigurWeitergeben(bool alleWennLeer);
+    // A player's pass through the rules, then the boards redrawn; the own pass
+    // in a local game and a relayed one both end here.
+    void WeitergabeAnwenden(int32_t spieler, int32_t slot);
     std::string Chatbefehlstext() const;
 
     // Evaluation charts.

@@ -18,7 +18,7 @@ class TNetzAnbindung {
     virtual ~TNetzAnbindung() = default;
     // The move as one MOVE message; dropped when the client link is down.
     virtual void ZugSenden(const TZug& zug) = 0;
-    // An action (kind 0 draw, 1 resignation, 2 pause) of a player with its argument.
+    // An action (kind 0 draw, 1 resignation, 2 pause, 3 pass) of a player with its argument.
     virtual void AktionSenden(int32_t spieler, int32_t art, int32_t argument) = 0;
     // One SAY to the host: the text, sender -1 (the host writes in the
     // connection), the scope (0 everybody, 1 team) and the target team.

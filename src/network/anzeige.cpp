@@ -21,4 +21,8 @@ void TNetzAnzeige::aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler)
     SpielerZustandSetzen(kontext.Spiel, spieler, ZustandAufgegeben);
 }
 
+void TNetzAnzeige::weitergabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t slot) {
+    HandfigurWeitergeben(kontext.Spiel, spieler, slot);
+}
+
 }  // namespace zorvan

@@ -65,6 +65,10 @@ class TNetzAnzeige {
     // plain version sets it through the rules; the game window also shows the
     // result as for a local resignation.
     virtual void aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler);
+    // A relayed pass of hand pieces (`HandfigurWeitergeben`: a slot of the
+    // player's board, or his whole hand); nothing when it is not valid. The
+    // plain version passes through the rules; the game window also redraws.
+    virtual void weitergabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t slot);
     // Draw offers and pause changed (`Remisanzeigeangleichen`, `PauseAnzeigeAngleichen`).
     virtual void aktionsAnzeigen() {}
     // The server connection was lost during the game (`AktionsAnzeigeAngleichen`).

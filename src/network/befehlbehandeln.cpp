@@ -330,6 +330,9 @@ void TNetzwerk::AktionAnwenden(const TNachricht& n) {
             if (aktion.argument == 2) PhaseSetzen(spiel, PhasePausiert);
             if (aktion.argument == 0) PhaseSetzen(spiel, PhaseLaeuft);
             break;
+        case AktionWeitergabe:
+            anzeige_.weitergabeAnwenden(kontext_, p, aktion.argument);
+            break;
         default:
             break;
     }

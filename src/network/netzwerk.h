@@ -53,7 +53,8 @@ class TNetzwerk : public QObject {
     // False, with a message naming the setting, when it cannot listen.
     bool Hosten();
     // "Verbinden": the client socket to the address on the "Port" setting
-    // (`port` overrides it when not negative); nothing without a "." in it.
+    // (`port` overrides it when not negative), from an empty lobby; nothing
+    // without a "." in it.
     void Verbinden(const std::string& adresse, int32_t port = -1);
     // Position of the socket among the server's connections, -1 when none.
     int32_t FindeClientIndex(const QTcpSocket* socket) const;
@@ -163,7 +164,7 @@ class TNetzwerk : public QObject {
     void ClientLeav(const TNachricht& n);
     void ClientGo();
     void ClientMove(const TNachricht& n);
-    // A relayed ACT: resignation, draw action or pause on the own match.
+    // A relayed ACT: resignation, draw action, pause or pass on the own match.
     void AktionAnwenden(const TNachricht& n);
     std::string SpielerName() const;
 

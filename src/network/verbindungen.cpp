@@ -126,6 +126,10 @@ void TNetzwerk::Verbinden(const std::string& adresse, int32_t port) {
         NetzModusSetzen(NetzLokal);
         return;
     }
+    // A new lobby starts empty: the server sends all of its entries, and a
+    // NAME for an id still held from an earlier lobby would keep the old name.
+    kontext_.LobbyListe.clear();
+    anzeige_.lobbyGeaendert();
     client_->connectToHost(QString::fromStdString(adresse), static_cast<quint16>(ziel));
     anmeldeUhr_.start(anmeldeFrist);
 }

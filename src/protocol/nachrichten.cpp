@@ -98,8 +98,10 @@ std::string LeavLesen(const TNachricht& n) {
 }
 
 TAktion AktionLesen(const TNachricht& n) {
-    return {ZahlLesen(n.zeile(1), -1), ZahlLesen(n.zeile(2), -1), ZahlLesen(n.zeile(3), -1),
-            ZahlLesen(n.zeile(4), -1)};
+    const int32_t art = ZahlLesen(n.zeile(3), -1);
+    const int32_t keinArgument = art == AktionWeitergabe ? WeitergabeUnlesbar : -1;
+    return {ZahlLesen(n.zeile(1), -1), ZahlLesen(n.zeile(2), -1), art,
+            ZahlLesen(n.zeile(4), keinArgument)};
 }
 
 }  // namespace zorvan

@@ -34,6 +34,11 @@ inline constexpr int32_t SagerSystem = -3;  // the host's start and countdown li
 inline constexpr int32_t AktionRemis = 0;
 inline constexpr int32_t AktionAufgabe = 1;
 inline constexpr int32_t AktionPause = 2;
+// A pass of hand pieces to team-mates: the argument is the slot of a piece in
+// the player's hand on his board, or -1 (`AlleHandfiguren`) for all of them.
+inline constexpr int32_t AktionWeitergabe = 3;
+// The argument of a pass whose line does not read as a number: no piece.
+inline constexpr int32_t WeitergabeUnlesbar = -2;
 
 std::string AuthBauen(int32_t code);
 std::string OutBauen(int32_t code);
@@ -94,6 +99,8 @@ struct TAktion {
 
     friend bool operator==(const TAktion&, const TAktion&) = default;
 };
+// Unreadable lines give -1, but a pass's argument gives `WeitergabeUnlesbar`:
+// -1 would pass the whole hand.
 TAktion AktionLesen(const TNachricht& nachricht);
 
 }  // namespace zorvan

@@ -656,4 +656,26 @@ void FigurenAnPartnerGeben(TTandemBrett& spiel, int32_t spieler) {
     }
 }
 
+bool WeitergabeGueltig(const TTandemBrett& spiel, int32_t spieler, int32_t slot) {
+    const TSpieler* s = zugriff::Spieler(spiel, spieler);
+    if (s == nullptr) return false;
+    if (slot == AlleHandfiguren) return true;
+    const TBrett* b = zugriff::Brett(spiel, s->brett);
+    const TFigur* f = b != nullptr ? zugriff::Figur(*b, slot) : nullptr;
+    return f != nullptr && f->existiert && !f->geschlagen && f->inHand && f->besitzer == spieler;
+}
+
+bool HandfigurWeitergeben(TTandemBrett& spiel, int32_t spieler, int32_t slot) {
+    if (!WeitergabeGueltig(spiel, spieler, slot)) return false;
+    if (slot == AlleHandfiguren) {
+        FigurenAnPartnerGeben(spiel, spieler);
+        return true;
+    }
+    const TSpieler& s = spiel.spieler[static_cast<size_t>(spieler)];
+    const TFigur stein =
+        spiel.bretter[static_cast<size_t>(s.brett)].figuren[static_cast<size_t>(slot)];
+    GeschlageneFigurWeitergeben(spiel, s.brett, stein, s.team, spieler);
+    return true;
+}
+
 }  // namespace zorvan

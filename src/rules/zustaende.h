@@ -46,4 +46,14 @@ void BesiegteFigurenBehandeln(TTandemBrett& spiel, int32_t spieler, uint8_t wert
 // A beaten player's hand pieces go to his partners (tandem).
 void FigurenAnPartnerGeben(TTandemBrett& spiel, int32_t spieler);
 
+// A player passes pieces of his hand to team-mates: the piece in `slot` of his
+// own board, or his whole hand with `AlleHandfiguren`.
+inline constexpr int32_t AlleHandfiguren = -1;
+// A valid player, and `AlleHandfiguren` or the slot of a piece in his hand.
+bool WeitergabeGueltig(const TTandemBrett& spiel, int32_t spieler, int32_t slot);
+// The piece goes to the team-mate the rules choose (`GeschlageneFigurWeitergeben`),
+// the whole hand through `FigurenAnPartnerGeben`; false, and nothing changes,
+// when the pass is not valid.
+bool HandfigurWeitergeben(TTandemBrett& spiel, int32_t spieler, int32_t slot);
+
 }  // namespace zorvan

@@ -66,6 +66,15 @@ struct TFensterProgramm {
             zeilen.push_back(p.form1->ListView2->topLevelItem(i)->text(0));
         return zeilen;
     }
+    // The rows of the lobby list view as "name|team column".
+    std::vector<QString> Tabelle() const {
+        std::vector<QString> zeilen;
+        for (int i = 0; i < p.form1->ListView2->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* z = p.form1->ListView2->topLevelItem(i);
+            zeilen.push_back(z->text(0) + "|" + z->text(1));
+        }
+        return zeilen;
+    }
 };
 
 // "Einleiten" on the host panel: the host's lobby lists his own entry.
@@ -74,20 +83,35 @@ inline void Einleiten(TFensterProgramm& host) {
     ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 1; }));
 }
 
-// The guest joins through "Verbinden" and takes team 2; both lobbies list both.
-inline void Beitreten(TFensterProgramm& host, TFensterProgramm& gast) {
+// The guest joins through "Verbinden" and takes `team`; the host, the guest
+// and the programs in `andere` then list one row more than the host had, all
+// the same rows.
+inline void Beitreten(TFensterProgramm& host, TFensterProgramm& gast, int32_t team = 2,
+                      std::vector<TFensterProgramm*> andere = {}) {
+    const size_t soll = host.Zeilen().size() + 1;
+    andere.push_back(&gast);
     gast.f().SeiteZeigen(gast.f().GroupBox3);
     gast.f().Edit1->setText("127.0.0.1");
     QTest::mouseClick(gast.f().SpeedButton6, Qt::LeftButton);
-    ASSERT_TRUE(Warten([&] { return gast.Zeilen().size() == 2 && host.Zeilen().size() == 2; }));
-    EXPECT_EQ(gast.Zeilen(), host.Zeilen());
+    const bool da = Warten([&] {
+        if (host.Zeilen().size() != soll) return false;
+        for (TFensterProgramm* w : andere) {
+            if (w->Zeilen().size() != soll) return false;
+        }
+        return true;
+    });
+    for (TFensterProgramm* w : andere) EXPECT_EQ(w->Zeilen(), host.Zeilen());
+    ASSERT_TRUE(da);
     EXPECT_EQ(gast.f().sichtbareSeite(), gast.f().GroupBox6);
     EXPECT_FALSE(gast.f().SpeedButton9->isEnabled());
 
-    gast.f().SpinEdit2->setValue(2);  // sends the own entry
+    gast.f().SpinEdit2->setValue(team);  // sends the own entry when it changes
+    const std::string name = gast.p.kontext.Profilliste[0].name;
     ASSERT_TRUE(Warten([&] {
-        const int32_t i = IndexZuCI(host.p.kontext.LobbyListe, 1);
-        return i >= 0 && host.p.kontext.LobbyListe[static_cast<size_t>(i)].team == 2;
+        for (const TLobbySpieler& e : host.p.kontext.LobbyListe) {
+            if (e.benutzt && e.name == name) return e.team == team;
+        }
+        return false;
     }));
 }
 
@@ -97,16 +121,26 @@ inline void InDerLobby(TFensterProgramm& host, TFensterProgramm& gast) {
     ASSERT_NO_FATAL_FAILURE(Beitreten(host, gast));
 }
 
-// "Spiel starten" and the countdown: both game windows open on one match.
-inline void Starten(TFensterProgramm& host, TFensterProgramm& gast) {
+// "Spiel starten" and the countdown: every game window opens on one match.
+inline void Starten(TFensterProgramm& host, const std::vector<TFensterProgramm*>& gaeste) {
     QTest::mouseClick(host.f().SpeedButton9, Qt::LeftButton);
     for (int i = 0; i < 6; ++i) host.netz->netz().Timer1Timer();
-    QWidget* spielHost = host.p.Fenster("TForm2");
-    QWidget* spielGast = gast.p.Fenster("TForm2");
-    ASSERT_TRUE(Warten([&] { return spielHost->isVisible() && spielGast->isVisible(); }));
+    std::vector<TFensterProgramm*> alle{&host};
+    alle.insert(alle.end(), gaeste.begin(), gaeste.end());
+    ASSERT_TRUE(Warten([&] {
+        for (TFensterProgramm* w : alle) {
+            if (!w->p.Fenster("TForm2")->isVisible()) return false;
+        }
+        return true;
+    }));
     EXPECT_FALSE(host.f().isVisible());
-    EXPECT_EQ(gast.p.kontext.Netzmodus, NetzSpiel);
-    ASSERT_EQ(gast.p.kontext.Spiel, host.p.kontext.Spiel);
+    for (TFensterProgramm* g : gaeste) {
+        EXPECT_EQ(g->p.kontext.Netzmodus, NetzSpiel);
+        ASSERT_EQ(g->p.kontext.Spiel, host.p.kontext.Spiel);
+    }
+}
+inline void Starten(TFensterProgramm& host, TFensterProgramm& gast) {
+    Starten(host, std::vector<TFensterProgramm*>{&gast});
 }
 
 }  // namespace zorvan::test

@@ -11,11 +11,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../rules/regeltest.h"
 #include "game/beifenster.h"
 #include "game/brettflaeche.h"
 #include "game/form5.h"
 #include "game/netzanbindung.h"
 #include "partietest.h"
+#include "rules/zustaende.h"
 
 namespace zorvan::test {
 namespace {
@@ -199,16 +201,6 @@ TEST(Chat, QuickChatSendsEachPhraseAlone) {
     EXPECT_FALSE(schnell.isVisible());
     c.F().Chatfenstereinblenden1Click();
     EXPECT_TRUE(schnell.isVisible());
-}
-
-// Hand pieces of a player on his board.
-std::vector<TFigur> Hand(const TTandemBrett& s, int32_t spieler) {
-    std::vector<TFigur> hand;
-    const TBrett& b = s.bretter[static_cast<size_t>(s.spieler[static_cast<size_t>(spieler)].brett)];
-    for (const TFigur& f : b.figuren) {
-        if (f.existiert && !f.geschlagen && f.inHand && f.besitzer == spieler) hand.push_back(f);
-    }
-    return hand;
 }
 
 // Both colours capture once on each board, so every player holds a piece;
@@ -559,7 +551,9 @@ TEST(Chat, PassingPieces) {
         EXPECT_EQ(Hand(t.p.Spiel(), t.ich).size(), anzahl - 1);
     }
     {
-        // In a network game passing would make the instances differ.
+        // In a network game a pass goes to the host as an action (kind 3: the
+        // slot, or -1 for the whole hand); the own match changes only when the
+        // host relays it, as on every other instance, or the copies would differ.
         TPassen t;
         t.p.kontext->Netzmodus = NetzSpiel;
         const TTandemBrett vorher = t.p.Spiel();
@@ -568,7 +562,20 @@ TEST(Chat, PassingPieces) {
         const TFigur meine = Hand(t.p.Spiel(), t.ich)[0];
         t.TrayWaehlen(meine.x, meine.y);
         t.F().Form5().SpeedButton21Click();
+        // An empty cell for the button and another player's piece send nothing.
+        t.TrayWaehlen(meine.x, 7);
+        t.F().Form5().SpeedButton21Click();
+        const TFigur fremde = Hand(t.p.Spiel(), t.Fremder())[0];
+        t.TrayWaehlen(fremde.x, fremde.y);
+        t.Tippen("/pass");
         EXPECT_EQ(t.p.Spiel(), vorher);
+        ASSERT_EQ(t.netz.aktionen.size(), 2u);
+        for (const auto& akt : t.netz.aktionen) {
+            EXPECT_EQ(akt.spieler, t.ich);
+            EXPECT_EQ(akt.art, AktionWeitergabe);
+        }
+        EXPECT_EQ(t.netz.aktionen[0].argument, AlleHandfiguren);
+        EXPECT_EQ(t.netz.aktionen[1].argument, meine.slot);
     }
     {
         // A square instead of a tray cell, and a cell outside the board, pass nothing.

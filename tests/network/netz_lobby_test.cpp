@@ -187,6 +187,62 @@ TEST_F(NetzTest, LobbyListsStayEqualThroughReadyArrowsDropLeaveAndRejoin) {
     EXPECT_EQ(host->Zeilen(), (std::vector<std::string>{"Host", "Bert"}));
 }
 
+// The host leaves his lobby and hosts again, and the guests join the new
+// lobby in the other order. Each joiner starts from an empty list, so every
+// instance holds the host's entries: kept from the first lobby, a guest's
+// entries would sit under ids that now belong to the other guest, since a
+// NAME for an id already present leaves that entry and its name alone.
+TEST_F(NetzTest, GuestsRejoiningInTheOtherOrderHoldTheNewLobby) {
+    Hosten();
+    auto anna = Beitreten("Anna");
+    auto bert = Beitreten("Bert", {anna.get()});
+    anna->netz->einstellungen.bereit = true;
+    anna->netz->einstellungen.team = 1;
+    anna->netz->SpielerEinstellungSenden();
+    ASSERT_TRUE(Warten([&] { return bert->Lobby()[1].find("|1|1|") != std::string::npos; }));
+    ASSERT_TRUE(Gleich({host.get(), anna.get(), bert.get()}));
+
+    host->netz->SpeedButton17Click();
+    for (TInstanz* g : {anna.get(), bert.get()}) {
+        ASSERT_TRUE(Warten([&] { return g->kontext.Netzmodus == NetzLokal; }));
+    }
+    Hosten();
+    Anmelden(*bert);
+    Anmelden(*anna, {bert.get()});
+    EXPECT_TRUE(Gleich({host.get(), bert.get(), anna.get()}));
+    for (TInstanz* i : {host.get(), bert.get(), anna.get()}) {
+        EXPECT_EQ(i->Lobby(), host->Lobby());
+        EXPECT_EQ(i->Zeilen(), (std::vector<std::string>{"Host", "Bert", "Anna"}));
+        EXPECT_EQ(Nameliefern(i->kontext.LobbyListe, 1), "Bert");
+        EXPECT_EQ(Nameliefern(i->kontext.LobbyListe, 2), "Anna");
+        // Anna's ready flag of the first lobby is gone with it.
+        for (const TLobbySpieler& e : i->kontext.LobbyListe) EXPECT_FALSE(e.bereit) << e.name;
+    }
+
+    // Bert's chat line carries his name everywhere, Anna's team change shows everywhere.
+    bert->netz->SpeedButton10Click("Hallo");
+    for (TInstanz* i : {host.get(), bert.get(), anna.get()}) {
+        ASSERT_TRUE(Warten([&] { return !i->anzeige.chat.empty(); }));
+        EXPECT_EQ(i->anzeige.chat.back(), "Bert: Hallo");
+    }
+    anna->netz->einstellungen.team = 2;
+    anna->netz->SpielerEinstellungSenden();
+    ASSERT_TRUE(Warten([&] {
+        const int32_t i = IndexZuCI(host->kontext.LobbyListe, 2);
+        return i >= 0 && host->kontext.LobbyListe[static_cast<size_t>(i)].team == 2;
+    }));
+    ASSERT_TRUE(Gleich({host.get(), bert.get(), anna.get()}));
+
+    // The match that starts from these lobbies is the same on every instance.
+    ASSERT_TRUE(host->netz->SpeedButton9Click());
+    for (int i = 0; i < 6; ++i) host->netz->Timer1Timer();
+    for (TInstanz* i : {host.get(), bert.get(), anna.get()}) {
+        ASSERT_TRUE(Warten([&] { return i->kontext.Netzmodus == NetzSpiel; }));
+        EXPECT_EQ(i->kontext.Spiel, host->kontext.Spiel);
+        EXPECT_EQ(i->kontext.Spiel.spieler.size(), 3u);
+    }
+}
+
 // A refused connection that closes between two players moves the later
 // connection down in the server's list; its lobby id must stay, or its chat
 // would be shown under nobody's name.

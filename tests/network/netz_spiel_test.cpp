@@ -6,6 +6,7 @@
 #include "../rules/regeltest.h"
 #include "netztest.h"
 #include "protocol/nachrichten.h"
+#include "rules/zustaende.h"
 
 namespace zorvan::test {
 namespace {
@@ -65,11 +66,7 @@ class NetzSpielTest : public NetzTest {
     }
 
     int32_t MitFarbe(int32_t brett, int32_t farbe) const {
-        const auto& s = host->kontext.Spiel.spieler;
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i].brett == brett && s[i].farbe == farbe) return static_cast<int32_t>(i);
-        }
-        return -1;
+        return SpielerMitFarbe(host->kontext.Spiel, brett, farbe);
     }
 
     bool AlleGleich() const {
@@ -84,6 +81,38 @@ class NetzSpielTest : public NetzTest {
             if (i->kontext.Spiel.bretter[0].mitschrift.anzahl != anzahl) return false;
         }
         return true;
+    }
+
+    // The other player of the player's team.
+    int32_t Partner(int32_t spieler) const {
+        const auto& s = host->kontext.Spiel.spieler;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (static_cast<int32_t>(i) != spieler &&
+                s[i].team == s[static_cast<size_t>(spieler)].team)
+                return static_cast<int32_t>(i);
+        }
+        return -1;
+    }
+
+    // Moves on board 0, each sent by the player to move and relayed to all.
+    void Ziehen(const std::vector<std::pair<std::string, std::string>>& zuege) {
+        for (const auto& [von, nach] : zuege) {
+            const int32_t anzahl = host->kontext.Spiel.bretter[0].mitschrift.anzahl;
+            TInstanz* am = Von(host->kontext.Spiel.bretter[0].amZug);
+            ASSERT_NE(am, nullptr);
+            ASSERT_TRUE(am->netz->ZugSenden(Zug(am->kontext.Spiel, 0, von, nach)));
+            ASSERT_TRUE(Warten([&] { return ZuegeUeberall(anzahl + 1); })) << von << "-" << nach;
+        }
+    }
+
+    // Four players on two tandem boards; a piece may go to any team-mate.
+    // White and Black of board 0 each take a pawn, which go to their partners.
+    void TandemMitHandfiguren() {
+        host->kontext.SpielOptionen.FarbRegel = 1;
+        Starten({1, 2, 1, 2});
+        ASSERT_EQ(host->kontext.Spiel.brettAnzahl, 2);
+        ASSERT_NO_FATAL_FAILURE(Ziehen({{"e2", "e4"}, {"d7", "d5"}, {"e4", "d5"}, {"d8", "d5"}}));
+        ASSERT_TRUE(AlleGleich());
     }
 
     // A chat line from `von` that every instance has shown: what was sent
@@ -223,6 +252,89 @@ TEST_F(NetzSpielTest, DebugModeAddsFourLinesPerReceivedMove) {
               "Von " + host->kontext.Spiel.spieler[static_cast<size_t>(weiss)].name);
     EXPECT_EQ(host->anzeige.chat[2].rfind("Zufall: ", 0), 0u);
     EXPECT_EQ(host->anzeige.chat[3], "Aktiv: Sp(255)Br(0)Cl(0)");
+}
+
+// A pass goes through the host like every action: the named piece of the
+// own hand, then with -1 the rest of it, each to the team-mate the rules
+// choose, on every instance alike. Before, kind 3 was no action at all.
+TEST_F(NetzSpielTest, APassIsMadeOnEveryInstanceWhenTheHostRelaysIt) {
+    ASSERT_NO_FATAL_FAILURE(TandemMitHandfiguren());
+    const int32_t p = Partner(MitFarbe(0, 0));
+    ASSERT_GE(p, 0);
+    TInstanz* wer = Von(p);
+    ASSERT_NE(wer, nullptr);
+    ASSERT_EQ(Hand(host->kontext.Spiel, p).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Ziehen({{"g1", "f3"}, {"d5", "a2"}}));  // Black takes again
+    const std::vector<TFigur> hand = Hand(host->kontext.Spiel, p);
+    ASSERT_EQ(hand.size(), 1u);
+
+    const TSpieler& s = host->kontext.Spiel.spieler[static_cast<size_t>(p)];
+    TTandemBrett erwartet = host->kontext.Spiel;
+    GeschlageneFigurWeitergeben(erwartet, s.brett, hand[0], s.team, p);
+    ASSERT_TRUE(wer->netz->AktionSenden(p, AktionWeitergabe, hand[0].slot));
+    for (TInstanz* i : Alle()) {
+        ASSERT_TRUE(Warten([&] { return Hand(i->kontext.Spiel, p).empty(); }));
+    }
+    EXPECT_TRUE(AlleGleich());
+    EXPECT_TRUE(host->kontext.Spiel == erwartet);
+
+    const int32_t q = Partner(MitFarbe(0, 1));
+    TInstanz* anderer = Von(q);
+    ASSERT_NE(anderer, nullptr);
+    ASSERT_EQ(Hand(host->kontext.Spiel, q).size(), 2u);
+    erwartet = host->kontext.Spiel;
+    FigurenAnPartnerGeben(erwartet, q);
+    ASSERT_TRUE(anderer->netz->AktionSenden(q, AktionWeitergabe, AlleHandfiguren));
+    for (TInstanz* i : Alle()) {
+        ASSERT_TRUE(Warten([&] { return Hand(i->kontext.Spiel, q).empty(); }));
+    }
+    EXPECT_TRUE(AlleGleich());
+    EXPECT_TRUE(host->kontext.Spiel == erwartet);
+}
+
+// A pass that names no piece of the acting player's hand changes nothing on
+// any instance, and one for another player's seat does not get past the host.
+TEST_F(NetzSpielTest, ABadPassChangesNothingAnywhere) {
+    ASSERT_NO_FATAL_FAILURE(TandemMitHandfiguren());
+    const int32_t p = Partner(MitFarbe(0, 0));
+    const int32_t q = Partner(MitFarbe(0, 1));
+    ASSERT_GE(p, 0);
+    ASSERT_GE(q, 0);
+    TInstanz* wer = Von(p);
+    ASSERT_NE(wer, nullptr);
+    const TTandemBrett& spiel = host->kontext.Spiel;
+    const std::string fremdeHand = std::to_string(Hand(spiel, q).at(0).slot);
+    int32_t aufDemBrett = -1;  // a piece of p's own on his board
+    const TSpieler& s = spiel.spieler[static_cast<size_t>(p)];
+    for (const TFigur& f : spiel.bretter[static_cast<size_t>(s.brett)].figuren) {
+        if (f.existiert && !f.inHand && f.besitzer == p) aufDemBrett = f.slot;
+    }
+    ASSERT_GE(aufDemBrett, 0);
+    struct TFall {
+        const char* name;
+        int32_t spieler;
+        std::string art;
+        std::string argument;
+    };
+    const std::vector<TFall> faelle{
+        {"another player's hand piece", p, "3", fremdeHand},
+        {"a piece on the board", p, "3", std::to_string(aufDemBrett)},
+        {"a slot beyond the board's pieces", p, "3", "4000"},
+        {"below -1", p, "3", "-2"},
+        {"unreadable", p, "3", "alle"},
+        {"empty", p, "3", ""},
+        {"for another player's seat", q, "3", fremdeHand},
+        {"for another player's seat, the whole hand", q, "3", "-1"},
+        {"an unknown kind", p, "4", "-1"},
+    };
+    const TTandemBrett vorher = spiel;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TNachricht act{BefehlACT, {"-1", std::to_string(f.spieler), f.art, f.argument}};
+        ASSERT_TRUE(wer->netz->ClientSenden(NachrichtBauen(act)));
+        ASSERT_NO_FATAL_FAILURE(Abgleichen(*wer, f.name));
+        for (TInstanz* i : Alle()) EXPECT_TRUE(i->kontext.Spiel == vorher);
+    }
 }
 
 // The host goes away during the game: the clients mark the match as cut off.

@@ -163,10 +163,16 @@ class NetzTest : public ::testing::Test {
     std::unique_ptr<TInstanz> Beitreten(const std::string& name,
                                         std::vector<TInstanz*> andere = {}) {
         auto c = std::make_unique<TInstanz>(name);
-        c->netz->Verbinden("127.0.0.1", host->netz->serverPort());
+        Anmelden(*c, std::move(andere));
+        return c;
+    }
+    // "Verbinden" of a client that may have been in a lobby before; waits until
+    // the host and `andere` list one entry more than the host had.
+    void Anmelden(TInstanz& c, std::vector<TInstanz*> andere = {}) {
+        c.netz->Verbinden("127.0.0.1", host->netz->serverPort());
         const size_t soll = LobbyGroesse(*host) + 1;
         andere.push_back(host.get());
-        andere.push_back(c.get());
+        andere.push_back(&c);
         EXPECT_TRUE(Warten([&] {
             for (TInstanz* i : andere) {
                 if (LobbyGroesse(*i) != soll) return false;
@@ -176,8 +182,7 @@ class NetzTest : public ::testing::Test {
                 }
             }
             return true;
-        })) << name;
-        return c;
+        })) << c.kontext.Profilliste[0].name;
     }
 
     // A hand-made client, connected and greeted with `gruss`.

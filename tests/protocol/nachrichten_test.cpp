@@ -60,6 +60,8 @@ TEST(Nachrichten, BuildersWriteTheseBytes) {
         {LeavBauen(Code), std::string("LEAV\r") + Code + "\r"},
         {ActBauen(-1, 3, AktionAufgabe, 0), "ACT\r-1\r3\r1\r\r"},
         {ActBauen(-1, 0, AktionRemis, 2), "ACT\r-1\r0\r0\r2\r"},
+        {ActBauen(-1, 2, AktionWeitergabe, 17), "ACT\r-1\r2\r3\r17\r"},
+        {ActBauen(-1, 2, AktionWeitergabe, -1), "ACT\r-1\r2\r3\r-1\r"},
         {ZugCode(e2e4), "MOVE\r0\r0\r1\r0\r3\r1\r0\r0\r3\r3\r0\r-1\r-1\r-1\r-1\r"},
         // The promotion kind comes before the other board.
         {ZugCode(umwandlung), "MOVE\r0\r1\r1\r0\r3\r6\r0\r0\r3\r7\r0\r4\r1\r5\r0\r"},
@@ -96,6 +98,11 @@ TEST(Nachrichten, ReadersGiveTheDefaultsForUnreadableLines) {
     const TNachricht muell4{BefehlSAY, {"", "x", "y", "z"}};
     EXPECT_EQ(SayLesen(muell4), (TChatZeile{"", -2, 0, -1}));
     EXPECT_EQ(AktionLesen({BefehlACT, {"a", "b", "c", "d"}}), (TAktion{-1, -1, -1, -1}));
+    // A pass whose argument does not read names no piece: -1 would pass the whole hand.
+    EXPECT_EQ(AktionLesen({BefehlACT, {"1", "2", "3", "x"}}),
+              (TAktion{1, 2, AktionWeitergabe, WeitergabeUnlesbar}));
+    EXPECT_EQ(AktionLesen({BefehlACT, {"1", "2", "3", ""}}),
+              (TAktion{1, 2, AktionWeitergabe, WeitergabeUnlesbar}));
     EXPECT_EQ(CodeLesen({BefehlOUT, {"fünf"}}), -1);
     EXPECT_EQ(NameLesen({BefehlNAME, {"x", "Bob"}}), (TNamensMeldung{-1, "Bob"}));
     const TAnmeldung pw = PwLesen({BefehlPW, {"geheim", "drei", "", "Anna"}});
@@ -142,6 +149,7 @@ TEST(Nachrichten, BuiltMessagesReadBack) {
     EXPECT_EQ(SayLesen(Zerlegt(SayBauen("Grüße", 3, 1, 2))), (TChatZeile{"Grüße", 3, 1, 2}));
     EXPECT_EQ(AktionLesen(Zerlegt(ActBauen(-1, 4, AktionPause, 2))), (TAktion{-1, 4, 2, 2}));
     EXPECT_EQ(AktionLesen(Zerlegt(ActBauen(-1, 4, AktionAufgabe, 7))), (TAktion{-1, 4, 1, -1}));
+    EXPECT_EQ(AktionLesen(Zerlegt(ActBauen(-1, 4, AktionWeitergabe, -1))), (TAktion{-1, 4, 3, -1}));
     EXPECT_EQ(NameLesen(Zerlegt(NameBauen(7, "Zoë"))), (TNamensMeldung{7, "Zoë"}));
     EXPECT_EQ(LeavLesen(Zerlegt(LeavBauen(Code))), Code);
     EXPECT_EQ(CodeLesen(Zerlegt(AuthBauen(AuthOhnePasswort))), 2);

@@ -128,4 +128,14 @@ inline const TSpieler& SpielerVon(const TTandemBrett& spiel, int32_t index) {
     return spiel.spieler[static_cast<size_t>(index)];
 }
 
+// Hand pieces of a player on his board.
+inline std::vector<TFigur> Hand(const TTandemBrett& spiel, int32_t spieler) {
+    std::vector<TFigur> hand;
+    const TBrett& b = spiel.bretter[static_cast<size_t>(SpielerVon(spiel, spieler).brett)];
+    for (const TFigur& f : b.figuren) {
+        if (f.existiert && !f.geschlagen && f.inHand && f.besitzer == spieler) hand.push_back(f);
+    }
+    return hand;
+}
+
 }  // namespace zorvan::test

@@ -283,5 +283,66 @@ TEST(Remis, AngebotAblehnungAnnahme) {
     EXPECT_EQ(SpielerVon(ohne, 0).remisAngebot, 0);
 }
 
+// A player passes from his own hand: the piece of that slot of his board as a
+// captured piece is handed on, or with -1 the whole hand; anything else is
+// refused and changes nothing.
+TEST(Weitergabe, OnlyThePlayersOwnHandIsPassed) {
+    TSpielOptionen o;
+    o.FarbRegel = 1;
+    const TTandemBrett start = Spiel(o, Spieler({1, 2, 1, 2}));
+    ASSERT_EQ(start.brettAnzahl, 2);
+    TTandemBrett spiel = start;
+    const int32_t ich = 0;
+    const TSpieler& s = SpielerVon(spiel, ich);
+    int32_t gegner = -1;  // the other player of the own board
+    for (const int32_t sitz : spiel.bretter[static_cast<size_t>(s.brett)].sitze) {
+        if (sitz >= 0 && sitz != ich) gegner = sitz;
+    }
+    ASSERT_GE(gegner, 0);
+    const int32_t eigene = FigurInHandErzeugen(spiel, Springer, ich);
+    FigurInHandErzeugen(spiel, Laeufer, ich);
+    const int32_t fremde = FigurInHandErzeugen(spiel, Turm, gegner);
+    int32_t aufDemBrett = -1;
+    for (const TFigur& f : spiel.bretter[static_cast<size_t>(s.brett)].figuren) {
+        if (f.existiert && !f.inHand && f.besitzer == ich) aufDemBrett = f.slot;
+    }
+    ASSERT_GE(eigene, 0);
+    ASSERT_GE(fremde, 0);
+    ASSERT_GE(aufDemBrett, 0);
+
+    struct TFall {
+        const char* name;
+        int32_t spieler;
+        int32_t slot;
+        bool gueltig;
+    };
+    const TFall faelle[] = {
+        {"a piece of the own hand", ich, eigene, true},
+        {"the whole hand", ich, AlleHandfiguren, true},
+        {"the opponent's hand piece", ich, fremde, false},
+        {"an own piece on the board", ich, aufDemBrett, false},
+        {"beyond the board's pieces", ich, 4000, false},
+        {"below -1", ich, -2, false},
+        {"no such player", 4, AlleHandfiguren, false},
+        {"a negative player", -1, AlleHandfiguren, false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(WeitergabeGueltig(spiel, f.spieler, f.slot), f.gueltig);
+        TTandemBrett nachher = spiel;
+        EXPECT_EQ(HandfigurWeitergeben(nachher, f.spieler, f.slot), f.gueltig);
+        TTandemBrett erwartet = spiel;
+        if (f.gueltig && f.slot == AlleHandfiguren) {
+            FigurenAnPartnerGeben(erwartet, ich);
+        } else if (f.gueltig) {
+            const TFigur figur =
+                erwartet.bretter[static_cast<size_t>(s.brett)].figuren[static_cast<size_t>(f.slot)];
+            GeschlageneFigurWeitergeben(erwartet, s.brett, figur, s.team, ich);
+        }
+        EXPECT_EQ(nachher, erwartet);
+        EXPECT_EQ(Hand(nachher, ich).size(), !f.gueltig ? 2u : f.slot == AlleHandfiguren ? 0u : 1u);
+    }
+}
+
 }  // namespace
 }  // namespace zorvan::test

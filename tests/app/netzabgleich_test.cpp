@@ -1,0 +1,278 @@
+// Network games that stay the same on every instance, played through the real
+// windows over loopback: a lobby joined again after the host hosted anew, and
+// pieces of the own hand passed to a team-mate in a tandem game of four.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "../rules/regeltest.h"
+#include "fensterprogramm.h"
+#include "game/brettflaeche.h"
+#include "game/form2.h"
+#include "rules/zustaende.h"
+
+namespace zorvan {
+namespace {
+
+using test::Beitreten;
+using test::Datenordner;
+using test::Einleiten;
+using test::FreierPortEingetragen;
+using test::Hand;
+using test::Starten;
+using test::TFensterProgramm;
+using test::Warten;
+
+TForm2& Spielfenster(TFensterProgramm& w) {
+    return *dynamic_cast<TForm2*>(w.p.Fenster("TForm2"));
+}
+
+// The lobby entries as "id|name|team", in list order.
+std::vector<std::string> Eintraege(const TFensterProgramm& w) {
+    std::vector<std::string> zeilen;
+    const TLobbyListe& liste = w.p.kontext.LobbyListe;
+    for (const int32_t i : ListenReihenfolge(liste)) {
+        const TLobbySpieler& e = liste[static_cast<size_t>(i)];
+        if (e.benutzt)
+            zeilen.push_back(std::to_string(e.id) + "|" + e.name + "|" + std::to_string(e.team));
+    }
+    return zeilen;
+}
+
+// The windows, two a row, in one picture in the build folder.
+void Foto(const QString& name, const std::vector<QWidget*>& fenster) {
+    QCoreApplication::processEvents();
+    int breite = 0;
+    int hoehe = 0;
+    for (QWidget* w : fenster) {
+        breite = std::max(breite, w->width());
+        hoehe = std::max(hoehe, w->height());
+    }
+    const int spalten = std::min<int>(2, static_cast<int>(fenster.size()));
+    const int reihen = (static_cast<int>(fenster.size()) + 1) / 2;
+    QPixmap bild(spalten * breite, reihen * hoehe);
+    bild.fill(Qt::darkCyan);
+    QPainter maler(&bild);
+    for (size_t i = 0; i < fenster.size(); ++i) {
+        const int k = static_cast<int>(i);
+        maler.drawPixmap((k % 2) * breite, (k / 2) * hoehe, fenster[i]->grab());
+    }
+    maler.end();
+    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+    EXPECT_TRUE(bild.save(QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png"))
+        << name.toStdString();
+}
+
+// The host leaves his lobby and hosts again; the guests, back on the join
+// page, join the new lobby in the other order. Every lobby then lists the
+// host's entries under the host's ids, a chat line and a team change show
+// alike everywhere, and the match starts the same on every instance. A guest
+// that kept the first lobby's list would show the other guest's chat under
+// his own name, see his team change on the host only and start a match with
+// the two guests swapped.
+TEST(Netzabgleich, GuestsRejoiningInTheOtherOrderShareTheHostsLobbyAndMatch) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm erster("Erster");
+    TFensterProgramm zweiter("Zweiter");
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, erster, 2));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, zweiter, 1, {&erster}));
+
+    QTest::mouseClick(host.f().SpeedButton17, Qt::LeftButton);  // "Zurück"
+    EXPECT_EQ(host.f().sichtbareSeite(), host.f().GroupBox5);
+    for (TFensterProgramm* g : {&erster, &zweiter}) {
+        ASSERT_TRUE(Warten([&] {
+            return g->p.kontext.Netzmodus == NetzLokal &&
+                   g->f().sichtbareSeite() == g->f().GroupBox3;
+        }));
+    }
+    ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, zweiter, 2));
+    ASSERT_NO_FATAL_FAILURE(Beitreten(host, erster, 1, {&zweiter}));
+    const std::vector<TFensterProgramm*> alle{&host, &zweiter, &erster};
+    for (TFensterProgramm* w : alle) {
+        const std::string wer = w->p.kontext.Profilliste[0].name;
+        EXPECT_EQ(Eintraege(*w),
+                  (std::vector<std::string>{"0|Host|1", "1|Zweiter|2", "2|Erster|1"}))
+            << wer;
+        EXPECT_EQ(w->Tabelle(), (std::vector<QString>{"Host|1", "Zweiter|2", "Erster|1"})) << wer;
+    }
+    Foto("netz_wiederbeitritt_lobby", {&host.f(), &zweiter.f(), &erster.f()});
+
+    zweiter.f().Edit4->setText("Hallo");
+    QTest::mouseClick(zweiter.f().SpeedButton10, Qt::LeftButton);
+    for (TFensterProgramm* w : alle) {
+        EXPECT_TRUE(Warten([&] {
+            return w->f().Memo1->toPlainText().endsWith("\nZweiter: Hallo");
+        })) << w->f().Memo1->toPlainText().toStdString();
+    }
+    erster.f().SpinEdit2->setValue(2);
+    for (TFensterProgramm* w : alle) {
+        EXPECT_TRUE(Warten([&] { return w->Tabelle().back() == "Erster|2"; }));
+        EXPECT_EQ(Eintraege(*w), Eintraege(host));
+    }
+    Foto("netz_wiederbeitritt_chat", {&host.f(), &zweiter.f(), &erster.f()});
+
+    // Three players leave one alone on a board: the host is asked and goes on.
+    test::Dialoge d;
+    d.Knopf(QMessageBox::Yes);
+    ASSERT_NO_FATAL_FAILURE(Starten(host, {&zweiter, &erster}));
+    EXPECT_TRUE(d.alleBeantwortet());
+    const TSpielerListe& spieler = host.p.kontext.Spiel.spieler;
+    ASSERT_EQ(spieler.size(), 3u);
+    for (TFensterProgramm* w : alle) {
+        const TEigeneIdentitaet& ich = w->p.kontext.EigeneIdentitaet;
+        ASSERT_LT(ich.spielerIndex, spieler.size());
+        EXPECT_EQ(spieler[ich.spielerIndex].name, w->p.kontext.Profilliste[0].name);
+        EXPECT_EQ(ich.team, w->p.kontext.Profilliste[0].name == "Host" ? 1 : 2);
+    }
+}
+
+// A tandem game of four, in which a piece may go to any team-mate.
+struct TTandemVier {
+    Datenordner ordner;
+    uint16_t port = FreierPortEingetragen(ordner);  // before the programs read it
+    TFensterProgramm host{"Host"};
+    TFensterProgramm anna{"Anna"};
+    TFensterProgramm bert{"Bert"};
+    TFensterProgramm carl{"Carl"};
+    std::vector<TFensterProgramm*> alle{&host, &anna, &bert, &carl};
+
+    void Starten() {
+        host.p.kontext.SpielOptionen.FarbRegel = 1;
+        ASSERT_NO_FATAL_FAILURE(Einleiten(host));
+        ASSERT_NO_FATAL_FAILURE(Beitreten(host, anna, 2));
+        ASSERT_NO_FATAL_FAILURE(Beitreten(host, bert, 1, {&anna}));
+        ASSERT_NO_FATAL_FAILURE(Beitreten(host, carl, 2, {&anna, &bert}));
+        ASSERT_NO_FATAL_FAILURE(test::Starten(host, {&anna, &bert, &carl}));
+        ASSERT_EQ(Spiel().brettAnzahl, 2);
+        ASSERT_TRUE(Spiel().optionen.Tandem);
+        ASSERT_EQ(Spiel().optionen.FarbRegel, 1);
+    }
+    const TTandemBrett& Spiel() const { return host.p.kontext.Spiel; }
+    TFensterProgramm& Von(int32_t spieler) {
+        for (TFensterProgramm* w : alle) {
+            if (w->p.kontext.EigeneIdentitaet.spielerIndex == spieler) return *w;
+        }
+        ADD_FAILURE() << "no program plays " << spieler;
+        return host;
+    }
+    // Moves on board 0 sent by the player to move, each relayed to all.
+    void Ziehen(const std::vector<std::pair<std::string, std::string>>& zuege) {
+        for (const auto& [von, nach] : zuege) {
+            TFensterProgramm& am = Von(Spiel().bretter[0].amZug);
+            const int32_t anzahl = Spiel().bretter[0].mitschrift.anzahl;
+            am.netz->ZugSenden(test::Zug(am.p.kontext.Spiel, 0, von, nach));
+            ASSERT_TRUE(Warten([&] {
+                for (TFensterProgramm* w : alle) {
+                    if (w->p.kontext.Spiel.bretter[0].mitschrift.anzahl != anzahl + 1) return false;
+                }
+                return true;
+            })) << von
+                << "-" << nach;
+        }
+    }
+    // Waits until the player's hand holds `anzahl` pieces on every instance.
+    bool HandUeberall(int32_t spieler, size_t anzahl) {
+        return Warten([&] {
+            for (TFensterProgramm* w : alle) {
+                if (Hand(w->p.kontext.Spiel, spieler).size() != anzahl) return false;
+            }
+            return true;
+        });
+    }
+    // Every instance's boards and trays equal those of `erwartet`.
+    void BretterWie(const TTandemBrett& erwartet) {
+        for (TFensterProgramm* w : alle) {
+            EXPECT_TRUE(w->p.kontext.Spiel.bretter == erwartet.bretter)
+                << w->p.kontext.Profilliste[0].name;
+        }
+    }
+};
+
+// A mouse click on the tray cell of that colour and kind of the view showing
+// the board in the player's game window.
+void AblageKlicken(TForm2& f2, int32_t brett, int32_t farbe, int32_t art) {
+    for (int32_t ansicht = 0; ansicht < AnsichtenMaximum; ++ansicht) {
+        if (!f2.Ansicht(ansicht).brett.sichtbar || f2.WirklichesBrett(ansicht, true) != brett)
+            continue;
+        const int32_t seite = f2.holeechteseite(ansicht, false, farbe);
+        ASSERT_GE(seite, 0);
+        const TRect& ort = f2.Ansicht(ansicht).ablagen[static_cast<size_t>(seite)].ort;
+        const int32_t s = f2.FeldGroesseABfragen();
+        const QPoint punkt = seite < 2 ? QPoint(ort.Left + art * s + s / 2, ort.Top + s / 2)
+                                       : QPoint(ort.Left + s / 2, ort.Top + art * s + s / 2);
+        QTest::mouseClick(f2.TabControl1(), Qt::LeftButton, {}, punkt);
+        ASSERT_TRUE(f2.Auswahl().aktiv && f2.Auswahl().inHand);
+        ASSERT_EQ(f2.Auswahl().brett, brett);
+        return;
+    }
+    FAIL() << "board " << brett << " is not on the current tab";
+}
+
+// White on board 0 takes three pawns, which go to his team-mate. The
+// team-mate marks one in his tray and presses "Markierte Figur weitergeben":
+// it leaves his tray for the team-mate the rules choose, on every instance.
+// Then "/pass" with an empty tray cell marked passes the rest of his hand.
+// Before, both did nothing in a network game, on any instance.
+TEST(Netzabgleich, PassingPiecesInATandemGameOfFourReachesEveryInstance) {
+    TTandemVier t;
+    ASSERT_NO_FATAL_FAILURE(t.Starten());
+    const int32_t weiss = SpielerMitFarbe(t.Spiel(), 0, 0);
+    ASSERT_GE(weiss, 0);
+    ASSERT_NO_FATAL_FAILURE(t.Ziehen({{"e2", "e4"},
+                                      {"d7", "d5"},
+                                      {"e4", "d5"},
+                                      {"e7", "e6"},
+                                      {"d5", "e6"},
+                                      {"a7", "a6"},
+                                      {"e6", "f7"}}));
+    int32_t partner = -1;
+    for (size_t i = 0; i < t.Spiel().spieler.size(); ++i) {
+        if (static_cast<int32_t>(i) != weiss &&
+            t.Spiel().spieler[i].team == t.Spiel().spieler[static_cast<size_t>(weiss)].team)
+            partner = static_cast<int32_t>(i);
+    }
+    ASSERT_GE(partner, 0);
+    ASSERT_TRUE(t.HandUeberall(partner, 3));
+    const TSpieler& er = t.Spiel().spieler[static_cast<size_t>(partner)];
+    TFensterProgramm& seins = t.Von(partner);
+    TForm2& f2 = Spielfenster(seins);
+
+    const TFigur bauer = Hand(t.Spiel(), partner)[0];
+    TTandemBrett erwartet = t.Spiel();
+    GeschlageneFigurWeitergeben(erwartet, er.brett, bauer, er.team, partner);
+    ASSERT_EQ(Hand(erwartet, partner).size(), 2u) << "the rules choose a receiver";
+    ASSERT_NO_FATAL_FAILURE(AblageKlicken(f2, er.brett, bauer.farbe, bauer.art));
+    QWidget* schnellchat = seins.p.Fenster("TForm5");
+    ASSERT_TRUE(schnellchat->isVisible());
+    QTest::mouseClick(schnellchat->findChild<QToolButton*>("SpeedButton21"), Qt::LeftButton);
+    ASSERT_TRUE(t.HandUeberall(partner, 2));
+    t.BretterWie(erwartet);
+    Foto("netz_weitergabe_knopf", {&Spielfenster(t.host), &Spielfenster(t.anna),
+                                   &Spielfenster(t.bert), &Spielfenster(t.carl)});
+
+    erwartet = t.Spiel();
+    FigurenAnPartnerGeben(erwartet, partner);
+    ASSERT_TRUE(Hand(erwartet, partner).empty());
+    ASSERT_NO_FATAL_FAILURE(AblageKlicken(f2, er.brett, bauer.farbe, Dame));
+    QTest::keyClicks(f2.Edit1(), "/pass");
+    QTest::keyClick(f2.Edit1(), Qt::Key_Return);
+    ASSERT_TRUE(t.HandUeberall(partner, 0));
+    t.BretterWie(erwartet);
+    EXPECT_EQ(Hand(t.Spiel(), weiss).size(), 3u);
+    Foto("netz_weitergabe_befehl", {&Spielfenster(t.host), &Spielfenster(t.anna),
+                                    &Spielfenster(t.bert), &Spielfenster(t.carl)});
+}
+
+}  // namespace
+}  // namespace zorvan
