@@ -216,6 +216,14 @@ void TNetzFenster::aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler)
     form2_->SpielerAufgeben(spieler);
 }
 
+void TNetzFenster::remisAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t aktion) {
+    if (!form2_) {
+        TNetzAnzeige::remisAnwenden(kontext, spieler, aktion);
+        return;
+    }
+    form2_->RemisAnwenden(spieler, aktion);
+}
+
 void TNetzFenster::weitergabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t slot) {
     if (!form2_) {
         TNetzAnzeige::weitergabeAnwenden(kontext, spieler, slot);

@@ -42,6 +42,7 @@ class TNetzFenster : public QObject, public TNetzAnzeige, public TNetzAnbindung 
     void spielBeginnen(TAnwendungsKontext& kontext) override;
     void zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur, const TZug& zug) override;
     void aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler) override;
+    void remisAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t aktion) override;
     void weitergabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t slot) override;
     void aktionsAnzeigen() override;
     void verbindungVerloren() override;

@@ -64,6 +64,17 @@ void TForm2::Aufgeben1Click() {
 
 void TForm2::SpielerAufgeben(int32_t spieler) {
     SpielerZustandSetzen(kontext_.Spiel, spieler, ZustandAufgegeben);
+    NachAktion();
+}
+
+void TForm2::RemisAnwenden(int32_t spieler, int32_t aktion) {
+    RemisAktion(kontext_.Spiel, spieler, aktion);
+    NachAktion();
+}
+
+void TForm2::NachAktion() {
+    // A board the action ended shows its result, the team points and the
+    // banner follow, and the computer thread decides on the new match.
     spielstandaktualisieren(false);
     PauseAnzeigeAngleichen();
     KopieAnComputer();
@@ -88,10 +99,7 @@ void TForm2::RemisHandlung(int32_t handlung) {
         return;
     }
     if (kontext_.Netzmodus != NetzLokal) return;
-    if (h != nullptr) {
-        RemisAktion(kontext_.Spiel, EigenerSpieler(), h->regel);
-        KopieAnComputer();
-    }
+    if (h != nullptr) RemisAnwenden(EigenerSpieler(), h->regel);
     if (handlung == 0 && h == nullptr) return;
     Remisanzeigeangleichen();
     if (handlung == 0) PauseAnzeigeAngleichen();

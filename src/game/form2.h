@@ -169,6 +169,10 @@ class TForm2 : public QMainWindow {
     // box of a finished board, the team points, the pause item and the boards.
     // The own resignation in a local game and a relayed one both end here.
     void SpielerAufgeben(int32_t spieler);
+    // A draw action of the rules' numbering (0 withdraw, 1 offer, 2 decline,
+    // 3 accept) for a player of any board, then the result shown as for a
+    // resignation. The own action in a local game and a relayed one end here.
+    void RemisAnwenden(int32_t spieler, int32_t aktion);
     void Remisanzeigeangleichen();
     void PauseAnzeigeAngleichen();
     void AktionsAnzeigeAngleichen();
@@ -388,6 +392,9 @@ class TForm2 : public QMainWindow {
     // Sends ACT in a network game while the client socket is connected.
     void AktionSchicken(int32_t art, int32_t argument);
     void RemisHandlung(int32_t handlung);
+    // After a resignation or a draw action: results, pause display, the
+    // computer's copy and the boards.
+    void NachAktion();
     void Einhaengen(QWidget* steuerelement, QWidget* eltern);
 
     TAnwendungsKontext& kontext_;

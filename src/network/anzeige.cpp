@@ -3,6 +3,7 @@
 #include "lobby/einzelspiel.h"
 #include "rules/ausfuehrung.h"
 #include "rules/legalitaet.h"
+#include "rules/partieende.h"
 #include "rules/zustaende.h"
 
 namespace zorvan {
@@ -19,6 +20,10 @@ void TNetzAnzeige::zugEmpfangen(TAnwendungsKontext& kontext, const TFigur& figur
 
 void TNetzAnzeige::aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler) {
     SpielerZustandSetzen(kontext.Spiel, spieler, ZustandAufgegeben);
+}
+
+void TNetzAnzeige::remisAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t aktion) {
+    RemisAktion(kontext.Spiel, spieler, aktion);
 }
 
 void TNetzAnzeige::weitergabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t slot) {

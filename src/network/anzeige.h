@@ -65,6 +65,11 @@ class TNetzAnzeige {
     // plain version sets it through the rules; the game window also shows the
     // result as for a local resignation.
     virtual void aufgabeAnwenden(TAnwendungsKontext& kontext, int32_t spieler);
+    // A relayed draw action of the rules' numbering (0 withdraw, 1 offer,
+    // 2 decline, 3 accept), whatever board the player sits on: every copy of
+    // the match makes it. The plain version calls the rules; the game window
+    // also shows a finished board's result.
+    virtual void remisAnwenden(TAnwendungsKontext& kontext, int32_t spieler, int32_t aktion);
     // A relayed pass of hand pieces (`HandfigurWeitergeben`: a slot of the
     // player's board, or his whole hand); nothing when it is not valid. The
     // plain version passes through the rules; the game window also redraws.

@@ -13,7 +13,6 @@
 #include "rules/abfragen.h"
 #include "rules/neuesspiel.h"
 #include "rules/notation.h"
-#include "rules/partieende.h"
 
 namespace zorvan {
 
@@ -313,13 +312,12 @@ void TNetzwerk::AktionAnwenden(const TNachricht& n) {
     if (p < 0 || static_cast<size_t>(p) >= spiel.spieler.size()) return;
     switch (aktion.art) {
         case AktionRemis: {
-            const uint8_t eigen = kontext_.EigeneIdentitaet.spielerIndex;
-            if (eigen >= spiel.spieler.size()) break;
-            if (spiel.spieler[eigen].brett != spiel.spieler[static_cast<size_t>(p)].brett) break;
+            // Every instance applies it, whatever board the player sits on: an
+            // accepted draw ends a board, and every copy of the match must see that.
             // The wire counts 0 decline, 1 accept, 2 offer, 3 withdraw.
             static constexpr int32_t RemisAktionen[4] = {2, 3, 1, 0};
             if (aktion.argument >= 0 && aktion.argument <= 3) {
-                RemisAktion(spiel, p, RemisAktionen[aktion.argument]);
+                anzeige_.remisAnwenden(kontext_, p, RemisAktionen[aktion.argument]);
             }
             break;
         }

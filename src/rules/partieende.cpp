@@ -40,7 +40,9 @@ void RemisAktion(TTandemBrett& spiel, int32_t spieler, int32_t aktion) {
     if (s == nullptr) return;
     const int32_t brett = s->brett;
     const TBrett* b = zugriff::Brett(spiel, brett);
-    if (b == nullptr || b->sitze.empty()) return;
+    // A finished board keeps its result: an answer that comes after a mate or
+    // a resignation (late over the network) changes nothing.
+    if (b == nullptr || b->sitze.empty() || b->beendet) return;
     switch (aktion) {
         case 0:
             if (s->remisAngebot == 1) {

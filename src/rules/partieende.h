@@ -10,7 +10,7 @@
 
 namespace zorvan {
 
-// Draw actions: 0 withdraw, 1 offer, 2 decline, 3 accept.
+// Draw actions: 0 withdraw, 1 offer, 2 decline, 3 accept; none on a board that has ended.
 void RemisAktion(TTandemBrett& spiel, int32_t spieler, int32_t aktion);
 void RemisStatusSetzen(TTandemBrett& spiel, uint8_t wert, int32_t brett);
 // First player in seat order who has offered a draw, else -1.

@@ -1,9 +1,12 @@
 // Network games that stay the same on every instance, played through the real
-// windows over loopback: a lobby joined again after the host hosted anew, and
-// pieces of the own hand passed to a team-mate in a tandem game of four.
+// windows over loopback: a lobby joined again after the host hosted anew,
+// pieces of the own hand passed to a team-mate in a tandem game of four, and
+// draws on both boards of such a game.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -11,11 +14,16 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <sstream>
 
 #include "../rules/regeltest.h"
 #include "fensterprogramm.h"
+#include "game/aktionen.h"
 #include "game/brettflaeche.h"
 #include "game/form2.h"
+#include "game/spielende.h"
+#include "rules/partieende.h"
 #include "rules/zustaende.h"
 
 namespace zorvan {
@@ -272,6 +280,167 @@ TEST(Netzabgleich, PassingPiecesInATandemGameOfFourReachesEveryInstance) {
     EXPECT_EQ(Hand(t.Spiel(), weiss).size(), 3u);
     Foto("netz_weitergabe_befehl", {&Spielfenster(t.host), &Spielfenster(t.anna),
                                     &Spielfenster(t.bert), &Spielfenster(t.carl)});
+}
+
+// What a draw changes in a match, readable in a failure: per player the state
+// and draw state, per board whether it runs and has ended and its seat points,
+// the team points, the phase and the ratings. Clocks run on each instance by
+// themselves and are left out.
+std::string Stand(const TTandemBrett& spiel) {
+    std::ostringstream aus;
+    for (const TSpieler& s : spiel.spieler) {
+        aus << s.name << " state " << int(s.zustand) << " draw " << int(s.remisAngebot)
+            << " rating " << s.wertung << "\n";
+    }
+    for (size_t b = 0; b < spiel.bretter.size(); ++b) {
+        const TBrett& brett = spiel.bretter[b];
+        aus << "board " << b << " runs " << brett.laeuft << " ended " << brett.beendet << " points";
+        for (const double p : brett.sitzPunkte) aus << " " << p;
+        aus << "\n";
+    }
+    aus << "teams";
+    for (int32_t t = 1; t <= 4; ++t) aus << " " << TeamPunkte(spiel, t);
+    aus << "\nphase " << int(spiel.phase) << "\n";
+    return aus.str();
+}
+
+struct TRemisVier : TTandemVier {
+    // Every instance shows the host's state of the match once `fertig` holds
+    // on all of them.
+    void UeberallWieBeimHost(const std::function<bool(const TTandemBrett&)>& fertig) {
+        ASSERT_TRUE(Warten([&] {
+            for (TFensterProgramm* w : alle) {
+                if (!fertig(w->p.kontext.Spiel)) return false;
+            }
+            return true;
+        }));
+        for (TFensterProgramm* w : alle) {
+            EXPECT_EQ(Stand(w->p.kontext.Spiel), Stand(Spiel()))
+                << w->p.kontext.Profilliste[0].name;
+        }
+    }
+    // The draw-offer panel shows on the window of `offen` only, naming `von`.
+    void PanelNurBei(int32_t offen, int32_t von) {
+        for (TFensterProgramm* w : alle) {
+            TForm2& f2 = Spielfenster(*w);
+            const bool soll = w->p.kontext.EigeneIdentitaet.spielerIndex == offen;
+            EXPECT_EQ(f2.Panel(8)->isVisible(), soll) << w->p.kontext.Profilliste[0].name;
+            if (soll) {
+                EXPECT_EQ(f2.Label(8)->text().toStdString(),
+                          Spiel().spieler[static_cast<size_t>(von)].name);
+            }
+        }
+    }
+    void Foto(const QString& name) {
+        zorvan::Foto(name, {&Spielfenster(host), &Spielfenster(anna), &Spielfenster(bert),
+                            &Spielfenster(carl)});
+    }
+    // "Aktion" > "Remis anbieten" in the player's game window.
+    void Anbieten(int32_t spieler) {
+        Spielfenster(Von(spieler)).AktionsEintrag(EintragRemisAnbieten)->trigger();
+    }
+    // "Annehmen" or "Ablehnen" on the draw-offer panel of the player's window.
+    void Antworten(int32_t spieler, bool annehmen) {
+        TForm2& f2 = Spielfenster(Von(spieler));
+        ASSERT_TRUE(f2.Panel(8)->isVisible());
+        QTest::mouseClick(annehmen ? f2.SpeedButton1() : f2.SpeedButton2(), Qt::LeftButton);
+    }
+    // A finished board shows its end box in every view of it, and every window
+    // shows the same team points.
+    void ErgebnisUeberall(int32_t brett) {
+        for (TFensterProgramm* w : alle) {
+            SCOPED_TRACE(w->p.kontext.Profilliste[0].name);
+            TForm2& f2 = Spielfenster(*w);
+            int32_t ansichten = 0;
+            for (int32_t v = 0; v < AnsichtenMaximum; ++v) {
+                if (!f2.Ansicht(v).brett.sichtbar || f2.WirklichesBrett(v, true) != brett) continue;
+                ++ansichten;
+                EXPECT_TRUE(f2.Ansicht(v).ueberlagerung.sichtbar)
+                    << "the end box of board " << brett;
+            }
+            EXPECT_GT(ansichten, 0);
+            for (int32_t t = 1; t <= 4; ++t) {
+                EXPECT_EQ(f2.TeamLabel(t - 1)->text().toStdString(),
+                          PunkteText(TeamPunkte(Spiel(), t)));
+            }
+        }
+    }
+    // The clocks of a finished board stand still on every instance.
+    void UhrenStehen(int32_t brett) {
+        for (TFensterProgramm* w : alle) {
+            const TTandemBrett& spiel = w->p.kontext.Spiel;
+            const int32_t amZug = spiel.bretter[static_cast<size_t>(brett)].amZug;
+            const int32_t vorher = spiel.spieler[static_cast<size_t>(amZug)].uhr;
+            Spielfenster(*w).Timer1Timer();
+            Spielfenster(*w).Timer1Timer();
+            EXPECT_EQ(spiel.spieler[static_cast<size_t>(amZug)].uhr, vorher)
+                << w->p.kontext.Profilliste[0].name;
+        }
+    }
+};
+
+// A draw on board 0 through the game windows: offered from the menu, declined
+// on the panel, offered again and accepted. After each step every instance
+// holds the host's player and draw states, board flags, points and phase, and
+// only the window of the player the offer is open to shows the panel. Board 0
+// then shows its result and stands still everywhere while board 1 plays on;
+// a draw there too ends the match on all four instances alike. Before, only
+// the two players of a board applied its draw, so the others kept its clocks
+// running and no instance ever ended the match.
+TEST(Netzabgleich, DrawsOnBothBoardsOfATandemGameOfFourEndTheMatchOnEveryInstance) {
+    TRemisVier t;
+    ASSERT_NO_FATAL_FAILURE(t.Starten());
+    auto remis = [](const TTandemBrett& s, int32_t p) {
+        return s.spieler[static_cast<size_t>(p)].remisAngebot;
+    };
+    for (int32_t brett = 0; brett < 2; ++brett) {
+        SCOPED_TRACE("board " + std::to_string(brett));
+        const int32_t a = SpielerMitFarbe(t.Spiel(), brett, 0);
+        const int32_t b = SpielerMitFarbe(t.Spiel(), brett, 1);
+        ASSERT_GE(a, 0);
+        ASSERT_GE(b, 0);
+        const QString n = QString::number(brett + 1);
+
+        t.Anbieten(a);
+        ASSERT_NO_FATAL_FAILURE(
+            t.UeberallWieBeimHost([&](const TTandemBrett& s) { return remis(s, b) == 4; }));
+        t.PanelNurBei(b, a);
+        t.Foto("netz_remis_brett" + n + "_angebot");
+
+        ASSERT_NO_FATAL_FAILURE(t.Antworten(b, false));
+        ASSERT_NO_FATAL_FAILURE(
+            t.UeberallWieBeimHost([&](const TTandemBrett& s) { return remis(s, a) == 0; }));
+        t.PanelNurBei(-1, -1);
+
+        t.Anbieten(a);
+        ASSERT_NO_FATAL_FAILURE(
+            t.UeberallWieBeimHost([&](const TTandemBrett& s) { return remis(s, b) == 4; }));
+        t.PanelNurBei(b, a);
+        ASSERT_NO_FATAL_FAILURE(t.Antworten(b, true));
+        ASSERT_NO_FATAL_FAILURE(t.UeberallWieBeimHost(
+            [&](const TTandemBrett& s) { return s.bretter[static_cast<size_t>(brett)].beendet; }));
+        t.PanelNurBei(-1, -1);
+        EXPECT_EQ(t.Spiel().spieler[static_cast<size_t>(a)].zustand, ZustandRemis);
+        EXPECT_EQ(t.Spiel().spieler[static_cast<size_t>(b)].zustand, ZustandRemis);
+        t.ErgebnisUeberall(brett);
+        t.UhrenStehen(brett);
+        t.Foto("netz_remis_brett" + n + "_angenommen");
+        if (brett == 0) {
+            EXPECT_EQ(t.Spiel().phase, PhaseLaeuft);
+            EXPECT_FALSE(t.Spiel().bretter[1].beendet);
+            // Board 1 plays on everywhere.
+            TFensterProgramm& am = t.Von(t.Spiel().bretter[1].amZug);
+            am.netz->ZugSenden(test::Zug(am.p.kontext.Spiel, 1, "e2", "e4"));
+            ASSERT_NO_FATAL_FAILURE(t.UeberallWieBeimHost(
+                [](const TTandemBrett& s) { return s.bretter[1].mitschrift.anzahl == 1; }));
+        }
+    }
+    EXPECT_EQ(t.Spiel().phase, PhaseBeendet);
+    EXPECT_EQ(TeamPunkte(t.Spiel(), 1), 1.0);
+    EXPECT_EQ(TeamPunkte(t.Spiel(), 2), 1.0);
+    for (TFensterProgramm* w : t.alle) {
+        EXPECT_EQ(Spielfenster(*w).StatusBild()->isVisible(), true) << "the game-over banner";
+    }
 }
 
 }  // namespace

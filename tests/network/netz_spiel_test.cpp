@@ -6,6 +6,7 @@
 #include "../rules/regeltest.h"
 #include "netztest.h"
 #include "protocol/nachrichten.h"
+#include "rules/partieende.h"
 #include "rules/zustaende.h"
 
 namespace zorvan::test {
@@ -183,26 +184,98 @@ TEST_F(NetzSpielTest, ResignationReachesEveryInstance) {
     EXPECT_TRUE(AlleGleich());
 }
 
-// Two boards: an offer on board 0 changes only the instances whose own player
-// sits there; the host watches and the players of board 1 stay as they were.
-TEST_F(NetzSpielTest, DrawOfferChangesOnlyItsBoard) {
+// Two boards, the host watching: an offer on board 0, its decline, a second
+// offer and its acceptance reach every instance alike, the host's and those of
+// board 1's players included. The drawn board ends everywhere while board 1
+// plays on; a draw there too ends the match on every instance with the same
+// points and ratings. Before, only the instances of board 0's players applied
+// board 0's draw, so the others kept its clocks running and never ended the match.
+TEST_F(NetzSpielTest, DrawActionsOfOneBoardReachEveryInstance) {
     Starten({1, 2, 1, 2});
     ASSERT_EQ(host->kontext.Spiel.brettAnzahl, 2);
+    int zaehler = 0;
+    // The player sends the draw action (ACT kind 0 with the wire's argument);
+    // every instance has applied it once it has shown one more action.
+    auto senden = [&](int32_t p, int32_t argument) {
+        TInstanz* wer = Von(p);
+        ASSERT_NE(wer, nullptr);
+        ASSERT_TRUE(wer->netz->AktionSenden(p, AktionRemis, argument));
+        ++zaehler;
+        for (TInstanz* i : Alle()) {
+            ASSERT_TRUE(Warten([&] { return i->anzeige.aktionen == zaehler; }));
+        }
+        EXPECT_TRUE(AlleGleich());
+    };
+    const int32_t a = MitFarbe(0, 0);
+    const int32_t b = MitFarbe(0, 1);
+    const auto& spiel = host->kontext.Spiel;
+    auto remis = [&](int32_t p) { return spiel.spieler[static_cast<size_t>(p)].remisAngebot; };
+
+    ASSERT_NO_FATAL_FAILURE(senden(a, 2));  // offer
+    EXPECT_EQ(remis(a), 1);
+    EXPECT_EQ(remis(b), 4);
+    ASSERT_NO_FATAL_FAILURE(senden(b, 0));  // decline
+    EXPECT_EQ(remis(a), 0);
+    EXPECT_EQ(remis(b), 0);
+    ASSERT_NO_FATAL_FAILURE(senden(a, 2));
+    ASSERT_NO_FATAL_FAILURE(senden(b, 1));  // accept
+    for (TInstanz* i : Alle()) {
+        const TTandemBrett& s = i->kontext.Spiel;
+        EXPECT_TRUE(s.bretter[0].beendet);
+        EXPECT_FALSE(s.bretter[1].beendet);
+        EXPECT_EQ(s.spieler[static_cast<size_t>(a)].zustand, ZustandRemis);
+        EXPECT_EQ(s.bretter[0].sitzPunkte, (std::vector<double>{0.5, 0.5}));
+        EXPECT_EQ(s.phase, PhaseLaeuft);
+    }
+
+    // Board 1 still plays: its first move reaches everybody.
+    const int32_t c = MitFarbe(1, 0);
+    const int32_t d = MitFarbe(1, 1);
+    TInstanz* weiss1 = Von(c);
+    ASSERT_NE(weiss1, nullptr);
+    ASSERT_TRUE(weiss1->netz->ZugSenden(Zug(weiss1->kontext.Spiel, 1, "e2", "e4")));
+    for (TInstanz* i : Alle()) {
+        ASSERT_TRUE(Warten([&] { return i->kontext.Spiel.bretter[1].mitschrift.anzahl == 1; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(senden(d, 2));
+    ASSERT_NO_FATAL_FAILURE(senden(c, 1));
+    EXPECT_EQ(spiel.phase, PhaseBeendet);
+    EXPECT_EQ(TeamPunkte(spiel, 1), 1.0);
+    EXPECT_EQ(TeamPunkte(spiel, 2), 1.0);
+    EXPECT_TRUE(AlleGleich()) << "the same results, points and ratings everywhere";
+}
+
+// A draw action with an argument the wire does not know, or for a player
+// index outside the match or another connection's seat, changes nothing on
+// any instance.
+TEST_F(NetzSpielTest, ABadDrawActionChangesNothingAnywhere) {
+    Starten({1, 2, 1, 2});
     const int32_t p = MitFarbe(0, 0);
+    const int32_t q = MitFarbe(0, 1);
     TInstanz* wer = Von(p);
     ASSERT_NE(wer, nullptr);
-    ASSERT_TRUE(AlleGleich());
+    struct TFall {
+        const char* name;
+        int32_t spieler;
+        std::string argument;
+    };
+    const std::vector<TFall> faelle{
+        {"argument 4", p, "4"},
+        {"argument -1", p, "-1"},
+        {"unreadable argument", p, "remis"},
+        {"empty argument", p, ""},
+        {"player index past the match", 4, "2"},
+        {"player index far past the match", 400, "2"},
+        {"negative player index", -1, "2"},
+        {"another connection's seat", q, "2"},
+    };
     const TTandemBrett vorher = host->kontext.Spiel;
-    ASSERT_TRUE(wer->netz->AktionSenden(p, AktionRemis, 2));
-    for (TInstanz* i : Alle()) {
-        ASSERT_TRUE(Warten([&] { return i->anzeige.aktionen == 1; }));
-        const uint8_t eigen = i->kontext.EigeneIdentitaet.spielerIndex;
-        const bool aufBrett0 = eigen != KeinSpieler && vorher.spieler[eigen].brett == 0;
-        if (aufBrett0) {
-            EXPECT_EQ(i->kontext.Spiel.spieler[static_cast<size_t>(p)].remisAngebot, 1);
-        } else {
-            EXPECT_EQ(i->kontext.Spiel, vorher);
-        }
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TNachricht act{BefehlACT, {"-1", std::to_string(f.spieler), "0", f.argument}};
+        ASSERT_TRUE(wer->netz->ClientSenden(NachrichtBauen(act)));
+        ASSERT_NO_FATAL_FAILURE(Abgleichen(*wer, f.name));
+        for (TInstanz* i : Alle()) EXPECT_TRUE(i->kontext.Spiel == vorher);
     }
 }
 

@@ -95,6 +95,32 @@ TEST(PartieEnde, RemisAktionen) {
     EXPECT_EQ(spiel, vorher);
 }
 
+// Black offers a draw and mates before White's answer comes: White's late
+// draw action, whatever it is, leaves the board as the mate ended it. Taken
+// as it comes, an accept would turn the mated White into a drawn one, and an
+// offer would open a draw question on a finished board.
+TEST(PartieEnde, ADrawActionAfterTheBoardHasEndedChangesNothing) {
+    for (int32_t aktion = 0; aktion <= 3; ++aktion) {
+        SCOPED_TRACE(aktion);
+        TTandemBrett spiel = Schachspiel();
+        Wertungen(spiel, {1000.0, 1000.0});
+        Spielen(spiel, "f2-f3 e7-e5 g2-g4");
+        RemisAktion(spiel, 1, 1);
+        Spielen(spiel, "d8-h4");
+        ASSERT_TRUE(spiel.bretter[0].beendet);
+        ASSERT_EQ(SpielerVon(spiel, 0).zustand, ZustandSchachmatt);
+        const TTandemBrett nachDemMatt = spiel;
+        RemisAktion(spiel, 0, aktion);
+        RemisAktion(spiel, 1, aktion);
+        EXPECT_EQ(SpielerVon(spiel, 0).zustand, ZustandSchachmatt);
+        EXPECT_EQ(SpielerVon(spiel, 1).zustand, ZustandGewonnen);
+        EXPECT_EQ(SpielerVon(spiel, 0).remisAngebot, 4);
+        EXPECT_EQ(SpielerVon(spiel, 1).remisAngebot, 1);
+        EXPECT_EQ(spiel.bretter[0].sitzPunkte, (std::vector<double>{0.0, 1.0}));
+        EXPECT_TRUE(spiel == nachDemMatt) << "nothing else changes either";
+    }
+}
+
 // Fool's mate between teams 1 and 2 at 1000 each: +15 for the board, +15 for
 // the team.
 TEST(PartieEnde, NarrenmattTeamUndBrett) {
