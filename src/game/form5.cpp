@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "game/form2.h"
@@ -106,6 +107,24 @@ void TForm5::KnoepfeEinpassen() {
     setFixedSize(rechts + Rand, unten + KnopfHoehe + Rand);
 }
 
+bool TForm5::event(QEvent* ereignis) {
+    // A modal dialog of the program blocks the chat while it is open: the chat
+    // leaves the always-on-top layer so that the dialog shows above it.
+    if (ereignis->type() == QEvent::WindowBlocked) ObenBleiben(false);
+    if (ereignis->type() == QEvent::WindowUnblocked) ObenBleiben(true);
+    return QWidget::event(ereignis);
+}
+
+void TForm5::ObenBleiben(bool oben) {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, oben);
+    if (flags == windowFlags()) return;
+    // Told to the window in place: setWindowFlags would hide and create it
+    // anew, and it would lose its place on the screen.
+    overrideWindowFlags(flags);
+    if (QWindow* fenster = windowHandle()) fenster->setFlags(flags);
+}
+
 void TForm5::changeEvent(QEvent* ereignis) {
     QWidget::changeEvent(ereignis);
     if (ereignis->type() == QEvent::LanguageChange) KnoepfeEinpassen();
@@ -113,7 +132,14 @@ void TForm5::changeEvent(QEvent* ereignis) {
 
 void TForm5::showEvent(QShowEvent* ereignis) {
     QWidget::showEvent(ereignis);
-    if (!ereignis->spontaneous()) FormShow();
+    if (ereignis->spontaneous()) return;
+    // The window manager keeps the chat above its game window, also while a
+    // dialog of the game window takes the always-on-top layer's place.
+    QWindow* eigenes = windowHandle();
+    QWindow* spiel = form2_ != nullptr ? form2_->windowHandle() : nullptr;
+    if (parentWidget() == nullptr && eigenes != nullptr && spiel != nullptr)
+        eigenes->setTransientParent(spiel);
+    FormShow();
 }
 
 void TForm5::FormShow() {

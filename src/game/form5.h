@@ -1,7 +1,8 @@
 #pragma once
 // `TForm5` "Chat": the quick-chat window that stays on top of the game
-// window. Each of its 22 phrase buttons sends its phrase at once; one button
-// passes the marked piece of the hand to a team-mate.
+// window, below the program's own dialogs while one is open. Each of its 22
+// phrase buttons sends its phrase at once; one button passes the marked piece
+// of the hand to a team-mate.
 
 #include <array>
 #include <cstdint>
@@ -46,10 +47,14 @@ class TForm5 : public QWidget {
     QToolButton* SpeedButton6() const { return speedButton6_; }
 
   protected:
+    bool event(QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
 
   private:
+    // In the always-on-top layer, or out of it while a dialog blocks the chat.
+    void ObenBleiben(bool oben);
+
     TForm2* form2_;
     std::string puffer_;
     std::array<QToolButton*, PhrasenAnzahl> phrasen_{};

@@ -6,9 +6,7 @@
 // game window is moved through the window manager, as a user's drag moves it.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <limits>
@@ -34,9 +32,11 @@ using test::Lage;
 using test::Rahmen;
 using test::Starten;
 using test::Teile;
+using test::TEinzelspiel;
 using test::Text;
 using test::TFensterProgramm;
 using test::TTeile;
+using test::Verschieben;
 using test::Warten;
 
 int64_t Bedeckt(const QRect& chat, const std::vector<QRect>& teile) {
@@ -60,22 +60,6 @@ int64_t WenigstesMuss(const QRect& frei, const QSize& groesse, const TTeile& t) 
         }
     }
     return wenigstes;
-}
-
-// Moves the window's frame to `ort` through the window manager, as a user's
-// drag does; true once the display has it there. The program learns of it
-// only from the window manager.
-bool Verschieben(const QWidget& fenster, QPoint ort) {
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        const std::optional<TFensterLage> lage = Lage(fenster);
-        if (!lage) return false;
-        if (lage->rahmen.topLeft() == ort) return true;
-        const QPoint innen = lage->innen.topLeft() + (ort - lage->rahmen.topLeft());
-        QProcess::execute("xdotool", {"windowmove", QString::number(fenster.winId()),
-                                      QString::number(innen.x()), QString::number(innen.y())});
-        Warten([&] { return Rahmen(fenster).topLeft() == ort; }, 2000);
-    }
-    return Rahmen(fenster).topLeft() == ort;
 }
 
 // Places across the free area for a frame of `groesse`: those where users met
@@ -149,26 +133,6 @@ TEST_P(InBeidenSprachen, QuickChatKeepsTheNetworkGameInReachWhereverItsWindowGoe
         if (fotos++ < 3) Bildschirmfoto(Foto(spiel, Sprache() + "_netz_" + Ort(ort)));
     }
 }
-
-// Anna alone in a local game of `bretter` boards against computer players,
-// once the window manager has framed its game window.
-struct TEinzelspiel {
-    TFensterProgramm allein{"Anna"};
-    TForm2& spiel;
-    TForm5& chat;
-
-    TEinzelspiel(int bretter, int computer)
-        : spiel(*qobject_cast<TForm2*>(allein.p.Fenster("TForm2"))),
-          chat(*qobject_cast<TForm5*>(allein.p.Fenster("TForm5"))) {
-        allein.p.kontext.SpielOptionen.ComputerAnzahl = computer;
-        allein.f().SpinEdit5->setValue(computer);
-        test::Dialoge dialoge;
-        dialoge.Eingabe(QString::number(bretter));
-        QTest::mouseClick(allein.f().SpeedButton1, Qt::LeftButton);
-        EXPECT_TRUE(dialoge.alleBeantwortet());
-        EXPECT_TRUE(Warten([&] { return Gerahmt(spiel); }));
-    }
-};
 
 // The quick chat of a local game, shown from the chat menu wherever the game
 // window is: it covers none of the title bar and the menu bar, and no more

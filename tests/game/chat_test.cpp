@@ -2,6 +2,9 @@
 // the input line's keys and scope switch, the quick-chat window and passing
 // pieces of the own hand.
 
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,11 +12,15 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 
 #include "../rules/regeltest.h"
 #include "game/beifenster.h"
 #include "game/brettflaeche.h"
+#include "game/figurenwahl.h"
 #include "game/form5.h"
 #include "game/netzanbindung.h"
 #include "partietest.h"
@@ -471,6 +478,90 @@ TEST(Chat, ANewLocalGameForgetsWhereTheChatWasDragged) {
     t.Warten();
     EXPECT_TRUE(t.Daneben()) << "at (" << t.Chat().x() << ", " << t.Chat().y() << ")";
     EXPECT_FALSE(t.F().SchnellchatPlatz().VomNutzerVerschoben());
+}
+
+// The chat is in the always-on-top layer, on the window and as the display
+// was told.
+bool ImmerOben(const TForm5& chat) {
+    const QWindow* fenster = chat.windowHandle();
+    return chat.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && fenster != nullptr &&
+           fenster->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Runs `oeffnen`, which opens a modal dialog, and `offen` while it is open;
+// then closes it.
+void WaehrendOffen(const std::function<void()>& oeffnen, const std::function<void()>& offen) {
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        gesehen = true;
+        offen();
+        dialog->reject();
+    });
+    oeffnen();
+    EXPECT_TRUE(gesehen) << "a modal dialog opened";
+}
+
+// While a modal dialog of the program is open the quick chat leaves the
+// always-on-top layer, so that a window manager shows the dialog above it:
+// questions, messages, the file, load, statistics and input dialogs and the
+// promotion chooser. It keeps its place and takes the layer back once the
+// dialog is closed.
+TEST(Chat, QuickChatLeavesTheTopLayerWhileADialogIsOpen) {
+    TSchnellchat t;
+    TForm5& chat = t.Chat();
+    ASSERT_TRUE(ImmerOben(chat));
+    const QPoint ort = chat.pos();
+    TForm2& f = t.F();
+    const struct {
+        const char* name;
+        std::function<void()> oeffnen;
+    } faelle[] = {
+        {"question", [&] { f.Wirklich("Spiel Aufgeben", "Möchten Sie wirklich aufgeben?"); }},
+        {"message", [&] { f.Chatbefehle1Click(); }},
+        {"save", [&] { f.Mitschriftspeichern1Click(); }},
+        {"load", [&] { f.LadePartie1Click(); }},
+        {"statistics", [&] { f.Statistik1Click(); }},
+        {"promotion", [&] { f.Figurenwahl().Waehlen(0, 0); }},
+        {"input", [&] { QInputDialog::getText(&f, "Zorvan", "Name"); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        WaehrendOffen(fall.oeffnen, [&] {
+            EXPECT_FALSE(chat.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_FALSE(chat.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_TRUE(chat.isVisible());
+        });
+        EXPECT_TRUE(ImmerOben(chat));
+        EXPECT_TRUE(chat.isVisible());
+        EXPECT_EQ(chat.pos(), ort);
+    }
+}
+
+// A question asked from within a dialog keeps the chat below until the last
+// dialog is closed, and a chat shown while a question is open comes up below it.
+TEST(Chat, QuickChatStaysBelowNestedAndLaterDialogs) {
+    TSchnellchat t;
+    TForm5& chat = t.Chat();
+    TForm2& f = t.F();
+    WaehrendOffen([&] { f.Wirklich("Partie neu starten", "Wirklich?"); },
+                  [&] {
+                      WaehrendOffen([&] { f.Chatbefehle1Click(); },
+                                    [&] { EXPECT_FALSE(ImmerOben(chat)); });
+                      EXPECT_FALSE(ImmerOben(chat)) << "the question is still open";
+                  });
+    EXPECT_TRUE(ImmerOben(chat));
+
+    chat.SpeedButton6Click();
+    WaehrendOffen([&] { f.Wirklich("Partie neu starten", "Wirklich?"); },
+                  [&] {
+                      f.Chatfenstereinblenden1Click();
+                      t.Warten();
+                      EXPECT_TRUE(chat.isVisible());
+                      EXPECT_FALSE(ImmerOben(chat));
+                  });
+    EXPECT_TRUE(ImmerOben(chat));
 }
 
 // The quick chat belongs to its game window: it closes with it.
