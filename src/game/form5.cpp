@@ -133,8 +133,8 @@ void TForm5::changeEvent(QEvent* ereignis) {
 void TForm5::showEvent(QShowEvent* ereignis) {
     QWidget::showEvent(ereignis);
     if (ereignis->spontaneous()) return;
-    // The window manager keeps the chat above its game window, also while a
-    // dialog of the game window takes the always-on-top layer's place.
+    // A window of its game window for the window manager: it stays above that
+    // window also while it leaves the always-on-top layer for a dialog.
     QWindow* eigenes = windowHandle();
     QWindow* spiel = form2_ != nullptr ? form2_->windowHandle() : nullptr;
     if (parentWidget() == nullptr && eigenes != nullptr && spiel != nullptr)
