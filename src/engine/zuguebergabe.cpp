@@ -39,11 +39,18 @@ bool EintragAusfuehren(TTandemBrett& spiel, const tmussmalen& vorschlag, size_t 
 }  // namespace
 
 bool ComputerVorschlagAnwenden(TTandemBrett& spiel, const tmussmalen& vorschlag,
-                               uint64_t generation, const TComputerNachZug& nachZug) {
+                               uint64_t generation, const TComputerNachZug& nachZug,
+                               const TComputerRemis& remis) {
     if (vorschlag.generation != generation) return false;
-    TSpieler* p = zugriff::Spieler(spiel, vorschlag.spieler);
+    const TSpieler* p = zugriff::Spieler(spiel, vorschlag.spieler);
     if (p == nullptr) return false;
-    if (vorschlag.remisAnnehmen && p->remisAngebot == 4) RemisAktion(spiel, vorschlag.spieler, 3);
+    if (vorschlag.remisAnnehmen && p->remisAngebot == 4) {
+        if (remis) {
+            remis(vorschlag.spieler);
+        } else {
+            RemisAktion(spiel, vorschlag.spieler, 3);
+        }
+    }
     const size_t anzahl = vorschlag.zuege.size();
     if (vorschlag.index >= 0 && static_cast<size_t>(vorschlag.index) < anzahl &&
         EintragAusfuehren(spiel, vorschlag, static_cast<size_t>(vorschlag.index), nachZug)) {
@@ -57,11 +64,13 @@ bool ComputerVorschlagAnwenden(TTandemBrett& spiel, const tmussmalen& vorschlag,
 
 bool ComputerVorschlagAusfuehren(TComputerZieht& thread, TTandemBrett& spiel,
                                  uint64_t generation, const TComputerNachZug& nachZug,
-                                 const std::function<void()>& kopieSenden) {
+                                 const std::function<void()>& kopieSenden,
+                                 const TComputerRemis& remis) {
     if (spiel.phase != PhaseLaeuft) return false;
     tmussmalen vorschlag;
     if (!thread.VorschlagNehmen(vorschlag)) return false;
-    const bool ausgefuehrt = ComputerVorschlagAnwenden(spiel, vorschlag, generation, nachZug);
+    const bool ausgefuehrt =
+        ComputerVorschlagAnwenden(spiel, vorschlag, generation, nachZug, remis);
     if (kopieSenden) kopieSenden();
     return ausgefuehrt;
 }

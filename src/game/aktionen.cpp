@@ -16,6 +16,7 @@
 #include "rules/gueltigkeit.h"
 #include "rules/neuesspiel.h"
 #include "rules/partieende.h"
+#include "rules/zugriff.h"
 #include "rules/zustaende.h"
 #include "util/farben.h"
 
@@ -73,12 +74,33 @@ void TForm2::RemisAnwenden(int32_t spieler, int32_t aktion) {
 }
 
 void TForm2::NachAktion() {
-    // A board the action ended shows its result, the team points and the
-    // banner follow, and the computer thread decides on the new match.
-    spielstandaktualisieren(false);
-    PauseAnzeigeAngleichen();
+    // The computer thread decides on the new match.
+    SpielstandAnzeigen();
     KopieAnComputer();
     FelderMalen();
+}
+
+void TForm2::SpielstandAnzeigen() {
+    spielstandaktualisieren(false);
+    PauseAnzeigeAngleichen();
+    EndeAnzeigeAngleichen();
+}
+
+bool TForm2::EigenesSpielVorbei() const {
+    const TTandemBrett& spiel = kontext_.Spiel;
+    if (spiel.phase == PhaseBeendet) return true;
+    if (!EigenerSpielerGueltig()) return false;
+    const TBrett* brett = zugriff::Brett(spiel, spiel.spieler[EigenerSpieler()].brett);
+    return brett != nullptr && brett->beendet;
+}
+
+void TForm2::EndeAnzeigeAngleichen() {
+    if (!EigenesSpielVorbei()) return;
+    // Nothing is left to offer, answer or resign on a board that has ended.
+    Einhaengen(panel8_, panel9_);
+    for (const int32_t i : {EintragAufgeben, EintragRemisAnbieten, EintragRemisZurueck}) {
+        aktionen_[static_cast<size_t>(i)]->setEnabled(false);
+    }
 }
 
 void TForm2::RemisHandlung(int32_t handlung) {
@@ -156,6 +178,11 @@ void TForm2::Einhaengen(QWidget* steuerelement, QWidget* eltern) {
 }
 
 void TForm2::Remisanzeigeangleichen() {
+    RemisanzeigeNachZustand();
+    EndeAnzeigeAngleichen();
+}
+
+void TForm2::RemisanzeigeNachZustand() {
     if (!EigenerSpielerGueltig()) return;
     const TTandemBrett& spiel = kontext_.Spiel;
     const TSpieler& ich = spiel.spieler[EigenerSpieler()];

@@ -173,8 +173,13 @@ class TForm2 : public QMainWindow {
     // 3 accept) for a player of any board, then the result shown as for a
     // resignation. The own action in a local game and a relayed one end here.
     void RemisAnwenden(int32_t spieler, int32_t aktion);
+    // The draw items and panel by the own player's draw state, then
+    // `EndeAnzeigeAngleichen`.
     void Remisanzeigeangleichen();
     void PauseAnzeigeAngleichen();
+    // Once the own player's board has ended or the match is over: the
+    // draw-offer panel hidden, "Aufgeben" and both draw items disabled.
+    void EndeAnzeigeAngleichen();
     void AktionsAnzeigeAngleichen();
     void StatusAnzeigeMalen();
 
@@ -395,6 +400,12 @@ class TForm2 : public QMainWindow {
     // After a resignation or a draw action: results, pause display, the
     // computer's copy and the boards.
     void NachAktion();
+    // After anything that may end a board: its result box and the team
+    // points, the pause item and banner, the draw and resign items.
+    void SpielstandAnzeigen();
+    // The own player's board has ended, or the match is over.
+    bool EigenesSpielVorbei() const;
+    void RemisanzeigeNachZustand();
     void Einhaengen(QWidget* steuerelement, QWidget* eltern);
 
     TAnwendungsKontext& kontext_;

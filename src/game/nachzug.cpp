@@ -1,6 +1,6 @@
 // After a move: role-play panel, charts, notation, then for a board on the
 // current tab the sound, the new selection and the repaint, and last the board
-// results and the pause display.
+// results, the pause display and the items a finished board leaves off.
 
 #include "game/form2.h"
 #include "platform/klang.h"
@@ -48,8 +48,7 @@ void TForm2::nachzugoberflaecheneu(const TFigur& figur, const TZug& zug, bool ne
         }
         if (kontext_.Netzmodus == NetzEditor) AnalyseOberflaeche();
     }
-    spielstandaktualisieren(false);
-    PauseAnzeigeAngleichen();
+    SpielstandAnzeigen();
     // The computer thread decides on the match as it now stands.
     KopieAnComputer();
 }

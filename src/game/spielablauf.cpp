@@ -76,7 +76,9 @@ void TForm2::Timer2Timer() {
         },
         [this, &gezogen] {
             if (!gezogen) KopieAnComputer();
-        });
+        },
+        // An accepted draw goes through the same routine as the user's and a relayed one.
+        [this](int32_t spieler) { RemisAnwenden(spieler, RemisAnnehmen.regel); });
 }
 
 void TForm2::UhrenZuordnen() {
@@ -110,6 +112,7 @@ void TForm2::Timer1Timer() {
     if (kontext_.Spiel.phase != PhaseLaeuft) return;
     if (UhrenTicken(kontext_.Spiel)) {
         PauseAnzeigeAngleichen();
+        EndeAnzeigeAngleichen();
         KopieAnComputer();
     }
     UhrenAktualisieren();

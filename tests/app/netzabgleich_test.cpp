@@ -1,7 +1,8 @@
 // Network games that stay the same on every instance, played through the real
 // windows over loopback: a lobby joined again after the host hosted anew,
-// pieces of the own hand passed to a team-mate in a tandem game of four, and
-// draws on both boards of such a game.
+// pieces of the own hand passed to a team-mate in a tandem game of four,
+// draws on both boards of such a game, and a draw offer left open when its
+// board ends another way.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -145,16 +146,142 @@ TEST(Netzabgleich, GuestsRejoiningInTheOtherOrderShareTheHostsLobbyAndMatch) {
     }
 }
 
+// What a draw changes in a match, readable in a failure: per player the state
+// and draw state, per board whether it runs and has ended and its seat points,
+// the team points, the phase and the ratings. Clocks run on each instance by
+// themselves and are left out.
+std::string Stand(const TTandemBrett& spiel) {
+    std::ostringstream aus;
+    for (const TSpieler& s : spiel.spieler) {
+        aus << s.name << " state " << int(s.zustand) << " draw " << int(s.remisAngebot)
+            << " rating " << s.wertung << "\n";
+    }
+    for (size_t b = 0; b < spiel.bretter.size(); ++b) {
+        const TBrett& brett = spiel.bretter[b];
+        aus << "board " << b << " runs " << brett.laeuft << " ended " << brett.beendet << " points";
+        for (const double p : brett.sitzPunkte) aus << " " << p;
+        aus << "\n";
+    }
+    aus << "teams";
+    for (int32_t t = 1; t <= 4; ++t) aus << " " << TeamPunkte(spiel, t);
+    aus << "\nphase " << int(spiel.phase) << "\n";
+    return aus.str();
+}
+
+// The programs of one network game, the host first, and what the tests do
+// and check through their windows.
+struct TNetzRunde {
+    std::vector<TFensterProgramm*> alle;
+
+    const TTandemBrett& Spiel() const { return alle.front()->p.kontext.Spiel; }
+    TFensterProgramm& Von(int32_t spieler) {
+        for (TFensterProgramm* w : alle) {
+            if (w->p.kontext.EigeneIdentitaet.spielerIndex == spieler) return *w;
+        }
+        ADD_FAILURE() << "no program plays " << spieler;
+        return *alle.front();
+    }
+    // Moves on the board sent by its player to move, each relayed to all.
+    void Ziehen(const std::vector<std::pair<std::string, std::string>>& zuege, int32_t brett = 0) {
+        const auto b = static_cast<size_t>(brett);
+        for (const auto& [von, nach] : zuege) {
+            TFensterProgramm& am = Von(Spiel().bretter[b].amZug);
+            const int32_t anzahl = Spiel().bretter[b].mitschrift.anzahl;
+            am.netz->ZugSenden(test::Zug(am.p.kontext.Spiel, brett, von, nach));
+            ASSERT_TRUE(Warten([&] {
+                for (TFensterProgramm* w : alle) {
+                    if (w->p.kontext.Spiel.bretter[b].mitschrift.anzahl != anzahl + 1) return false;
+                }
+                return true;
+            })) << von
+                << "-" << nach;
+        }
+    }
+    // Every instance shows the host's state of the match once `fertig` holds
+    // on all of them.
+    void UeberallWieBeimHost(const std::function<bool(const TTandemBrett&)>& fertig) {
+        ASSERT_TRUE(Warten([&] {
+            for (TFensterProgramm* w : alle) {
+                if (!fertig(w->p.kontext.Spiel)) return false;
+            }
+            return true;
+        }));
+        for (TFensterProgramm* w : alle) {
+            EXPECT_EQ(Stand(w->p.kontext.Spiel), Stand(Spiel()))
+                << w->p.kontext.Profilliste[0].name;
+        }
+    }
+    // The draw-offer panel shows on the window of `offen` only, naming `von`.
+    void PanelNurBei(int32_t offen, int32_t von) {
+        for (TFensterProgramm* w : alle) {
+            TForm2& f2 = Spielfenster(*w);
+            const bool soll = w->p.kontext.EigeneIdentitaet.spielerIndex == offen;
+            EXPECT_EQ(f2.Panel(8)->isVisible(), soll) << w->p.kontext.Profilliste[0].name;
+            if (soll) {
+                EXPECT_EQ(f2.Label(8)->text().toStdString(),
+                          Spiel().spieler[static_cast<size_t>(von)].name);
+            }
+        }
+    }
+    void Foto(const QString& name) {
+        std::vector<QWidget*> fenster;
+        for (TFensterProgramm* w : alle) fenster.push_back(&Spielfenster(*w));
+        zorvan::Foto(name, fenster);
+    }
+    // "Aktion" > "Remis anbieten" in the player's game window.
+    void Anbieten(int32_t spieler) {
+        Spielfenster(Von(spieler)).AktionsEintrag(EintragRemisAnbieten)->trigger();
+    }
+    // "Annehmen" or "Ablehnen" on the draw-offer panel of the player's window.
+    void Antworten(int32_t spieler, bool annehmen) {
+        TForm2& f2 = Spielfenster(Von(spieler));
+        ASSERT_TRUE(f2.Panel(8)->isVisible());
+        QTest::mouseClick(annehmen ? f2.SpeedButton1() : f2.SpeedButton2(), Qt::LeftButton);
+    }
+    // A finished board shows its end box in every view of it, and every window
+    // shows the same team points.
+    void ErgebnisUeberall(int32_t brett) {
+        for (TFensterProgramm* w : alle) {
+            SCOPED_TRACE(w->p.kontext.Profilliste[0].name);
+            TForm2& f2 = Spielfenster(*w);
+            int32_t ansichten = 0;
+            for (int32_t v = 0; v < AnsichtenMaximum; ++v) {
+                if (!f2.Ansicht(v).brett.sichtbar || f2.WirklichesBrett(v, true) != brett) continue;
+                ++ansichten;
+                EXPECT_TRUE(f2.Ansicht(v).ueberlagerung.sichtbar)
+                    << "the end box of board " << brett;
+            }
+            EXPECT_GT(ansichten, 0);
+            for (int32_t t = 1; t <= 4; ++t) {
+                EXPECT_EQ(f2.TeamLabel(t - 1)->text().toStdString(),
+                          PunkteText(TeamPunkte(Spiel(), t)));
+            }
+        }
+    }
+    // The clocks of a finished board stand still on every instance.
+    void UhrenStehen(int32_t brett) {
+        for (TFensterProgramm* w : alle) {
+            const TTandemBrett& spiel = w->p.kontext.Spiel;
+            const int32_t amZug = spiel.bretter[static_cast<size_t>(brett)].amZug;
+            const int32_t vorher = spiel.spieler[static_cast<size_t>(amZug)].uhr;
+            Spielfenster(*w).Timer1Timer();
+            Spielfenster(*w).Timer1Timer();
+            EXPECT_EQ(spiel.spieler[static_cast<size_t>(amZug)].uhr, vorher)
+                << w->p.kontext.Profilliste[0].name;
+        }
+    }
+};
+
 // A tandem game of four, in which a piece may go to any team-mate.
-struct TTandemVier {
+struct TTandemVier : TNetzRunde {
     Datenordner ordner;
     uint16_t port = FreierPortEingetragen(ordner);  // before the programs read it
     TFensterProgramm host{"Host"};
     TFensterProgramm anna{"Anna"};
     TFensterProgramm bert{"Bert"};
     TFensterProgramm carl{"Carl"};
-    std::vector<TFensterProgramm*> alle{&host, &anna, &bert, &carl};
 
+    TTandemVier() { alle = {&host, &anna, &bert, &carl}; }
     void Starten() {
         host.p.kontext.SpielOptionen.FarbRegel = 1;
         ASSERT_NO_FATAL_FAILURE(Einleiten(host));
@@ -165,29 +292,6 @@ struct TTandemVier {
         ASSERT_EQ(Spiel().brettAnzahl, 2);
         ASSERT_TRUE(Spiel().optionen.Tandem);
         ASSERT_EQ(Spiel().optionen.FarbRegel, 1);
-    }
-    const TTandemBrett& Spiel() const { return host.p.kontext.Spiel; }
-    TFensterProgramm& Von(int32_t spieler) {
-        for (TFensterProgramm* w : alle) {
-            if (w->p.kontext.EigeneIdentitaet.spielerIndex == spieler) return *w;
-        }
-        ADD_FAILURE() << "no program plays " << spieler;
-        return host;
-    }
-    // Moves on board 0 sent by the player to move, each relayed to all.
-    void Ziehen(const std::vector<std::pair<std::string, std::string>>& zuege) {
-        for (const auto& [von, nach] : zuege) {
-            TFensterProgramm& am = Von(Spiel().bretter[0].amZug);
-            const int32_t anzahl = Spiel().bretter[0].mitschrift.anzahl;
-            am.netz->ZugSenden(test::Zug(am.p.kontext.Spiel, 0, von, nach));
-            ASSERT_TRUE(Warten([&] {
-                for (TFensterProgramm* w : alle) {
-                    if (w->p.kontext.Spiel.bretter[0].mitschrift.anzahl != anzahl + 1) return false;
-                }
-                return true;
-            })) << von
-                << "-" << nach;
-        }
     }
     // Waits until the player's hand holds `anzahl` pieces on every instance.
     bool HandUeberall(int32_t spieler, size_t anzahl) {
@@ -282,103 +386,6 @@ TEST(Netzabgleich, PassingPiecesInATandemGameOfFourReachesEveryInstance) {
                                     &Spielfenster(t.bert), &Spielfenster(t.carl)});
 }
 
-// What a draw changes in a match, readable in a failure: per player the state
-// and draw state, per board whether it runs and has ended and its seat points,
-// the team points, the phase and the ratings. Clocks run on each instance by
-// themselves and are left out.
-std::string Stand(const TTandemBrett& spiel) {
-    std::ostringstream aus;
-    for (const TSpieler& s : spiel.spieler) {
-        aus << s.name << " state " << int(s.zustand) << " draw " << int(s.remisAngebot)
-            << " rating " << s.wertung << "\n";
-    }
-    for (size_t b = 0; b < spiel.bretter.size(); ++b) {
-        const TBrett& brett = spiel.bretter[b];
-        aus << "board " << b << " runs " << brett.laeuft << " ended " << brett.beendet << " points";
-        for (const double p : brett.sitzPunkte) aus << " " << p;
-        aus << "\n";
-    }
-    aus << "teams";
-    for (int32_t t = 1; t <= 4; ++t) aus << " " << TeamPunkte(spiel, t);
-    aus << "\nphase " << int(spiel.phase) << "\n";
-    return aus.str();
-}
-
-struct TRemisVier : TTandemVier {
-    // Every instance shows the host's state of the match once `fertig` holds
-    // on all of them.
-    void UeberallWieBeimHost(const std::function<bool(const TTandemBrett&)>& fertig) {
-        ASSERT_TRUE(Warten([&] {
-            for (TFensterProgramm* w : alle) {
-                if (!fertig(w->p.kontext.Spiel)) return false;
-            }
-            return true;
-        }));
-        for (TFensterProgramm* w : alle) {
-            EXPECT_EQ(Stand(w->p.kontext.Spiel), Stand(Spiel()))
-                << w->p.kontext.Profilliste[0].name;
-        }
-    }
-    // The draw-offer panel shows on the window of `offen` only, naming `von`.
-    void PanelNurBei(int32_t offen, int32_t von) {
-        for (TFensterProgramm* w : alle) {
-            TForm2& f2 = Spielfenster(*w);
-            const bool soll = w->p.kontext.EigeneIdentitaet.spielerIndex == offen;
-            EXPECT_EQ(f2.Panel(8)->isVisible(), soll) << w->p.kontext.Profilliste[0].name;
-            if (soll) {
-                EXPECT_EQ(f2.Label(8)->text().toStdString(),
-                          Spiel().spieler[static_cast<size_t>(von)].name);
-            }
-        }
-    }
-    void Foto(const QString& name) {
-        zorvan::Foto(name, {&Spielfenster(host), &Spielfenster(anna), &Spielfenster(bert),
-                            &Spielfenster(carl)});
-    }
-    // "Aktion" > "Remis anbieten" in the player's game window.
-    void Anbieten(int32_t spieler) {
-        Spielfenster(Von(spieler)).AktionsEintrag(EintragRemisAnbieten)->trigger();
-    }
-    // "Annehmen" or "Ablehnen" on the draw-offer panel of the player's window.
-    void Antworten(int32_t spieler, bool annehmen) {
-        TForm2& f2 = Spielfenster(Von(spieler));
-        ASSERT_TRUE(f2.Panel(8)->isVisible());
-        QTest::mouseClick(annehmen ? f2.SpeedButton1() : f2.SpeedButton2(), Qt::LeftButton);
-    }
-    // A finished board shows its end box in every view of it, and every window
-    // shows the same team points.
-    void ErgebnisUeberall(int32_t brett) {
-        for (TFensterProgramm* w : alle) {
-            SCOPED_TRACE(w->p.kontext.Profilliste[0].name);
-            TForm2& f2 = Spielfenster(*w);
-            int32_t ansichten = 0;
-            for (int32_t v = 0; v < AnsichtenMaximum; ++v) {
-                if (!f2.Ansicht(v).brett.sichtbar || f2.WirklichesBrett(v, true) != brett) continue;
-                ++ansichten;
-                EXPECT_TRUE(f2.Ansicht(v).ueberlagerung.sichtbar)
-                    << "the end box of board " << brett;
-            }
-            EXPECT_GT(ansichten, 0);
-            for (int32_t t = 1; t <= 4; ++t) {
-                EXPECT_EQ(f2.TeamLabel(t - 1)->text().toStdString(),
-                          PunkteText(TeamPunkte(Spiel(), t)));
-            }
-        }
-    }
-    // The clocks of a finished board stand still on every instance.
-    void UhrenStehen(int32_t brett) {
-        for (TFensterProgramm* w : alle) {
-            const TTandemBrett& spiel = w->p.kontext.Spiel;
-            const int32_t amZug = spiel.bretter[static_cast<size_t>(brett)].amZug;
-            const int32_t vorher = spiel.spieler[static_cast<size_t>(amZug)].uhr;
-            Spielfenster(*w).Timer1Timer();
-            Spielfenster(*w).Timer1Timer();
-            EXPECT_EQ(spiel.spieler[static_cast<size_t>(amZug)].uhr, vorher)
-                << w->p.kontext.Profilliste[0].name;
-        }
-    }
-};
-
 // A draw on board 0 through the game windows: offered from the menu, declined
 // on the panel, offered again and accepted. After each step every instance
 // holds the host's player and draw states, board flags, points and phase, and
@@ -388,7 +395,7 @@ struct TRemisVier : TTandemVier {
 // the two players of a board applied its draw, so the others kept its clocks
 // running and no instance ever ended the match.
 TEST(Netzabgleich, DrawsOnBothBoardsOfATandemGameOfFourEndTheMatchOnEveryInstance) {
-    TRemisVier t;
+    TTandemVier t;
     ASSERT_NO_FATAL_FAILURE(t.Starten());
     auto remis = [](const TTandemBrett& s, int32_t p) {
         return s.spieler[static_cast<size_t>(p)].remisAngebot;
@@ -442,6 +449,94 @@ TEST(Netzabgleich, DrawsOnBothBoardsOfATandemGameOfFourEndTheMatchOnEveryInstanc
         EXPECT_EQ(Spielfenster(*w).StatusBild()->isVisible(), true) << "the game-over banner";
     }
 }
+
+// A game of two over loopback: the host and Anna.
+struct TNetzZweier : TNetzRunde {
+    Datenordner ordner;
+    uint16_t port = FreierPortEingetragen(ordner);  // before the programs read it
+    TFensterProgramm host{"Host"};
+    TFensterProgramm anna{"Anna"};
+
+    TNetzZweier() { alle = {&host, &anna}; }
+    void Starten() {
+        ASSERT_NO_FATAL_FAILURE(test::InDerLobby(host, anna));
+        ASSERT_NO_FATAL_FAILURE(test::Starten(host, anna));
+        ASSERT_EQ(Spiel().brettAnzahl, 1);
+    }
+};
+
+enum class TBrettEnde { Matt, Aufgabe, Zeit };
+
+struct TOffenesAngebot {
+    const char* name;
+    TBrettEnde ende;
+    TSpielerZustand verlierer;  // the state of the player the end goes against
+};
+
+class OffenesRemisangebot : public testing::TestWithParam<TOffenesAngebot> {};
+
+// Black offers a draw after 1. f3 e5 2. g4, and before White answers the board
+// ends another way: Black mates, White resigns, or Black's clock runs out. On
+// both instances the result stands as the host has it, White's panel is gone,
+// and neither window leaves "Aufgeben" or a draw item on. Before, White kept
+// the panel and both kept the items, which did nothing any more.
+TEST_P(OffenesRemisangebot, EndsWithItsBoardOnEveryInstance) {
+    const TOffenesAngebot& fall = GetParam();
+    TNetzZweier t;
+    ASSERT_NO_FATAL_FAILURE(t.Starten());
+    const int32_t weiss = SpielerMitFarbe(t.Spiel(), 0, 0);
+    const int32_t schwarz = SpielerMitFarbe(t.Spiel(), 0, 1);
+    ASSERT_NO_FATAL_FAILURE(t.Ziehen({{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}}));
+    t.Anbieten(schwarz);
+    ASSERT_NO_FATAL_FAILURE(t.UeberallWieBeimHost([&](const TTandemBrett& s) {
+        return s.spieler[static_cast<size_t>(weiss)].remisAngebot == 4;
+    }));
+    t.PanelNurBei(weiss, schwarz);
+    EXPECT_TRUE(Spielfenster(t.Von(schwarz)).AktionsEintrag(EintragRemisZurueck)->isEnabled());
+
+    int32_t verlierer = weiss;
+    switch (fall.ende) {
+        case TBrettEnde::Matt:
+            ASSERT_NO_FATAL_FAILURE(t.Ziehen({{"d8", "h4"}}));
+            break;
+        case TBrettEnde::Aufgabe: {
+            test::Dialoge d;
+            d.Knopf(QMessageBox::Yes);
+            Spielfenster(t.Von(weiss)).AktionsEintrag(EintragAufgeben)->trigger();
+            break;
+        }
+        case TBrettEnde::Zeit:
+            verlierer = schwarz;
+            for (TFensterProgramm* w : t.alle) {
+                w->p.kontext.Spiel.spieler[static_cast<size_t>(schwarz)].uhr = 0;
+                Spielfenster(*w).Timer1Timer();
+                Spielfenster(*w).Timer1Timer();
+            }
+            break;
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        t.UeberallWieBeimHost([](const TTandemBrett& s) { return s.bretter[0].beendet; }));
+    EXPECT_EQ(t.Spiel().spieler[static_cast<size_t>(verlierer)].zustand, fall.verlierer);
+    EXPECT_EQ(t.Spiel().phase, PhaseBeendet);
+    t.PanelNurBei(-1, -1);
+    for (TFensterProgramm* w : t.alle) {
+        SCOPED_TRACE(w->p.kontext.Profilliste[0].name);
+        TForm2& f2 = Spielfenster(*w);
+        for (const int32_t i : {EintragAufgeben, EintragRemisAnbieten, EintragRemisZurueck}) {
+            EXPECT_FALSE(f2.AktionsEintrag(i)->isEnabled()) << "item " << i;
+        }
+        EXPECT_TRUE(f2.StatusBild()->isVisible()) << "the game-over banner";
+    }
+    t.ErgebnisUeberall(0);
+    t.Foto(QString("netz_remis_offen_") + fall.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Netzabgleich, OffenesRemisangebot,
+    testing::Values(TOffenesAngebot{"Matt", TBrettEnde::Matt, ZustandSchachmatt},
+                    TOffenesAngebot{"Aufgabe", TBrettEnde::Aufgabe, ZustandAufgegeben},
+                    TOffenesAngebot{"Zeit", TBrettEnde::Zeit, ZustandZeitAbgelaufen}),
+    [](const testing::TestParamInfo<TOffenesAngebot>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorvan

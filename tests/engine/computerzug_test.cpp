@@ -542,6 +542,30 @@ TEST(ComputerEntscheiden, TheDrawAnswerTravelsWithTheProposalAndTheWindowApplies
     }
 }
 
+// The window hands its own draw routine, so that the acceptance is shown as the
+// user's own and a relayed one are: the acceptance goes through it once, for
+// the computer, and the ended board takes no move afterwards.
+TEST(ComputerEntscheiden, AnAcceptedDrawGoesThroughTheWindowsDrawRoutine) {
+    TTandemBrett live = RemisAngeboten({"k.......", "........", "..Q.....", "........", "........",
+                                        "........", "R.......", "...RK..."});
+    test::TFlacheSuche suche;
+    std::atomic<int32_t> tiefe{0};
+    tmussmalen vorschlag;
+    ASSERT_TRUE(ComputerEntscheiden(live, 0, 0, suche.Umgebung(), tiefe, nullptr, vorschlag));
+    ASSERT_TRUE(vorschlag.remisAnnehmen);
+    std::vector<int32_t> remis;
+    int32_t zuege = 0;
+    const TComputerNachZug nachZug = [&](const TFigur&, const TZug&) { ++zuege; };
+    EXPECT_FALSE(ComputerVorschlagAnwenden(live, vorschlag, 0, nachZug, [&](int32_t spieler) {
+        remis.push_back(spieler);
+        RemisAktion(live, spieler, 3);
+    }));
+    EXPECT_EQ(remis, std::vector<int32_t>{1});
+    EXPECT_EQ(zuege, 0);
+    EXPECT_TRUE(live.bretter[0].beendet);
+    EXPECT_EQ(live.spieler[1].zustand, ZustandRemis);
+}
+
 // The 8x8 start with the computer (seat 0) to move, and a proposal whose list
 // holds two moves the rules refuse before two they allow.
 struct ComputerVorschlag : testing::Test {
