@@ -87,7 +87,10 @@ void TForm2::MausDownAUfFeld(int32_t ansicht, int32_t spalte, int32_t zeile, int
                              int32_t mausY) {
     const TInterneKoordinaten k = Holeinternekoors(ansicht, false, spalte, zeile);
     const TFigur* figur = FigurAuf(k.brett, {k.x, k.y}, false);
-    if (figur == nullptr || !SitzGehoertMir(figur->besitzer)) {
+    // A piece the selected one may take keeps the selection, even when the
+    // user may move it too: the release then makes the capture.
+    if (figur == nullptr || !SitzGehoertMir(figur->besitzer) ||
+        AuswahlSchlaegt(ansicht, k, *figur)) {
         ziehBild_->hide();
         return;
     }
@@ -107,6 +110,13 @@ void TForm2::MausDownAUfFeld(int32_t ansicht, int32_t spalte, int32_t zeile, int
         MausFliegt(ansicht, mausX, mausY);
     }
     NeueMarkierung(ansicht, spalte, false, zeile);
+}
+
+bool TForm2::AuswahlSchlaegt(int32_t ansicht, const TInterneKoordinaten& k,
+                             const TFigur& ziel) const {
+    if (!auswahl_.aktiv || auswahl_.wartet) return false;
+    const TFigur* gewaehlt = AuswahlFigur(ansicht, k.brett);
+    return gewaehlt != nullptr && gewaehlt->besitzer != ziel.besitzer && AuswahlZiel(*gewaehlt, k);
 }
 
 void TForm2::NeueMarkierung(int32_t ansicht, int32_t spalte, bool inHand, int32_t zeile) {

@@ -10,6 +10,7 @@
 #include "rules/gueltigkeit.h"
 #include "rules/legalitaet.h"
 #include "rules/partieende.h"
+#include "rules/zugriff.h"
 #include "util/farben.h"
 
 namespace zorvan {
@@ -31,18 +32,25 @@ int32_t TForm2::HilfeHervorhebung(int32_t ansicht, const TInterneKoordinaten& k)
                    ? HervorhebungZiel
                    : HervorhebungKeine;
     }
-    const TBrett& b = spiel.bretter[static_cast<size_t>(k.brett)];
-    if (!FigurIndexGueltig(b, auswahl_.figur)) return HervorhebungKeine;
-    // The selected slot names a piece of the selected board only.
-    if (ansicht != auswahl_.ansicht || k.brett != auswahl_.brett) return HervorhebungKeine;
-    const TFigur& figur = b.figuren[static_cast<size_t>(auswahl_.figur)];
+    const TFigur* figur = AuswahlFigur(ansicht, k.brett);
+    if (figur == nullptr) return HervorhebungKeine;
     if (spiel.optionen.Zauberschach &&
-        FigurKannZiehen(spiel, k.brett, figur, ModusSpieler, ZugArtZauber, feld)) {
+        FigurKannZiehen(spiel, k.brett, *figur, ModusSpieler, ZugArtZauber, feld)) {
         return HervorhebungZauber;
     }
+    return AuswahlZiel(*figur, k) ? HervorhebungZiel : HervorhebungKeine;
+}
+
+const TFigur* TForm2::AuswahlFigur(int32_t ansicht, int32_t brett) const {
+    // The selected slot names a piece of the selected board only.
+    if (ansicht != auswahl_.ansicht || brett != auswahl_.brett) return nullptr;
+    const TBrett* b = zugriff::Brett(kontext_.Spiel, brett);
+    return b != nullptr ? zugriff::Figur(*b, auswahl_.figur) : nullptr;
+}
+
+bool TForm2::AuswahlZiel(const TFigur& figur, const TInterneKoordinaten& k) const {
     const TZugArt typ = auswahl_.inHand ? ZugArtEinsetzen : ZugArtBrett;
-    return FigurKannZiehen(spiel, k.brett, figur, ModusSpieler, typ, feld) ? HervorhebungZiel
-                                                                           : HervorhebungKeine;
+    return FigurKannZiehen(kontext_.Spiel, k.brett, figur, ModusSpieler, typ, {k.x, k.y});
 }
 
 void TForm2::Bildmalen(TBitmap& bild, int32_t ansicht, bool ablage, int32_t slot, int32_t zeile,

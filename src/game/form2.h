@@ -372,6 +372,14 @@ class TForm2 : public QMainWindow {
     int32_t EigenerSpieler() const { return kontext_.EigeneIdentitaet.spielerIndex; }
     bool FeldSichtbarFuerBetrachter(int32_t brett, TPunkt feld) const;
     int32_t HilfeHervorhebung(int32_t ansicht, const TInterneKoordinaten& k) const;
+    // The selected piece, when the selection lies on that view and board.
+    const TFigur* AuswahlFigur(int32_t ansicht, int32_t brett) const;
+    // The selected piece may go to the square by a board move or, from a tray,
+    // a drop: a target as the board's highlights show it.
+    bool AuswahlZiel(const TFigur& figur, const TInterneKoordinaten& k) const;
+    // A press on `ziel` is the target of the selected piece: a piece of another
+    // seat that the selected one may take there.
+    bool AuswahlSchlaegt(int32_t ansicht, const TInterneKoordinaten& k, const TFigur& ziel) const;
     void AnsichtAnordnen(int32_t v);
     void LabelsAnordnen(int32_t v, bool zeigen);
     void AnsichtVerstecken(int32_t v);

@@ -28,9 +28,7 @@
 #include "game/figurenwahl.h"
 #include "game/form2.h"
 #include "game/form5.h"
-#include "platform/datenordner.h"
 #include "rules/abfragen.h"
-#include "rules/satzdateien.h"
 #include "rules/zustaende.h"
 
 namespace zorvan {
@@ -39,7 +37,6 @@ namespace {
 using test::Bildschirmfoto;
 using test::Datenordner;
 using test::Fenstermanager;
-using test::FreierPortEingetragen;
 using test::Gerahmt;
 using test::ImmerOben;
 using test::InDerLobby;
@@ -245,13 +242,7 @@ class DialogeUeberDemChat : public Fenstermanager, public testing::WithParamInte
   protected:
     // The programs started in the folder speak the language of the test.
     void Eintragen(const Datenordner& ordner) {
-        FreierPortEingetragen(ordner);
-        TProgrammOptionen optionen;
-        optionen.sprache = GetParam().sprache;
-        std::string fehler;
-        ASSERT_TRUE(OptionDateiSchreiben(
-            optionen, BenutzerDatei(ordner.schach(), "option").toStdString(), fehler))
-            << fehler;
+        test::ProgrammEintragen(ordner, GetParam().sprache);
     }
     QString Foto(const QWidget& fenster, const char* fall) const {
         const QRect frei = fenster.screen()->availableGeometry();

@@ -31,7 +31,9 @@
 #include "game/brettflaeche.h"
 #include "game/form2.h"
 #include "game/form5.h"
+#include "platform/datenordner.h"
 #include "platform/fensterrahmen.h"
+#include "rules/satzdateien.h"
 
 namespace zorvan::test {
 
@@ -239,6 +241,17 @@ struct TEinzelspiel {
         EXPECT_TRUE(Warten([&] { return Gerahmt(spiel); }));
     }
 };
+
+// The programs started in the folder listen on a free port and speak the language.
+inline void ProgrammEintragen(const Datenordner& ordner, uint8_t sprache) {
+    FreierPortEingetragen(ordner);
+    TProgrammOptionen optionen;
+    optionen.sprache = sprache;
+    std::string fehler;
+    ASSERT_TRUE(OptionDateiSchreiben(
+        optionen, BenutzerDatei(ordner.schach(), "option").toStdString(), fehler))
+        << fehler;
+}
 
 // The program names itself in every title bar, as its start does.
 class Fenstermanager : public testing::Test {

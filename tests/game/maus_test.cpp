@@ -85,6 +85,17 @@ const TSkript Skripte[] = {
     {"OtherNameNotSelectable", "Bert", false, "Anna", {"k e2", "k e4"}, "-", "", 0},
     {"ComputerSeatNeverMine", "Computer1", true, "Comp", {"k e2", "k e4"}, "-", "", 0},
     {"EmptyOwnNameMatchesNoSeat", "Anna", false, "", {"k e2", "k e4", "k e7", "k e5"}, "-", "", 0},
+    // Anna holds both seats. A press on a piece the selected one may take
+    // keeps the selection and the release captures; before, the press took
+    // the other seat's piece as the new selection and the release did nothing.
+    {"ClickClickCapturesForAnotherOwnSeat", "Anna", false, "Anna",
+     {"k e2", "k e4", "k d7", "k d5", "k e4", "k d5"}, "d5", "1. e2-e4 d7-d5 2. e4xd5 ", 6},
+    {"ClickOnAPieceOfTheSameSeatMovesTheSelection", "Anna", false, "Anna", {"k e2", "k d2"}, "d2",
+     "", 2},
+    {"ClickOnAnotherSeatsPieceThatCannotBeTakenSelectsIt", "Anna", false, "Anna",
+     {"k e2", "k e4", "k d7"}, "d7", "1. e2-e4 ", 3},
+    {"DragCapturesForAnotherOwnSeat", "Anna", false, "Anna", {"k e2", "k e4", "d d7 d5", "d e4 d5"},
+     "d5", "1. e2-e4 d7-d5 2. e4xd5 ", 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fenster, Mausskript, ::testing::ValuesIn(Skripte),
