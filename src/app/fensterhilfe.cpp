@@ -42,4 +42,8 @@ std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, cons
     return dialog.textValue();
 }
 
+TMeldung MeldungUeber(QWidget* eltern) {
+    return [eltern](std::string_view text) { MeldungZeigen(eltern, Utf8(text)); };
+}
+
 }  // namespace zorvan

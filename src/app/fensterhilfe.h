@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "lobby/kontext.h"
+#include "lobby/profile.h"
 
 class QCheckBox;
 class QLabel;
@@ -41,5 +42,8 @@ void Zentrieren(QWidget* fenster, const QWidget* mitte);
 // when cancelled. A password is shown as stars.
 std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, const QString& frage,
                                      const QString& vorschlag, bool passwort = false);
+
+// The lobby routines' messages, shown in the program's message box over `eltern`.
+TMeldung MeldungUeber(QWidget* eltern);
 
 }  // namespace zorvan

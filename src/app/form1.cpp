@@ -203,7 +203,8 @@ bool TForm1::profilueberwachung() {
             };
             const std::optional<QString> antwort = EingabeFragen(q(titel), q(frage), q(vorschlag));
             return antwort ? std::optional<std::string>(antwort->toStdString()) : std::nullopt;
-        });
+        },
+        MeldungUeber(this));
 }
 
 void TForm1::ProfilGewaehlt(int32_t zeile) {

@@ -249,13 +249,13 @@ TEingabeFrage TForm3::Frage() {
 }
 
 bool TForm3::NeuesProfil() {
-    const bool neu = zorvan::NeuesProfil(kontext_, Frage());
+    const bool neu = zorvan::NeuesProfil(kontext_, Frage(), MeldungUeber(this));
     if (neu) Aktualisieren();
     return neu;
 }
 
 bool TForm3::profilueberwachung() {
-    const bool da = zorvan::profilueberwachung(kontext_, Frage());
+    const bool da = zorvan::profilueberwachung(kontext_, Frage(), MeldungUeber(this));
     if (da) Aktualisieren();
     return da;
 }

@@ -25,6 +25,11 @@ enum TLobbyTextNummer : size_t {
     TextKeineSpieler,
     TextDatenordnerFehler,
     TextSchreibFehler,
+    TextProfilZeichenFehlen,
+    TextProfilZuLang,
+    TextProfilAendern,
+    TextZitatAnfang,
+    TextZitatEnde,
     LobbyTextAnzahl
 };
 
@@ -34,13 +39,19 @@ inline constexpr std::array<std::array<std::string_view, LobbyTextAnzahl>, 2> Lo
      "Klicke hier, um deine IP anzuzeigen.", "Deine IP ist ", "Willkommen bei Zorvan!",
      "Spieleinstellungen zurücksetzen", "Wollen Sie wirklich die Spieleinstellungen zurücksetzen?",
      "Das Spiel kann nicht gestartet werden, weil sich keine Spieler im Spiel befinden.",
-     "Der Datenordner kann nicht angelegt werden: ", "Die Datei kann nicht geschrieben werden: "},
+     "Der Datenordner kann nicht angelegt werden: ", "Die Datei kann nicht geschrieben werden: ",
+     "Der Name enthält Zeichen, die ein Profil nicht speichern kann: ",
+     "Ein Profilname hat höchstens 255 Zeichen, dieser hat ", ".\nBitte ändern Sie den Namen.", "„",
+     "“"},
     {"Player", "New profile", "Please enter a name for a new profile.", "Zuschauer",
      "Number of Players", "How many boards do you want to play?", "Click here to show your IP.",
      "Your IP is ", "Welcome to Zorvan!", "Reset settings",
      "Do you really want to reset the settings?",
      "The game can' be started, because there are no players in the game.",
-     "The data folder cannot be created: ", "The file cannot be written: "},
+     "The data folder cannot be created: ", "The file cannot be written: ",
+     "The name contains characters that a profile cannot store: ",
+     "A profile name holds at most 255 characters, this one has ", ".\nPlease change the name.",
+     "\"", "\""},
 }};
 
 // Status-bar hints of the main window's controls, [language][number]; the

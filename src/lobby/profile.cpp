@@ -5,6 +5,8 @@
 
 #include "lobby/lobbytexte.h"
 #include "rules/satzdateien.h"
+#include "util/bytebild.h"
+#include "util/cp1252.h"
 #include "util/zufall.h"
 
 namespace zorvan {
@@ -50,6 +52,27 @@ bool ProfilNameGueltig(std::string_view name) {
     return name.find_first_not_of(" \t") != std::string_view::npos;
 }
 
+std::string ProfilNameFehler(const TAnwendungsKontext& kontext, std::string_view name) {
+    const auto text = [&kontext](TLobbyTextNummer nummer) {
+        return std::string(LobbyText(kontext, nummer));
+    };
+    const std::vector<std::string> ohneByte = ZeichenOhneCp1252(name);
+    if (!ohneByte.empty()) {
+        std::string liste;
+        for (const std::string& z : ohneByte) {
+            if (!liste.empty()) liste += ", ";
+            liste += text(TextZitatAnfang) + z + text(TextZitatEnde);
+        }
+        return text(TextProfilZeichenFehlen) + liste + text(TextProfilAendern);
+    }
+    // Every character left has its byte: the byte count is the character count.
+    static_assert(TextKapazitaet == 255, "the refusal names 255 characters");
+    const size_t zeichen = Utf8ZuCp1252(name).size();
+    if (zeichen > TextKapazitaet)
+        return text(TextProfilZuLang) + std::to_string(zeichen) + text(TextProfilAendern);
+    return {};
+}
+
 int32_t ProfilAnlegen(TAnwendungsKontext& kontext, std::string_view name) {
     TSpielerProfil profil;
     ProfilInit(profil);
@@ -59,23 +82,30 @@ int32_t ProfilAnlegen(TAnwendungsKontext& kontext, std::string_view name) {
     return kontext.ProfilIndex;
 }
 
-bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage) {
+bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage, const TMeldung& melden) {
     std::string vorschlag = ProfilVorschlag(kontext);
     for (;;) {
         std::optional<std::string> antwort =
             frage(LobbyText(kontext, TextNeuesProfilTitel),
                   LobbyText(kontext, TextNeuesProfilFrage), vorschlag);
         if (!antwort) return false;
-        if (ProfilNameGueltig(*antwort)) {
-            ProfilAnlegen(kontext, *antwort);
-            return true;
+        if (!ProfilNameGueltig(*antwort)) {
+            vorschlag = ProfilVorschlag(kontext);
+            continue;
         }
-        vorschlag = ProfilVorschlag(kontext);
+        if (const std::string fehler = ProfilNameFehler(kontext, *antwort); !fehler.empty()) {
+            melden(fehler);
+            vorschlag = std::move(*antwort);
+            continue;
+        }
+        ProfilAnlegen(kontext, *antwort);
+        return true;
     }
 }
 
-bool profilueberwachung(TAnwendungsKontext& kontext, const TEingabeFrage& frage) {
-    if (kontext.Profilliste.empty() && !NeuesProfil(kontext, frage)) return false;
+bool profilueberwachung(TAnwendungsKontext& kontext, const TEingabeFrage& frage,
+                        const TMeldung& melden) {
+    if (kontext.Profilliste.empty() && !NeuesProfil(kontext, frage, melden)) return false;
     if (kontext.ProfilIndex < 0 ||
         static_cast<size_t>(kontext.ProfilIndex) >= kontext.Profilliste.size())
         kontext.ProfilIndex = 0;

@@ -17,6 +17,9 @@ namespace zorvan {
 using TEingabeFrage = std::function<std::optional<std::string>(
     std::string_view titel, std::string_view frage, std::string_view vorschlag)>;
 
+// Shows a message to the user.
+using TMeldung = std::function<void(std::string_view text)>;
+
 struct TProfilZeile {
     std::string name;
     std::string spiele;  // games played in decimal
@@ -34,17 +37,24 @@ std::string ProfilVorschlag(const TAnwendungsKontext& kontext);
 // every seat, and an empty name means "gone" on the wire: it is refused.
 bool ProfilNameGueltig(std::string_view name);
 
+// Why the profile record cannot hold the name as typed (characters without a
+// Windows-1252 byte, each named once, or more than 255 characters); empty when
+// it is kept exactly.
+std::string ProfilNameFehler(const TAnwendungsKontext& kontext, std::string_view name);
+
 // Appends a new profile (0 games, rating 1000.0, fresh 32-character code) with
 // the name cut to 255 characters and makes it current; its index.
 int32_t ProfilAnlegen(TAnwendungsKontext& kontext, std::string_view name);
 
 // Asks for a name until a valid one is given or the question is cancelled;
-// true when a profile was made.
-bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage);
+// true when a profile was made. A name the record cannot hold is refused with
+// `melden` and offered again for correcting.
+bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage, const TMeldung& melden);
 
 // Makes sure a profile is current: creates one when the list is empty (false
 // when cancelled) and takes the first when none is chosen.
-bool profilueberwachung(TAnwendungsKontext& kontext, const TEingabeFrage& frage);
+bool profilueberwachung(TAnwendungsKontext& kontext, const TEingabeFrage& frage,
+                        const TMeldung& melden);
 
 // The user chose row `zeile` of the profile list (-1: none, as after a click
 // below the rows). Outside the editor it becomes the current profile; the

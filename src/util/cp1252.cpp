@@ -1,5 +1,6 @@
 #include "util/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -100,6 +101,20 @@ std::string Utf8ZuCp1252(std::string_view utf8, size_t maxZeichen) {
         utf8.remove_prefix(d.laenge);
     }
     return bytes;
+}
+
+std::vector<std::string> ZeichenOhneCp1252(std::string_view utf8) {
+    std::vector<std::string> zeichen;
+    while (!utf8.empty()) {
+        const Dekodiert d = Utf8Lesen(utf8);
+        if (!d.zeichen || !ByteVonZeichen(*d.zeichen)) {
+            std::string z;
+            Utf8Anhaengen(z, d.zeichen.value_or(U'\uFFFD'));
+            if (std::ranges::find(zeichen, z) == zeichen.end()) zeichen.push_back(std::move(z));
+        }
+        utf8.remove_prefix(d.laenge);
+    }
+    return zeichen;
 }
 
 std::string_view Utf8Kuerzen(std::string_view utf8, size_t maxBytes) {

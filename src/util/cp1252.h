@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvan {
 
@@ -17,6 +18,12 @@ std::string Cp1252ZuUtf8(std::string_view cp1252);
 // becomes "?". At most `maxZeichen` characters are converted.
 std::string Utf8ZuCp1252(std::string_view utf8,
                          size_t maxZeichen = std::numeric_limits<size_t>::max());
+
+// The characters of a UTF-8 text that have no Windows-1252 code, so that
+// Utf8ZuCp1252 turns them into "?": each distinct one once, in the order of its
+// first appearance, as UTF-8. A malformed byte stands as U+FFFD. Control
+// characters and U+0081, U+008D, U+008F, U+0090, U+009D have their bytes.
+std::vector<std::string> ZeichenOhneCp1252(std::string_view utf8);
 
 // The longest start of the text with at most `maxBytes` bytes that ends at a
 // character boundary.

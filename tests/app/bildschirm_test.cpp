@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -62,6 +64,47 @@ TEST(Bildschirm, DialogsInBothLanguages) {
         f4.show();
         Foto(f4, "ueber" + endung);
         f4.hide();
+    }
+}
+
+// The windows in one picture where they stand on the screen, the later ones on top.
+void FotoUebereinander(const std::vector<QWidget*>& fenster, const QString& name) {
+    QRect flaeche;
+    for (QWidget* w : fenster) flaeche |= w->geometry();
+    QPixmap bild(flaeche.size());
+    bild.fill(Qt::darkCyan);
+    QPainter maler(&bild);
+    for (QWidget* w : fenster)
+        maler.drawPixmap(w->geometry().topLeft() - flaeche.topLeft(), w->grab());
+    maler.end();
+    QDir().mkpath(ZORVAN_BILDSCHIRMFOTOS);
+    const QString datei = QString(ZORVAN_BILDSCHIRMFOTOS) + "/" + name + ".png";
+    EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
+}
+
+// The refusal of a profile name the profile file cannot hold, over the options dialog.
+TEST(Bildschirm, RefusedProfileNameInBothLanguages) {
+    for (uint8_t sprache : {0, 1}) {
+        const QString endung = sprache == 0 ? "_deutsch" : "_englisch";
+        TTestProgramm t({.sprache = sprache,
+                         .profile = {{"Anna", std::string(32, 'a'), 3, 1234.5}},
+                         .profilIndex = 0});
+        auto& f3 = t.Form<TForm3>("TForm3");
+        f3.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f3));
+        Dialoge d;
+        d.Eingabe(QString::fromUtf8("Жора 😀"));
+        d.Antwort([&f3, endung](QWidget* w) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            FotoUebereinander({&f3, w}, "profil_abgelehnt" + endung);
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        });
+        d.Abbrechen();
+        QTest::mouseClick(f3.SpeedButton1, Qt::LeftButton);
+        EXPECT_TRUE(d.alleBeantwortet());
+        EXPECT_EQ(d.unerwartet(), 0);
+        EXPECT_EQ(t.kontext().Profilliste.size(), 1u);
+        f3.hide();
     }
 }
 

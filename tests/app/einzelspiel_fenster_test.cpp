@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "../game/meldungen.h"
 #include "apptest.h"
 #include "lobby/eintraege.h"
 #include "rules/optionen.h"
@@ -126,6 +127,31 @@ TEST_F(Einzelspiel, ErstesProfilWirdVorgeschlagenUndLeererNameAbgelehnt) {
     EXPECT_EQ(k_.Profilliste[0].name, "Anna");
     EXPECT_EQ(k_.ProfilIndex, 0);
     EXPECT_EQ(k_.EigeneIdentitaet.name, "Anna");
+    EXPECT_EQ(spielfenster_, 1);
+}
+
+// A first name the profile file cannot hold is refused with a message and
+// offered again; the corrected one makes the profile the game is played with.
+TEST_F(Einzelspiel, ProfilnameOhneByteImProfilWirdAbgelehntUndKorrigiert) {
+    k_.SpielOptionen.ComputerAnzahl = 0;
+    f().SpinEdit5->setValue(0);
+    test::TMeldungen meldungen;
+    Dialoge d;
+    d.Eingabe(QString::fromUtf8("Жора"));  // refused
+    d.Eingabe("Zhora");                    // corrected
+    d.Eingabe("1");                        // boards
+    QTest::mouseClick(f().SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(d.alleBeantwortet());
+    ASSERT_EQ(d.gesehen().size(), 3u);
+    EXPECT_EQ(d.gesehen()[1].titel, "Neues Profil");
+    EXPECT_EQ(d.gesehen()[1].vorschlag, QString::fromUtf8("Жора"));
+    EXPECT_EQ(d.gesehen()[2].titel, "Spieleranzahl");
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].contains(QString::fromUtf8("„Ж“, „о“, „р“, „а“")))
+        << meldungen.texte[0].toStdString();
+    ASSERT_EQ(k_.Profilliste.size(), 1u);
+    EXPECT_EQ(k_.Profilliste[0].name, "Zhora");
+    EXPECT_EQ(k_.EigeneIdentitaet.name, "Zhora");
     EXPECT_EQ(spielfenster_, 1);
 }
 

@@ -12,9 +12,11 @@
 #include <QTreeWidget>
 #include <deque>
 
+#include "../game/meldungen.h"
 #include "app/form3.h"
 #include "app/form4.h"
 #include "app/form9.h"
+#include "app/start.h"
 #include "programmtest.h"
 
 namespace zorvan::test {
@@ -317,6 +319,79 @@ TEST(Optionsdialog, ProfileRequiredCreatesOneOrTakesTheFirst) {
     EXPECT_TRUE(f.profilueberwachung());
     EXPECT_EQ(k.ProfilIndex, 0);
     EXPECT_EQ(k.Profilliste.size(), 1u);
+}
+
+QStringList Zeilennamen(const TForm3& f) {
+    QStringList namen;
+    for (int z = 0; z < f.ListView2->topLevelItemCount(); ++z)
+        namen << f.ListView2->topLevelItem(z)->text(0);
+    return namen;
+}
+
+// The refusal in the program's language for the characters in order.
+QString Ablehnung(uint8_t sprache, const QStringList& zeichen) {
+    if (sprache == 1) {
+        return "The name contains characters that a profile cannot store: \"" +
+               zeichen.join("\", \"") + "\".\nPlease change the name.";
+    }
+    return QString::fromUtf8("Der Name enthält Zeichen, die ein Profil nicht speichern kann: „") +
+           zeichen.join(QString::fromUtf8("“, „")) +
+           QString::fromUtf8("“.\nBitte ändern Sie den Namen.");
+}
+
+// A name with characters the profile file has no byte for is refused with
+// those characters named once each, in the order typed (an emoji is one), and
+// the input box comes again holding it; a name the file can hold is kept and
+// reads back exactly from the written profile file.
+TEST(Optionsdialog, NewProfileRefusesCharactersTheProfileFileCannotHold) {
+    struct Fall {
+        const char* name;
+        QStringList zeichen;  // empty: kept
+    };
+    const Fall faelle[] = {
+        {"Жора", {"Ж", "о", "р", "а"}},
+        {"日本", {"日", "本"}},
+        {"Anna 😀", {"😀"}},
+        {"Zoë €", {}},
+    };
+    for (uint8_t sprache : {0, 1}) {
+        TTestProgramm t({.sprache = sprache});
+        auto& f = t.Form<TForm3>("TForm3");
+        TAnwendungsKontext& k = t.kontext();
+        f.show();
+        QStringList behalten;
+        for (const Fall& fall : faelle) {
+            const QString name = QString::fromUtf8(fall.name);
+            SCOPED_TRACE(fall.name);
+            TMeldungen meldungen;
+            Dialoge fragen;
+            fragen.Eingabe(name);
+            if (!fall.zeichen.isEmpty()) fragen.Abbrechen();
+            QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+            EXPECT_TRUE(fragen.alleBeantwortet());
+            EXPECT_EQ(fragen.unerwartet(), 0);
+            if (fall.zeichen.isEmpty()) {
+                behalten << name;
+                EXPECT_TRUE(meldungen.texte.isEmpty());
+            } else {
+                EXPECT_EQ(meldungen.texte, QStringList{Ablehnung(sprache, fall.zeichen)});
+                EXPECT_EQ(Vorschlaege(fragen).mid(1), QStringList{name}) << "offered to correct";
+            }
+            EXPECT_EQ(Zeilennamen(f), behalten);
+            EXPECT_EQ(k.Profilliste.size(), static_cast<size_t>(behalten.size()));
+        }
+        f.hide();
+
+        // Every listed name reads back exactly from the profile file.
+        QString fehler;
+        ASSERT_TRUE(DatenSchreiben(k, {}, fehler)) << fehler.toStdString();
+        TAnwendungsKontext gelesen;
+        gelesen.Datenordner = k.Datenordner;
+        ASSERT_TRUE(DatenVorbereiten(gelesen, fehler)) << fehler.toStdString();
+        QStringList namen;
+        for (const TSpielerProfil& p : gelesen.Profilliste) namen << QString::fromStdString(p.name);
+        EXPECT_EQ(namen, behalten);
+    }
 }
 
 TEST(Optionsdialog, LobbyNetworkGameAndEditorLockPlayerAndNetworkTabs) {

@@ -5,25 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include "fenstertest.h"
-#include "game/meldung.h"
 #include "game/sicherung.h"
+#include "meldungen.h"
 #include "rules/partie.h"
 
 namespace zorvan::test {
-
-// Messages that would go to a message box, kept for the test.
-struct TMeldungen {
-    QStringList texte;
-    TMeldungsAnzeige vorher;
-    TMeldungen() {
-        vorher = MeldungsAnzeigeSetzen([this](QWidget*, const QString& t) { texte << t; });
-    }
-    ~TMeldungen() { MeldungsAnzeigeSetzen(std::move(vorher)); }
-};
 
 // A window over a match whose seats of board 0 carry the given names; the
 // data folder is a temporary one with "partien".

@@ -27,6 +27,11 @@ struct Antworten {
             return a;
         };
     }
+
+    std::vector<std::string> meldungen;
+    TMeldung melden() {
+        return [this](std::string_view text) { meldungen.emplace_back(text); };
+    }
 };
 
 TEST(Profile, ZeilenRundenHalbeZurGeradenZahl) {
@@ -41,7 +46,7 @@ TEST(Profile, ErsterStartSchlaegtSpieler1VorUndMachtDasProfilAktuell) {
     TAnwendungsKontext k;
     Antworten a;
     a.antworten = {std::string("Anna")};
-    ASSERT_TRUE(profilueberwachung(k, a.frage()));
+    ASSERT_TRUE(profilueberwachung(k, a.frage(), a.melden()));
     ASSERT_EQ(a.vorschlaege, (std::vector<std::string>{"Spieler1"}));
     EXPECT_EQ(a.titel.front(), "Neues Profil");
     ASSERT_EQ(k.Profilliste.size(), 1u);
@@ -54,7 +59,7 @@ TEST(Profile, ErsterStartSchlaegtSpieler1VorUndMachtDasProfilAktuell) {
 
     // With a profile the question is not asked again; a missing choice takes the first.
     k.ProfilIndex = -1;
-    EXPECT_TRUE(profilueberwachung(k, a.frage()));
+    EXPECT_TRUE(profilueberwachung(k, a.frage(), a.melden()));
     EXPECT_EQ(k.ProfilIndex, 0);
     EXPECT_EQ(a.vorschlaege.size(), 1u);
 }
@@ -70,8 +75,9 @@ TEST(Profile, LeererNameWirdAbgelehntUndErneutGefragt) {
     TAnwendungsKontext k;
     Antworten a;
     a.antworten = {std::string(""), std::string("   "), std::string("Bert")};
-    ASSERT_TRUE(NeuesProfil(k, a.frage()));
+    ASSERT_TRUE(NeuesProfil(k, a.frage(), a.melden()));
     EXPECT_EQ(a.vorschlaege.size(), 3u);
+    EXPECT_TRUE(a.meldungen.empty());
     ASSERT_EQ(k.Profilliste.size(), 1u);
     EXPECT_EQ(k.Profilliste[0].name, "Bert");
 }
@@ -80,9 +86,79 @@ TEST(Profile, AbbrechenLegtNichtsAn) {
     TAnwendungsKontext k;
     Antworten a;
     a.antworten = {std::string(""), std::nullopt};
-    EXPECT_FALSE(profilueberwachung(k, a.frage()));
+    EXPECT_FALSE(profilueberwachung(k, a.frage(), a.melden()));
     EXPECT_TRUE(k.Profilliste.empty());
     EXPECT_EQ(k.ProfilIndex, -1);
+}
+
+std::string Mal(std::string_view zeichen, int anzahl) {
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) text += zeichen;
+    return text;
+}
+
+// A name is kept exactly when the profile record holds it; otherwise the
+// user is told why and asked again with the name to correct it.
+TEST(Profile, NameOhneByteOderZuLangWirdMitGrundAbgelehnt) {
+    struct Fall {
+        std::string name;
+        std::string meldung;  // empty: kept
+    };
+    const std::string bitte = ".\nBitte ändern Sie den Namen.";
+    const Fall faelle[] = {
+        {"Zoë €", ""},
+        {Mal("ÿ", 255), ""},
+        // The undefined bytes' characters and control characters have their bytes.
+        {"A\xC2\x81\xC2\x9D\tB\x01", ""},
+        {"Жаба",
+         "Der Name enthält Zeichen, die ein Profil nicht speichern kann: „Ж“, „а“, „б“" + bitte},
+        {"Anna \xF0\x9F\x98\x80",
+         "Der Name enthält Zeichen, die ein Profil nicht speichern kann: „😀“" + bitte},
+        {Mal("a", 256), "Ein Profilname hat höchstens 255 Zeichen, dieser hat 256" + bitte},
+        {Mal("€", 300), "Ein Profilname hat höchstens 255 Zeichen, dieser hat 300" + bitte},
+        {Mal("Ж", 300),
+         "Der Name enthält Zeichen, die ein Profil nicht speichern kann: „Ж“" + bitte},
+    };
+    for (const Fall& f : faelle) {
+        TAnwendungsKontext k;
+        Antworten a;
+        a.antworten = {f.name, std::nullopt};
+        const bool neu = NeuesProfil(k, a.frage(), a.melden());
+        if (f.meldung.empty()) {
+            ASSERT_TRUE(neu) << f.name;
+            EXPECT_TRUE(a.meldungen.empty()) << f.name;
+            ASSERT_EQ(k.Profilliste.size(), 1u);
+            EXPECT_EQ(k.Profilliste[0].name, f.name);
+            // The record image reads back as the same name.
+            TSpielerProfil gelesen;
+            std::string fehler;
+            ASSERT_TRUE(ProfilAusBild(ProfilBild(k.Profilliste[0]), gelesen, fehler)) << fehler;
+            EXPECT_EQ(gelesen.name, f.name);
+        } else {
+            EXPECT_FALSE(neu) << f.name;
+            EXPECT_EQ(a.meldungen, std::vector<std::string>{f.meldung});
+            EXPECT_EQ(a.vorschlaege, (std::vector<std::string>{"Spieler1", f.name}));
+            EXPECT_TRUE(k.Profilliste.empty());
+            EXPECT_EQ(k.ProfilIndex, -1);
+        }
+    }
+}
+
+TEST(Profile, AbgelehnterNameAufEnglischUndKorrigiert) {
+    TAnwendungsKontext k;
+    k.ProgrammOptionen.sprache = 1;
+    Antworten a;
+    a.antworten = {std::string("日本"), Mal("x", 256), std::string("Nihon")};
+    ASSERT_TRUE(NeuesProfil(k, a.frage(), a.melden()));
+    EXPECT_EQ(a.meldungen,
+              (std::vector<std::string>{
+                  "The name contains characters that a profile cannot store: \"日\", \"本\".\n"
+                  "Please change the name.",
+                  "A profile name holds at most 255 characters, this one has 256.\n"
+                  "Please change the name."}));
+    EXPECT_EQ(a.vorschlaege, (std::vector<std::string>{"Player1", "日本", Mal("x", 256)}));
+    ASSERT_EQ(k.Profilliste.size(), 1u);
+    EXPECT_EQ(k.Profilliste[0].name, "Nihon");
 }
 
 TEST(Profile, LangerNameWirdAuf255ZeichenGekuerzt) {

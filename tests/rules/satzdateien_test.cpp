@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "dateitest.h"
+#include "util/cp1252.h"
 
 namespace zorvan {
 namespace {
@@ -216,6 +217,21 @@ TEST_F(Satzdateien, ProfileFileSizes) {
     EXPECT_TRUE(ProfileLesen(liste, datei, fehler));
     EXPECT_EQ(liste, vorher);
     EXPECT_NE(fehler.find("bleibt, wie sie war"), std::string::npos) << fehler;
+}
+
+// Every Windows-1252 character, the five undefined bytes' and the control
+// characters among them, up to the full 255, reads back as written.
+TEST_F(Satzdateien, ProfileNamesOfEveryWindows1252CharacterReadBackExactly) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    TProfile liste(2, Joerg());
+    liste[0].name = Cp1252ZuUtf8(bytes.substr(0, 255));
+    liste[1].name = Cp1252ZuUtf8(bytes.substr(1, 255));
+    const std::string datei = ordner.datei("profile");
+    ASSERT_TRUE(ProfileSchreiben(liste, datei, fehler)) << fehler;
+    TProfile gelesen;
+    ASSERT_TRUE(ProfileLesen(gelesen, datei, fehler)) << fehler;
+    EXPECT_EQ(gelesen, liste);
 }
 
 TEST_F(Satzdateien, ProfileWithBadFieldsAreRefused) {
