@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTimer>
 
 #include "game/brettflaeche.h"
 #include "game/form2.h"
@@ -154,6 +155,12 @@ bool TForm2::startegeladenesSpiel(const TPartie& partie) {
     if (reiter->count() > 0) reiter->setCurrentIndex(0);
     reiter->blockSignals(alt);
     Angleichen();
+    // Shown once the load dialog has closed, over the replay of what the
+    // rules accepted.
+    const std::string beschaedigt =
+        AnalyseBeschaedigtText(analyseSpeicher_, kontext_.ProgrammOptionen.sprache);
+    if (!beschaedigt.empty())
+        QTimer::singleShot(0, this, [this, beschaedigt] { Melden(beschaedigt); });
     return true;
 }
 
