@@ -28,9 +28,7 @@
 #include "game/figurenwahl.h"
 #include "game/form2.h"
 #include "game/form5.h"
-#include "platform/datenordner.h"
 #include "rules/abfragen.h"
-#include "rules/satzdateien.h"
 #include "rules/zustaende.h"
 
 namespace zorvan {
@@ -39,7 +37,6 @@ namespace {
 using test::Bildschirmfoto;
 using test::Datenordner;
 using test::Fenstermanager;
-using test::FreierPortEingetragen;
 using test::Gerahmt;
 using test::ImmerOben;
 using test::InDerLobby;
@@ -48,6 +45,7 @@ using test::MausKlick;
 using test::MitDerMausZiehen;
 using test::Rahmen;
 using test::Ruhig;
+using test::SpracheEintragen;
 using test::StapelPlatz;
 using test::TEinzelspiel;
 using test::Text;
@@ -243,16 +241,6 @@ struct TArt {
 
 class DialogeUeberDemChat : public Fenstermanager, public testing::WithParamInterface<TArt> {
   protected:
-    // The programs started in the folder speak the language of the test.
-    void Eintragen(const Datenordner& ordner) {
-        FreierPortEingetragen(ordner);
-        TProgrammOptionen optionen;
-        optionen.sprache = GetParam().sprache;
-        std::string fehler;
-        ASSERT_TRUE(OptionDateiSchreiben(
-            optionen, BenutzerDatei(ordner.schach(), "option").toStdString(), fehler))
-            << fehler;
-    }
     QString Foto(const QWidget& fenster, const char* fall) const {
         const QRect frei = fenster.screen()->availableGeometry();
         return QString("dialog_ueber_chat_%1x%2_%3_%4_%5")
@@ -279,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Fenstermanager, DialogeUeberDemChat,
 // Before, every dialog opened under the chat, where the click met the chat.
 TEST_P(DialogeUeberDemChat, EveryQuestionAndDialogOpensAboveTheQuickChat) {
     Datenordner ordner;
-    ASSERT_NO_FATAL_FAILURE(Eintragen(ordner));
+    // The programs started in the folder speak the language of the test.
+    ASSERT_NO_FATAL_FAILURE(SpracheEintragen(ordner, GetParam().sprache));
     TPartie p(GetParam().netz);
     ASSERT_NE(p.spiel, nullptr);
     ASSERT_NE(p.chat, nullptr);

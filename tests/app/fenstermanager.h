@@ -31,7 +31,9 @@
 #include "game/brettflaeche.h"
 #include "game/form2.h"
 #include "game/form5.h"
+#include "platform/datenordner.h"
 #include "platform/fensterrahmen.h"
+#include "rules/satzdateien.h"
 
 namespace zorvan::test {
 
@@ -218,6 +220,18 @@ inline TTeile Teile(const TForm2& fenster) {
         }
     }
     return t;
+}
+
+// The program started in the folder listens on a free port and speaks the
+// language (0 German, 1 English).
+inline void SpracheEintragen(const Datenordner& ordner, uint8_t sprache) {
+    FreierPortEingetragen(ordner);
+    TProgrammOptionen optionen;
+    optionen.sprache = sprache;
+    std::string fehler;
+    ASSERT_TRUE(OptionDateiSchreiben(
+        optionen, BenutzerDatei(ordner.schach(), "option").toStdString(), fehler))
+        << fehler;
 }
 
 // Anna alone in a local game of `bretter` boards against computer players,
