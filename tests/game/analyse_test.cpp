@@ -243,7 +243,9 @@ TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
     EXPECT_TRUE(meldungen.texte.isEmpty());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(meldungen.texte, QStringList{QString::fromStdString(AnalyseBeschaedigtText(s, 0))});
+    EXPECT_EQ(meldungen.texte,
+              QStringList{"Die Partie ist beschädigt: Nur 3 von 5 Zügen ließen sich nachspielen. "
+                          "Der erste abgewiesene Zug ist Zug 3 (g1-f6)."});
     EXPECT_EQ(r.Label(), "Zug 0 von 5");
     EXPECT_EQ(AnalyseStellung(s, 2), AnalyseStellung(s, 1));
     EXPECT_EQ(AnalyseNotation(s, 2), AnalyseNotation(s, 1));
