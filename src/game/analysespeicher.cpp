@@ -5,6 +5,8 @@
 
 #include "engine/suche.h"
 #include "rules/ausfuehrung.h"
+#include "rules/gueltigkeit.h"
+#include "rules/notation.h"
 
 namespace zorvan {
 
@@ -29,6 +31,43 @@ bool AnalyseZuGross(const TTandemBrett& start, int32_t n) {
 std::string AnalyseZuLangText(int32_t n, uint8_t sprache) {
     if (sprache == 1) return "The game is too long to replay: " + std::to_string(n) + " moves.";
     return "Die Partie ist zu lang zum Nachspielen: " + std::to_string(n) + " Züge.";
+}
+
+namespace {
+
+// The move's board, when the match has several, and its squares: a drop
+// from the hand has no source square and takes the notation's "~".
+std::string ZugOrte(const TTandemBrett& spiel, const TZug& zug, bool englisch) {
+    const int32_t breite = BrettIndexGueltig(spiel, zug.von.brett)
+                               ? spiel.bretter[static_cast<size_t>(zug.von.brett)].breite
+                               : 0;
+    std::string orte = zug.von.inHand ? "~" : FeldName({zug.von.x, zug.von.y}, breite) + "-";
+    orte += FeldName({zug.nach.x, zug.nach.y}, breite);
+    if (spiel.brettAnzahl < 2) return orte;
+    return (englisch ? "board " : "Brett ") + std::to_string(zug.von.brett + 1) + ", " + orte;
+}
+
+}  // namespace
+
+std::string AnalyseBeschaedigtText(const TAnalyseSpeicher& speicher, uint8_t sprache) {
+    if (speicher.abgewiesen.empty()) return {};
+    const int32_t erster = speicher.abgewiesen.front();
+    const auto& zuege = speicher.start.mitschrift.zuege;
+    if (erster < 0 || static_cast<size_t>(erster) >= zuege.size()) return {};
+    const bool englisch = sprache == 1;
+    const int32_t n = speicher.Zuege();
+    const std::string anteil =
+        std::to_string(n - static_cast<int32_t>(speicher.abgewiesen.size())) +
+        (englisch ? " of " : " von ") + std::to_string(n);
+    const std::string zug = std::to_string(erster + 1) + " (" +
+                            ZugOrte(speicher.start, zuege[static_cast<size_t>(erster)], englisch) +
+                            ").";
+    if (englisch) {
+        return "The game is damaged: only " + anteil +
+               " moves could be replayed. The first move refused is move " + zug;
+    }
+    return "Die Partie ist beschädigt: Nur " + anteil +
+           " Zügen ließen sich nachspielen. Der erste abgewiesene Zug ist Zug " + zug;
 }
 
 int32_t AnalyseProzent(int32_t i, int32_t n) {
@@ -94,10 +133,10 @@ bool AnalyseSpeicherFuellen(
     speicher.stellungen.clear();
     speicher.notation.clear();
     speicher.werte.clear();
+    speicher.abgewiesen.clear();
     MitschriftLeeren(speicher.ausgefuehrt);
     const int32_t n = speicher.Zuege();
     if (n <= 0) return false;
-    bool ergebnis = true;
     speicher.stellungen.resize(static_cast<size_t>(n));
     speicher.werte.resize(static_cast<size_t>(n));
     MitschriftLeeren(spiel.mitschrift);
@@ -108,7 +147,7 @@ bool AnalyseSpeicherFuellen(
         if (ZugAusfuehrenWennErlaubt(spiel, zug)) {
             speicher.notation += notation(spiel, zug) + trenner;
         } else {
-            ergebnis = false;
+            speicher.abgewiesen.push_back(i);
         }
         TAnalyseTandemBrett& s = speicher.stellungen[static_cast<size_t>(i)];
         s.notationEnde = speicher.notation.size();
@@ -127,7 +166,7 @@ bool AnalyseSpeicherFuellen(
         speicher.werte[static_cast<size_t>(i)] = Bewertung(spiel, p, 0);
     }
     speicher.ausgefuehrt = spiel.mitschrift;
-    return ergebnis;
+    return speicher.abgewiesen.empty();
 }
 
 }  // namespace zorvan

@@ -28,9 +28,10 @@ struct TAnalyseTandemBrett {
 struct TAnalyseSpeicher {
     TTandemBrett start;  // as loaded: the saved moves in its list, none executed
     std::vector<TAnalyseTandemBrett> stellungen;
-    std::string notation;       // every move's text, one after the other
-    std::vector<double> werte;  // value after move i
-    TMitschrift ausgefuehrt;    // the moves executed, as the rules wrote them
+    std::string notation;             // every move's text, one after the other
+    std::vector<double> werte;        // value after move i
+    TMitschrift ausgefuehrt;          // the moves executed, as the rules wrote them
+    std::vector<int32_t> abgewiesen;  // the indices of the moves the rules refused, in order
 
     int32_t Zuege() const { return start.mitschrift.anzahl; }
     bool Geladen() const { return !start.bretter.empty(); }
@@ -48,6 +49,11 @@ uint64_t AnalyseSpeicherSchaetzung(const TTandemBrett& start, int32_t n);
 bool AnalyseZuGross(const TTandemBrett& start, int32_t n);
 // The message that refuses such a game.
 std::string AnalyseZuLangText(int32_t n, uint8_t sprache);
+
+// The message on a loaded game whose moves the rules did not all accept: how
+// many were replayed and the first one refused, with its number, its board
+// (when there are several) and its squares; empty when none was refused.
+std::string AnalyseBeschaedigtText(const TAnalyseSpeicher& speicher, uint8_t sprache);
 
 // Round(i / Max(1, n) x 100), halves to even.
 int32_t AnalyseProzent(int32_t i, int32_t n);
@@ -67,10 +73,11 @@ std::string AnalyseZugtext(const TAnalyseSpeicher& speicher, int32_t i);
 
 // Fills the store from the live match just loaded: start := the match; every
 // move of its list is checked and executed on the live match, whose own list
-// was emptied first, and a snapshot taken, also after a refused move. The
-// text of a move is `notation`(match after it, move) followed by `trenner`;
-// `fortschritt`(i, n) runs before move i. True when every move was executed;
-// false also for a game without moves. The caller checks the size first.
+// was emptied first, and a snapshot taken, also after a refused move, whose
+// index goes into `abgewiesen`. The text of a move is `notation`(match after
+// it, move) followed by `trenner`; `fortschritt`(i, n) runs before move i.
+// True when every move was executed; false also for a game without moves.
+// The caller checks the size first.
 bool AnalyseSpeicherFuellen(
     TAnalyseSpeicher& speicher, TTandemBrett& spiel,
     const std::function<std::string(const TTandemBrett&, const TZug&)>& notation,

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTimer>
 
 #include "game/brettflaeche.h"
 #include "game/form2.h"
@@ -44,6 +45,41 @@ std::string Speichern(const TPartie& partie, const std::string& datei, bool engl
            fehler;
 }
 
+// Every game is saved as a ".par", whatever extension the user typed.
+QString ParDatei(const QString& gewaehlt) {
+    const QFileInfo info(gewaehlt);
+    return info.dir().filePath(info.completeBaseName() + ".par");
+}
+
+bool ErsetzenErlaubt(QWidget* eltern, const QString& datei, bool englisch) {
+    const QString name = QFileInfo(datei).fileName();
+    return FrageStellen(
+        eltern, englisch ? "Save" : "Speichern",
+        englisch ? QString("The file \"%1\" already exists. Do you want to replace it?").arg(name)
+                 : QString("Die Datei „%1“ gibt es schon. Wollen Sie sie ersetzen?").arg(name));
+}
+
+// The ".par" file the user chose to save to; empty when he cancelled. An
+// existing one is replaced only after the program's question; "No" shows
+// the dialog again with that name. Qt's own question would ask about the
+// name as typed, not the ".par" written, so it is switched off.
+QString SpeicherDateiWaehlen(QWidget* eltern, const QString& ordner, bool englisch) {
+    QString vorschlag = ordner;
+    for (;;) {
+        // Qt's own dialog, in the program's language on every platform.
+        const QString gewaehlt = QFileDialog::getSaveFileName(
+            eltern, "Speichern", vorschlag, "Partie (*.par)", nullptr,
+            QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        if (gewaehlt.isEmpty()) return {};
+        const QString datei = ParDatei(gewaehlt);
+        // A folder of that name is no game to replace: writing fails and says so.
+        const QFileInfo ziel(datei);
+        if (!ziel.exists() || ziel.isDir() || ErsetzenErlaubt(eltern, datei, englisch))
+            return datei;
+        vorschlag = datei;
+    }
+}
+
 }  // namespace
 
 void TForm2::partiesicherung() {
@@ -73,13 +109,9 @@ void TForm2::partiesicherung() {
 }
 
 void TForm2::Mitschriftspeichern1Click() {
-    // Qt's own dialog, in the program's language on every platform.
-    const QString gewaehlt = QFileDialog::getSaveFileName(
-        this, "Speichern", QString::fromStdString(PartienOrdner(Datenordner())), "Partie (*.par)",
-        nullptr, QFileDialog::DontUseNativeDialog);
-    if (gewaehlt.isEmpty()) return;
-    const QFileInfo info(gewaehlt);
-    const QString datei = info.dir().filePath(info.completeBaseName() + ".par");
+    const QString datei = SpeicherDateiWaehlen(
+        this, QString::fromStdString(PartienOrdner(Datenordner())), Englisch());
+    if (datei.isEmpty()) return;
     TPartie partie;
     PartieAusSpiel(kontext_.Spiel, partie);
     const std::string fehler = Speichern(partie, datei.toStdString(), Englisch());
@@ -123,6 +155,12 @@ bool TForm2::startegeladenesSpiel(const TPartie& partie) {
     if (reiter->count() > 0) reiter->setCurrentIndex(0);
     reiter->blockSignals(alt);
     Angleichen();
+    // Shown once the load dialog has closed, over the replay of what the
+    // rules accepted.
+    const std::string beschaedigt =
+        AnalyseBeschaedigtText(analyseSpeicher_, kontext_.ProgrammOptionen.sprache);
+    if (!beschaedigt.empty())
+        QTimer::singleShot(0, this, [this, beschaedigt] { Melden(beschaedigt); });
     return true;
 }
 

@@ -45,6 +45,7 @@ using test::MausKlick;
 using test::MitDerMausZiehen;
 using test::Rahmen;
 using test::Ruhig;
+using test::SpracheEintragen;
 using test::StapelPlatz;
 using test::TEinzelspiel;
 using test::Text;
@@ -240,10 +241,6 @@ struct TArt {
 
 class DialogeUeberDemChat : public Fenstermanager, public testing::WithParamInterface<TArt> {
   protected:
-    // The programs started in the folder speak the language of the test.
-    void Eintragen(const Datenordner& ordner) {
-        test::ProgrammEintragen(ordner, GetParam().sprache);
-    }
     QString Foto(const QWidget& fenster, const char* fall) const {
         const QRect frei = fenster.screen()->availableGeometry();
         return QString("dialog_ueber_chat_%1x%2_%3_%4_%5")
@@ -270,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Fenstermanager, DialogeUeberDemChat,
 // Before, every dialog opened under the chat, where the click met the chat.
 TEST_P(DialogeUeberDemChat, EveryQuestionAndDialogOpensAboveTheQuickChat) {
     Datenordner ordner;
-    ASSERT_NO_FATAL_FAILURE(Eintragen(ordner));
+    // The programs started in the folder speak the language of the test.
+    ASSERT_NO_FATAL_FAILURE(SpracheEintragen(ordner, GetParam().sprache));
     TPartie p(GetParam().netz);
     ASSERT_NE(p.spiel, nullptr);
     ASSERT_NE(p.chat, nullptr);

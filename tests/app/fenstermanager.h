@@ -222,6 +222,18 @@ inline TTeile Teile(const TForm2& fenster) {
     return t;
 }
 
+// The program started in the folder listens on a free port and speaks the
+// language (0 German, 1 English).
+inline void SpracheEintragen(const Datenordner& ordner, uint8_t sprache) {
+    FreierPortEingetragen(ordner);
+    TProgrammOptionen optionen;
+    optionen.sprache = sprache;
+    std::string fehler;
+    ASSERT_TRUE(OptionDateiSchreiben(
+        optionen, BenutzerDatei(ordner.schach(), "option").toStdString(), fehler))
+        << fehler;
+}
+
 // Anna alone in a local game of `bretter` boards against computer players,
 // once the window manager has framed its game window.
 struct TEinzelspiel {
@@ -241,17 +253,6 @@ struct TEinzelspiel {
         EXPECT_TRUE(Warten([&] { return Gerahmt(spiel); }));
     }
 };
-
-// The programs started in the folder listen on a free port and speak the language.
-inline void ProgrammEintragen(const Datenordner& ordner, uint8_t sprache) {
-    FreierPortEingetragen(ordner);
-    TProgrammOptionen optionen;
-    optionen.sprache = sprache;
-    std::string fehler;
-    ASSERT_TRUE(OptionDateiSchreiben(
-        optionen, BenutzerDatei(ordner.schach(), "option").toStdString(), fehler))
-        << fehler;
-}
 
 // The program names itself in every title bar, as its start does.
 class Fenstermanager : public testing::Test {

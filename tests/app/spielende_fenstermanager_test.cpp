@@ -41,7 +41,7 @@ class SpielendeUnterFenstermanager : public Fenstermanager,
     // The program started in the folder speaks the language of the test.
     void SetUp() override {
         Fenstermanager::SetUp();
-        test::ProgrammEintragen(ordner_, GetParam());
+        test::SpracheEintragen(ordner_, GetParam());
     }
     // The game window's frame on the screen, into the build folder.
     void Foto(const TForm2& spiel, const char* name) const {

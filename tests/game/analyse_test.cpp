@@ -115,7 +115,11 @@ TEST(Analyse, LoadingProgressRoundsHalvesToEven) {
 
 TEST(Analyse, AGameWithoutMovesFillsNothing) {
     TReplay r(0);
+    TMeldungen meldungen;
     ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << "a game without moves is not damaged";
+    EXPECT_TRUE(r.F().AnalyseSpeicher().abgewiesen.empty());
     EXPECT_TRUE(r.F().AnalyseSpeicher().stellungen.empty());
     EXPECT_EQ(r.Label(), "Zug 0 von 0");
     EXPECT_EQ(r.Gauge(), 0);
@@ -229,9 +233,20 @@ TEST(Analyse, EveryJumpShowsTheEndOfTheNotation) {
 TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
     // Move 3 (white's knight) is sent to a square it cannot reach.
     TReplay r(5, [](TPartie& p) { p.zuege.zuege[2].nach.y += 3; });
+    TMeldungen meldungen;
     ASSERT_TRUE(r.F().startegeladenesSpiel(r.partie));
     const TAnalyseSpeicher& s = r.F().AnalyseSpeicher();
     ASSERT_EQ(s.stellungen.size(), 5u);
+    // Black's reply is refused as well: white is still to move.
+    EXPECT_EQ(s.abgewiesen, (std::vector<int32_t>{2, 3}));
+    // The message comes once the load has returned, and once only.
+    EXPECT_TRUE(meldungen.texte.isEmpty());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen.texte,
+              QStringList{"Die Partie ist beschädigt: Nur 3 von 5 Zügen ließen sich nachspielen. "
+                          "Der erste abgewiesene Zug ist Zug 3 (g1-f6)."});
+    EXPECT_EQ(r.Label(), "Zug 0 von 5");
     EXPECT_EQ(AnalyseStellung(s, 2), AnalyseStellung(s, 1));
     EXPECT_EQ(AnalyseNotation(s, 2), AnalyseNotation(s, 1));
     // Move by move, the texts make the notation; the refused one adds none.
@@ -246,6 +261,81 @@ TEST(Analyse, ARefusedMoveKeepsItsSnapshot) {
     EXPECT_FALSE(AnalyseSpeicherFuellen(
         zweiter, spiel, [](const TTandemBrett&, const TZug&) { return std::string("z"); }, " ",
         {}));
+}
+
+// The store of a saved game with its moves, filled through the rules.
+TAnalyseSpeicher Gefuellt(const TPartie& partie) {
+    TTandemBrett spiel;
+    SpielAusPartie(spiel, partie);
+    TAnalyseSpeicher s;
+    AnalyseSpeicherFuellen(
+        s, spiel, [](const TTandemBrett&, const TZug&) { return std::string("z"); }, " ", {});
+    return s;
+}
+
+// Anna against Bert after five opening moves on one board, or the first two
+// opening moves on each of two boards (board 1, board 2, board 1, board 2).
+TPartie Gespielt(bool zweiBretter) {
+    TSpielOptionen o = Schach();
+    TPartieFenster p;
+    if (!zweiBretter) {
+        p.Starten(o, {1, 2});
+        for (size_t i = 0; i < 5; ++i) p.Ziehen(Eroeffnung()[i].first, Eroeffnung()[i].second);
+        return p.PartieMitDatum();
+    }
+    o.BrettAnzahl = 2;
+    p.Starten(o, {1, 2, 1, 2});
+    for (size_t i = 0; i < 2; ++i) {
+        p.Ziehen(Eroeffnung()[i].first, Eroeffnung()[i].second, 0);
+        p.Ziehen(Eroeffnung()[i].first, Eroeffnung()[i].second, 1);
+    }
+    return p.PartieMitDatum();
+}
+
+TEST(Analyse, DamagedGameTextTable) {
+    struct TFall {
+        const char* fall;
+        bool zweiBretter;
+        std::function<void(std::vector<TZug>&)> beschaedigen;
+        uint8_t sprache;
+        std::string text;
+    };
+    const auto springerZuWeit = [](std::vector<TZug>& z) { z[2].nach.y += 3; };
+    const std::vector<TFall> faelle{
+        {"a knight sent too far, and the reply refused after it", false, springerZuWeit, 0,
+         "Die Partie ist beschädigt: Nur 3 von 5 Zügen ließen sich nachspielen. Der erste "
+         "abgewiesene Zug ist Zug 3 (g1-f6)."},
+        {"the same in English", false, springerZuWeit, 1,
+         "The game is damaged: only 3 of 5 moves could be replayed. The first move refused is "
+         "move 3 (g1-f6)."},
+        {"a move of the wrong player: black moves first", false,
+         [](std::vector<TZug>& z) { std::swap(z[0], z[1]); }, 1,
+         "The game is damaged: only 3 of 5 moves could be replayed. The first move refused is "
+         "move 1 (e7-e5)."},
+        {"two boards: a pawn of board 2 three squares ahead", true,
+         [](std::vector<TZug>& z) { z[3].nach.y -= 2; }, 0,
+         "Die Partie ist beschädigt: Nur 3 von 4 Zügen ließen sich nachspielen. Der erste "
+         "abgewiesene Zug ist Zug 4 (Brett 2, e7-e3)."},
+        {"two boards in English", true, [](std::vector<TZug>& z) { z[3].nach.y -= 2; }, 1,
+         "The game is damaged: only 3 of 4 moves could be replayed. The first move refused is "
+         "move 4 (board 2, e7-e3)."},
+        {"a drop from an empty hand has no source square", false,
+         [](std::vector<TZug>& z) {
+             z[4].von.inHand = true;
+             z[4].flags |= FlagEinsetzen;
+         },
+         0,
+         "Die Partie ist beschädigt: Nur 4 von 5 Zügen ließen sich nachspielen. Der erste "
+         "abgewiesene Zug ist Zug 5 (~c4)."},
+        {"undamaged", false, [](std::vector<TZug>&) {}, 0, ""},
+        {"without moves", false, [](std::vector<TZug>& z) { z.clear(); }, 1, ""},
+    };
+    for (const TFall& f : faelle) {
+        TPartie partie = Gespielt(f.zweiBretter);
+        f.beschaedigen(partie.zuege.zuege);
+        partie.zuege.anzahl = static_cast<int32_t>(partie.zuege.zuege.size());
+        EXPECT_EQ(AnalyseBeschaedigtText(Gefuellt(partie), f.sprache), f.text) << f.fall;
+    }
 }
 
 TEST(Analyse, ButtonsDoNothingOutsideEditorMode) {

@@ -141,7 +141,10 @@ TEST(Ladedialog, LoadingOpensTheGameForReplay) {
     f.Zeigen();
     f.Klicken(0);
     const uint64_t generation = f.p.form->Generation();
+    TMeldungen meldungen;
     QTest::mouseClick(f.dialog->BitBtn2(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join("\n").toStdString();
     EXPECT_FALSE(f.dialog->isVisible());
     EXPECT_EQ(f.p.form->Generation(), generation + 1);  // proposals for the old match are dropped
     EXPECT_EQ(f.p.form->Label1()->text(), "Zug 0 von 3");
@@ -149,6 +152,38 @@ TEST(Ladedialog, LoadingOpensTheGameForReplay) {
     EXPECT_EQ(f.p.form->AnalyseSpeicher().Zuege(), 3);
     EXPECT_EQ(f.p.Spiel().mitschrift.anzahl, 0);
     EXPECT_EQ(f.p.Spiel().spieler.size(), 2u);
+}
+
+// A saved game whose fourth move, b8-c6, now leads the knight to c4: the
+// rules refuse it and white's next move, as black is still to move. The
+// message says so once the dialog has closed over the replay.
+TEST(Ladedialog, ADamagedGameSaysSoAndOpensForReplay) {
+    for (uint8_t sprache : {0, 1}) {
+        TLadeFall f(6);
+        f.p.Optionen().sprache = sprache;
+        TPartie partie;
+        std::string fehler;
+        ASSERT_TRUE(PartieLaden(partie, f.p.Partien() + "/a.par", fehler)) << fehler;
+        partie.zuege.zuege[3].nach.y -= 2;
+        f.p.Schreiben(partie, "a.par");
+        f.Zeigen();
+        f.Klicken(0);
+        TMeldungen meldungen;
+        QTest::mouseClick(f.dialog->BitBtn2(), Qt::LeftButton);
+        EXPECT_FALSE(f.dialog->isVisible());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(meldungen.texte.size(), 1) << int(sprache);
+        EXPECT_EQ(meldungen.texte[0].toStdString(),
+                  sprache == 1
+                      ? "The game is damaged: only 4 of 6 moves could be replayed. The first move "
+                        "refused is move 4 (b8-c4)."
+                      : "Die Partie ist beschädigt: Nur 4 von 6 Zügen ließen sich nachspielen. Der "
+                        "erste abgewiesene Zug ist Zug 4 (b8-c4).");
+        EXPECT_EQ(f.p.form->Label1()->text(), sprache == 1 ? "Move 0 of 6" : "Zug 0 von 6");
+        EXPECT_EQ(f.p.form->AnalyseSpeicher().Zuege(), 6);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(meldungen.texte.size(), 1) << "once per load";
+    }
 }
 
 TEST(Ladedialog, AFileGoneSinceListingOpensNothing) {

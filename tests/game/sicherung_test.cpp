@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 
+#include "../app/apptest.h"
 #include "partietest.h"
 
 namespace zorvan::test {
@@ -226,6 +228,147 @@ TEST(Sicherung, SaveOnDemandMakesTheExtensionPar) {
         p.form->Mitschriftspeichern1Click();
         EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"meine.par"}) << gewaehlt;
     }
+}
+
+std::vector<uint8_t> Inhalt(const std::string& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// Types the name into the save dialog and accepts it, once the answer has
+// returned to the event loop (Qt's own checks may open a box of their own).
+std::function<void(QWidget*)> NameEingeben(const QString& datei) {
+    return [datei](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr) << "the save dialog";
+        dialog->selectFile(datei);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+}
+
+// Cleo against Dora after three moves saved as "alt.par"; the window then
+// plays Anna against Bert after one move. Returns the path of "alt.par".
+std::string AltGespeichert(TPartieFenster& p) {
+    p.Starten(Schach(), {1, 2});
+    p.Benennen({"Cleo", "Dora"});
+    for (size_t i = 0; i < 3; ++i) p.Ziehen(Eroeffnung()[i].first, Eroeffnung()[i].second);
+    const std::string alt = p.Schreiben(p.PartieMitDatum(), "alt.par");
+    AnnaGegenBert(p, 1);
+    return alt;
+}
+
+QString ErsetzenFrage(uint8_t sprache) {
+    return sprache == 1 ? "The file \"alt.par\" already exists. Do you want to replace it?"
+                        : "Die Datei „alt.par“ gibt es schon. Wollen Sie sie ersetzen?";
+}
+
+struct TErsetzenFall {
+    const char* getippt;
+    QMessageBox::StandardButton antwort;
+    uint8_t sprache;
+};
+
+// Saves through the dialog, typing `f.getippt` while "alt.par" exists, and
+// answers the question with `f.antwort`.
+void UeberAltSpeichern(const TErsetzenFall& f) {
+    const bool ja = f.antwort == QMessageBox::Yes;
+    TPartieFenster p;
+    const std::string alt = AltGespeichert(p);
+    const std::vector<uint8_t> vorher = Inhalt(alt);
+    p.Optionen().sprache = f.sprache;
+    const QString ordner = QString::fromStdString(p.Partien());
+    Dialoge d;
+    d.Antwort(NameEingeben(ordner + "/" + f.getippt));
+    d.Knopf(f.antwort);
+    QStringList wiedergezeigt;
+    if (!ja) {
+        d.Antwort([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr) << "the save dialog again";
+            wiedergezeigt = dialog->selectedFiles();
+            dialog->reject();
+        });
+    }
+    p.form->Mitschriftspeichern1Click();
+    EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"alt.par"});
+    if (ja) {
+        TPartie gelesen;
+        std::string fehler;
+        EXPECT_TRUE(PartieLaden(gelesen, alt, fehler)) << fehler;
+        EXPECT_EQ(gelesen.spieler[0].name, "Anna");
+        EXPECT_EQ(gelesen.zuege.anzahl, 1);
+    } else {
+        EXPECT_TRUE(Inhalt(alt) == vorher) << "alt.par was changed";
+        EXPECT_EQ(wiedergezeigt, QStringList{ordner + "/alt.par"});
+    }
+    EXPECT_TRUE(d.alleBeantwortet());
+    EXPECT_EQ(d.unerwartet(), 0);
+    EXPECT_EQ(d.gesehen().size(), ja ? 2u : 3u);
+    ASSERT_GE(d.gesehen().size(), 2u);
+    const Gesehen& frage = d.gesehen()[1];
+    EXPECT_EQ(frage.text, ErsetzenFrage(f.sprache));
+    EXPECT_EQ(frage.titel, QString(f.sprache == 1 ? "Save" : "Speichern"));
+    EXPECT_EQ(frage.symbol, QMessageBox::Question);
+    EXPECT_EQ(frage.standard, QMessageBox::No);
+}
+
+// Every name that is saved as "alt.par" asks the program's one question
+// about "alt.par" first. "No" leaves it as it was, writes nothing else and
+// shows the dialog again with "alt.par" chosen; "Yes" replaces it.
+TEST(Sicherung, SavingOverAGameAsksFirstAboutTheParFile) {
+    const std::vector<TErsetzenFall> faelle{
+        {"alt", QMessageBox::No, 0},      {"alt.txt", QMessageBox::No, 1},
+        {"alt.par", QMessageBox::No, 0},  {"alt", QMessageBox::Yes, 1},
+        {"alt.txt", QMessageBox::Yes, 0}, {"alt.par", QMessageBox::Yes, 1},
+    };
+    for (const TErsetzenFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.getippt) + (f.antwort == QMessageBox::Yes ? ", Yes" : ", No"));
+        UeberAltSpeichern(f);
+    }
+}
+
+// After "No" the user saves under another name: written without a question,
+// the old game untouched.
+TEST(Sicherung, AfterNoAnotherNameIsSaved) {
+    TPartieFenster p;
+    const std::string alt = AltGespeichert(p);
+    const std::vector<uint8_t> vorher = Inhalt(alt);
+    const QString ordner = QString::fromStdString(p.Partien());
+    Dialoge d;
+    d.Antwort(NameEingeben(ordner + "/alt"));
+    d.Knopf(QMessageBox::No);
+    d.Antwort(NameEingeben(ordner + "/neu"));
+    p.form->Mitschriftspeichern1Click();
+    EXPECT_TRUE(d.alleBeantwortet());
+    EXPECT_EQ(d.unerwartet(), 0);
+    EXPECT_EQ(d.gesehen().size(), 3u);
+    EXPECT_EQ(Dateien(p.Partien()), (std::vector<std::string>{"alt.par", "neu.par"}));
+    EXPECT_TRUE(Inhalt(alt) == vorher) << "alt.par was changed";
+    TPartie gelesen;
+    std::string fehler;
+    ASSERT_TRUE(PartieLaden(gelesen, ordner.toStdString() + "/neu.par", fehler)) << fehler;
+    EXPECT_EQ(gelesen.spieler[0].name, "Anna");
+}
+
+// A folder of the name is no game to replace: no question, the failed write
+// is reported and the folder stays.
+TEST(Sicherung, SavingOntoAFolderIsReportedWithoutAQuestion) {
+    TPartieFenster p;
+    AnnaGegenBert(p, 1);
+    const QString ordner = QString::fromStdString(p.Partien());
+    ASSERT_TRUE(QDir(ordner).mkdir("alt.par"));
+    TMeldungen meldungen;
+    Dialoge d;
+    d.Antwort(NameEingeben(ordner + "/alt"));
+    p.form->Mitschriftspeichern1Click();
+    EXPECT_TRUE(d.alleBeantwortet());
+    EXPECT_EQ(d.gesehen().size(), 1u);
+    EXPECT_EQ(d.unerwartet(), 0);
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].startsWith("Die Partie konnte nicht gespeichert werden"))
+        << meldungen.texte[0].toStdString();
+    EXPECT_TRUE(fs::is_directory(p.Partien() + "/alt.par"));
+    EXPECT_EQ(Dateien(p.Partien()), std::vector<std::string>{"alt.par"});
 }
 
 TEST(Sicherung, ClosingTheWindowSavesTheGame) {
