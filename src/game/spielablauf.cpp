@@ -66,19 +66,23 @@ void TForm2::PruefeComputerThread(bool an) {
 
 void TForm2::Timer2Timer() {
     if (!timer1_->isActive()) return;
-    // The after-move update sends the thread its copy; without a move it is sent here.
-    bool gezogen = false;
+    // The after-move update and the draw routine send the thread its copy;
+    // when neither ran, it is sent here.
+    bool gesendet = false;
     ComputerVorschlagAusfuehren(
         *computer_, kontext_.Spiel, generation_,
-        [this, &gezogen](const TFigur& figur, const TZug& zug) {
-            gezogen = true;
+        [this, &gesendet](const TFigur& figur, const TZug& zug) {
+            gesendet = true;
             nachzugoberflaecheneu(figur, zug, true);
         },
-        [this, &gezogen] {
-            if (!gezogen) KopieAnComputer();
+        [this, &gesendet] {
+            if (!gesendet) KopieAnComputer();
         },
         // An accepted draw goes through the same routine as the user's and a relayed one.
-        [this](int32_t spieler) { RemisAnwenden(spieler, RemisAnnehmen.regel); });
+        [this, &gesendet](int32_t spieler) {
+            gesendet = true;
+            RemisAnwenden(spieler, RemisAnnehmen.regel);
+        });
 }
 
 void TForm2::UhrenZuordnen() {
