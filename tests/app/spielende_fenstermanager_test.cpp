@@ -11,6 +11,7 @@
 #include <QTest>
 #include <optional>
 
+#include "../rules/regeltest.h"
 #include "app/testskript.h"
 #include "engine/computerzug.h"
 #include "fenstermanager.h"
@@ -18,9 +19,7 @@
 #include "game/aktionen.h"
 #include "game/form2.h"
 #include "game/notationsmemo.h"
-#include "rules/figuren.h"
 #include "rules/notation.h"
-#include "rules/zugfolgen.h"
 
 namespace zorvan {
 namespace {
@@ -137,12 +136,7 @@ TEST_P(SpielendeUnterFenstermanager, AComputersAcceptedDrawShowsAtOnce) {
     const int32_t ich = e.allein.p.kontext.EigeneIdentitaet.spielerIndex;
     ASSERT_EQ(s.brettAnzahl, 1);
     ASSERT_TRUE(Warten([&] { return s.bretter[0].amZug == ich; }));
-    const TBrett& b = s.bretter[0];
-    for (int32_t slot = 0; slot < b.figurAnzahl; ++slot) {
-        const TFigur& f = b.figuren[static_cast<size_t>(slot)];
-        if (f.existiert && !f.geschlagen && f.besitzer != ich && (f.art == Dame || f.art == Turm))
-            FigurVomBrettNehmen(s, 0, slot);
-    }
+    test::DameUndTuermeNehmen(s, 0, 1 - ich);
     TComputerUmgebung normal;
     normal.leerlauf = false;  // on a busy machine the idle class gets no time
     spiel.ComputerNeuAnlegen(normal);
@@ -153,14 +147,7 @@ TEST_P(SpielendeUnterFenstermanager, AComputersAcceptedDrawShowsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(AktionWaehlen(spiel, EintragRemisAnbieten));
     ASSERT_TRUE(Warten([&] { return s.spieler[static_cast<size_t>(ich)].remisAngebot == 1; }, 3000));
     TZug zug;
-    bool gefunden = false;
-    LegaleZuegeAufzaehlen(s, [&](const TFigur& f, const TZug& z) {
-        if (!gefunden && f.art == Bauer && f.besitzer == ich) {
-            gefunden = true;
-            zug = z;
-        }
-    });
-    ASSERT_TRUE(gefunden);
+    ASSERT_TRUE(test::ErsterBauernzugVon(s, ich, zug));
     ASSERT_NO_FATAL_FAILURE(FeldKlicken(spiel, 0, FeldName({zug.von.x, zug.von.y}, 8)));
     ASSERT_NO_FATAL_FAILURE(FeldKlicken(spiel, 0, FeldName({zug.nach.x, zug.nach.y}, 8)));
     ASSERT_TRUE(Warten([&] { return s.bretter[0].beendet; }, 15000)) << "the computer accepts";

@@ -8,14 +8,13 @@
 #include <QTimer>
 
 #include "../app/apptest.h"
+#include "../rules/regeltest.h"
 #include "engine/computerthread.h"
 #include "game/aktionen.h"
 #include "game/spielende.h"
 #include "lobby/einzelspiel.h"
 #include "mausfenster.h"
-#include "rules/figuren.h"
 #include "rules/partieende.h"
-#include "rules/zugfolgen.h"
 
 namespace zorvan::test {
 namespace {
@@ -111,16 +110,7 @@ struct TComputerPartie {
         return -1;
     }
     // The computer on Anna's board loses his queen and rooks before the first move.
-    void GegnerOhneDameUndTuerme() {
-        const TBrett& b = Spiel().bretter[static_cast<size_t>(Brett())];
-        for (int32_t slot = 0; slot < b.figurAnzahl; ++slot) {
-            const TFigur& fig = b.figuren[static_cast<size_t>(slot)];
-            if (fig.existiert && !fig.geschlagen && fig.besitzer == Gegner() &&
-                (fig.art == Dame || fig.art == Turm)) {
-                FigurVomBrettNehmen(Spiel(), Brett(), slot);
-            }
-        }
-    }
+    void GegnerOhneDameUndTuerme() { DameUndTuermeNehmen(Spiel(), Brett(), Gegner()); }
     void ComputerStarten() {
         TComputerUmgebung normal;
         normal.leerlauf = false;
@@ -137,14 +127,7 @@ struct TComputerPartie {
         form->AktionsEintrag(EintragRemisAnbieten)->trigger();
         ASSERT_EQ(Spiel().spieler[static_cast<size_t>(Ich())].remisAngebot, 1);
         TZug zug;
-        bool gefunden = false;
-        LegaleZuegeAufzaehlen(Spiel(), [&](const TFigur& fig, const TZug& z) {
-            if (!gefunden && fig.art == Bauer && !fig.inHand && fig.besitzer == Ich()) {
-                gefunden = true;
-                zug = z;
-            }
-        });
-        ASSERT_TRUE(gefunden);
+        ASSERT_TRUE(ErsterBauernzugVon(Spiel(), Ich(), zug));
         const TBildschirmKoordinaten von = form->HoleKoorsZurueck(Brett(), zug.von.x, zug.von.y, false);
         const TBildschirmKoordinaten nach =
             form->HoleKoorsZurueck(Brett(), zug.nach.x, zug.nach.y, false);

@@ -124,6 +124,28 @@ inline bool ErsterBauernzug(const TTandemBrett& spiel, TFigur& figur, TZug& zug)
     return gefunden;
 }
 
+// The first legal board move of a pawn of that player, in enumeration order.
+inline bool ErsterBauernzugVon(const TTandemBrett& spiel, int32_t spieler, TZug& zug) {
+    bool gefunden = false;
+    LegaleZuegeAufzaehlen(spiel, [&](const TFigur& f, const TZug& z) {
+        if (!gefunden && f.art == Bauer && !f.inHand && f.besitzer == spieler) {
+            gefunden = true;
+            zug = z;
+        }
+    });
+    return gefunden;
+}
+
+// The player loses his queen and rooks on that board.
+inline void DameUndTuermeNehmen(TTandemBrett& spiel, int32_t brett, int32_t spieler) {
+    const TBrett& b = spiel.bretter[static_cast<size_t>(brett)];
+    for (int32_t slot = 0; slot < b.figurAnzahl; ++slot) {
+        const TFigur& f = b.figuren[static_cast<size_t>(slot)];
+        if (f.existiert && !f.geschlagen && f.besitzer == spieler && (f.art == Dame || f.art == Turm))
+            FigurVomBrettNehmen(spiel, brett, slot);
+    }
+}
+
 inline const TSpieler& SpielerVon(const TTandemBrett& spiel, int32_t index) {
     return spiel.spieler[static_cast<size_t>(index)];
 }
