@@ -56,7 +56,16 @@ std::string ProfilVorschlag(const TAnwendungsKontext& kontext) {
 }
 
 bool ProfilNameGueltig(std::string_view name) {
-    return name.find_first_not_of(" \t") != std::string_view::npos;
+    // Blanks: space, tab and the no-break space U+00A0 (UTF-8 C2 A0).
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ' ' || name[i] == '\t') continue;
+        if (name.substr(i, 2) == "\u00A0") {
+            ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
 }
 
 std::string ProfilNameFehler(const TAnwendungsKontext& kontext, std::string_view name) {

@@ -87,11 +87,12 @@ TEST(Profile, LeererNameWirdAbgelehntUndErneutGefragt) {
         TAnwendungsKontext k;
         k.ProgrammOptionen.sprache = f.sprache;
         Antworten a;
+        // A non-breaking space looks as empty as a plain one.
         a.antworten = {std::string(""), std::string("   "), std::string(" \t "),
-                       std::string("Bert")};
+                       std::string("\u00A0"), std::string(" \u00A0\t"), std::string("Bert")};
         ASSERT_TRUE(NeuesProfil(k, a.frage(), a.melden()));
-        EXPECT_EQ(a.meldungen, std::vector<std::string>(3, f.meldung));
-        EXPECT_EQ(a.vorschlaege, std::vector<std::string>(4, f.vorschlag));
+        EXPECT_EQ(a.meldungen, std::vector<std::string>(5, f.meldung));
+        EXPECT_EQ(a.vorschlaege, std::vector<std::string>(6, f.vorschlag));
         ASSERT_EQ(k.Profilliste.size(), 1u);
         EXPECT_EQ(k.Profilliste[0].name, "Bert");
     }
