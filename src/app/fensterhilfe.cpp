@@ -42,6 +42,16 @@ std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, cons
     return dialog.textValue();
 }
 
+TEingabeFrage NamensFrage(QWidget* eltern) {
+    return [eltern](std::string_view titel, std::string_view frage, std::string_view vorschlag) {
+        const std::optional<QString> antwort =
+            EingabeFragen(eltern, Utf8(titel), Utf8(frage), Utf8(vorschlag));
+        if (!antwort) return std::optional<std::string>();
+        return std::optional<std::string>(
+            antwort->normalized(QString::NormalizationForm_C).toStdString());
+    };
+}
+
 TMeldung MeldungUeber(QWidget* eltern) {
     return [eltern](std::string_view text) { MeldungZeigen(eltern, Utf8(text)); };
 }

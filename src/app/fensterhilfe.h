@@ -43,6 +43,11 @@ void Zentrieren(QWidget* fenster, const QWidget* mitte);
 std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, const QString& frage,
                                      const QString& vorschlag, bool passwort = false);
 
+// The lobby routines' question for a profile name, in the one-line input box
+// over `eltern`. The answer is composed (NFC): some input methods send "é" as
+// "e" and the combining accent, and the profile file holds the one "é".
+TEingabeFrage NamensFrage(QWidget* eltern);
+
 // The lobby routines' messages, shown in the program's message box over `eltern`.
 TMeldung MeldungUeber(QWidget* eltern);
 

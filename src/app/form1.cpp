@@ -195,16 +195,7 @@ void TForm1::Melden(const QString& text) {
 }
 
 bool TForm1::profilueberwachung() {
-    return zorvan::profilueberwachung(
-        kontext_,
-        [this](std::string_view titel, std::string_view frage, std::string_view vorschlag) {
-            auto q = [](std::string_view t) {
-                return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-            };
-            const std::optional<QString> antwort = EingabeFragen(q(titel), q(frage), q(vorschlag));
-            return antwort ? std::optional<std::string>(antwort->toStdString()) : std::nullopt;
-        },
-        MeldungUeber(this));
+    return zorvan::profilueberwachung(kontext_, NamensFrage(this), MeldungUeber(this));
 }
 
 void TForm1::ProfilGewaehlt(int32_t zeile) {

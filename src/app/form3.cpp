@@ -240,22 +240,14 @@ void TForm3::Aktualisieren() {
         ListView2->setCurrentItem(ListView2->topLevelItem(kontext_.ProfilIndex));
 }
 
-TEingabeFrage TForm3::Frage() {
-    return [this](std::string_view titel, std::string_view frage, std::string_view vorschlag) {
-        const std::optional<QString> antwort =
-            EingabeFragen(this, Utf8(titel), Utf8(frage), Utf8(vorschlag));
-        return antwort ? std::optional<std::string>(antwort->toStdString()) : std::nullopt;
-    };
-}
-
 bool TForm3::NeuesProfil() {
-    const bool neu = zorvan::NeuesProfil(kontext_, Frage(), MeldungUeber(this));
+    const bool neu = zorvan::NeuesProfil(kontext_, NamensFrage(this), MeldungUeber(this));
     if (neu) Aktualisieren();
     return neu;
 }
 
 bool TForm3::profilueberwachung() {
-    const bool da = zorvan::profilueberwachung(kontext_, Frage(), MeldungUeber(this));
+    const bool da = zorvan::profilueberwachung(kontext_, NamensFrage(this), MeldungUeber(this));
     if (da) Aktualisieren();
     return da;
 }

@@ -66,7 +66,6 @@ class TForm3 : public QDialog {
     void Aufbauen();
     void FormShow();
     void ZeileWaehlen(int32_t zeile);
-    TEingabeFrage Frage();
 
     TAnwendungsKontext& kontext_;
 };

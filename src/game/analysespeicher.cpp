@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/suche.h"
 #include "rules/ausfuehrung.h"
 #include "rules/gueltigkeit.h"
 #include "rules/notation.h"
+#include "rules/zugriff.h"
 
 namespace zorvan {
 
@@ -35,16 +37,35 @@ std::string AnalyseZuLangText(int32_t n, uint8_t sprache) {
 
 namespace {
 
-// The move's board, when the match has several, and its squares: a drop
-// from the hand has no source square and takes the notation's "~".
+// The name of a square of the move's board; none when the square lies off it
+// or the game has no such board.
+std::optional<std::string> FeldAufBrett(const TBrett* brett, const TZugFeld& feld) {
+    if (brett == nullptr || !PunktImBereich(*brett, {feld.x, feld.y})) return std::nullopt;
+    return FeldName({feld.x, feld.y}, brett->breite);
+}
+
+// The move's squares: "b1-c5", for a drop from the hand "~c4". A square off
+// the board has no name and is said to be off it, in words.
+std::string ZugFelder(const TBrett* brett, const TZug& zug, bool englisch) {
+    const std::optional<std::string> von = FeldAufBrett(brett, zug.von);
+    const std::optional<std::string> nach = FeldAufBrett(brett, zug.nach);
+    const bool hand = zug.von.inHand;
+    if (nach && (hand || von)) return (hand ? "~" : *von + "-") + *nach;
+    const std::string aussen = englisch ? "off the board" : "außerhalb des Bretts";
+    if (!hand && !von && !nach) return aussen;
+    if (englisch)
+        return "from " + (hand ? "the hand" : von.value_or(aussen)) + " to " +
+               nach.value_or(aussen);
+    return (hand ? "aus der Hand" : "von " + von.value_or(aussen)) + " nach " +
+           nach.value_or(aussen);
+}
+
+// The move's board, when the match has several and has that board, and its squares.
 std::string ZugOrte(const TTandemBrett& spiel, const TZug& zug, bool englisch) {
-    const int32_t breite = BrettIndexGueltig(spiel, zug.von.brett)
-                               ? spiel.bretter[static_cast<size_t>(zug.von.brett)].breite
-                               : 0;
-    std::string orte = zug.von.inHand ? "~" : FeldName({zug.von.x, zug.von.y}, breite) + "-";
-    orte += FeldName({zug.nach.x, zug.nach.y}, breite);
-    if (spiel.brettAnzahl < 2) return orte;
-    return (englisch ? "board " : "Brett ") + std::to_string(zug.von.brett + 1) + ", " + orte;
+    const TBrett* brett = zugriff::Brett(spiel, zug.von.brett);
+    const std::string felder = ZugFelder(brett, zug, englisch);
+    if (spiel.brettAnzahl < 2 || brett == nullptr) return felder;
+    return (englisch ? "board " : "Brett ") + std::to_string(zug.von.brett + 1) + ", " + felder;
 }
 
 }  // namespace

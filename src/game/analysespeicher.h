@@ -52,7 +52,8 @@ std::string AnalyseZuLangText(int32_t n, uint8_t sprache);
 
 // The message on a loaded game whose moves the rules did not all accept: how
 // many were replayed and the first one refused, with its number, its board
-// (when there are several) and its squares; empty when none was refused.
+// (when there are several and it is one of them) and its squares, a square
+// off the board said to be so; empty when none was refused.
 std::string AnalyseBeschaedigtText(const TAnalyseSpeicher& speicher, uint8_t sprache);
 
 // Round(i / Max(1, n) x 100), halves to even.

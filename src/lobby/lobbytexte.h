@@ -30,6 +30,7 @@ enum TLobbyTextNummer : size_t {
     TextProfilAendern,
     TextZitatAnfang,
     TextZitatEnde,
+    TextProfilNameFehlt,
     LobbyTextAnzahl
 };
 
@@ -42,7 +43,7 @@ inline constexpr std::array<std::array<std::string_view, LobbyTextAnzahl>, 2> Lo
      "Der Datenordner kann nicht angelegt werden: ", "Die Datei kann nicht geschrieben werden: ",
      "Der Name enthält Zeichen, die ein Profil nicht speichern kann: ",
      "Ein Profilname hat höchstens 255 Zeichen, dieser hat ", ".\nBitte ändern Sie den Namen.", "„",
-     "“"},
+     "“", "Bitte geben Sie einen Namen ein."},
     {"Player", "New profile", "Please enter a name for a new profile.", "Zuschauer",
      "Number of Players", "How many boards do you want to play?", "Click here to show your IP.",
      "Your IP is ", "Welcome to Zorvan!", "Reset settings",
@@ -51,7 +52,7 @@ inline constexpr std::array<std::array<std::string_view, LobbyTextAnzahl>, 2> Lo
      "The data folder cannot be created: ", "The file cannot be written: ",
      "The name contains characters that a profile cannot store: ",
      "A profile name holds at most 255 characters, this one has ", ".\nPlease change the name.",
-     "\"", "\""},
+     "\"", "\"", "Please enter a name."},
 }};
 
 // Status-bar hints of the main window's controls, [language][number]; the

@@ -7,6 +7,7 @@
 #include "rules/satzdateien.h"
 #include "util/bytebild.h"
 #include "util/cp1252.h"
+#include "util/kombinationszeichen.h"
 #include "util/zufall.h"
 
 namespace zorvan {
@@ -24,6 +25,12 @@ std::string Auf255Zeichen(std::string_view text) {
         }
     }
     return std::string(text);
+}
+
+// A character named alone: a combining mark would sit on the quote mark
+// before it, so it is shown on a dotted circle.
+std::string EinzelnZeigbar(const std::string& zeichen) {
+    return IstKombinationszeichen(ErstesZeichen(zeichen)) ? "\u25CC" + zeichen : zeichen;
 }
 
 std::string GanzzahlText(double wert) {
@@ -49,7 +56,16 @@ std::string ProfilVorschlag(const TAnwendungsKontext& kontext) {
 }
 
 bool ProfilNameGueltig(std::string_view name) {
-    return name.find_first_not_of(" \t") != std::string_view::npos;
+    // Blanks: space, tab and the no-break space U+00A0 (UTF-8 C2 A0).
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ' ' || name[i] == '\t') continue;
+        if (name.substr(i, 2) == "\u00A0") {
+            ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
 }
 
 std::string ProfilNameFehler(const TAnwendungsKontext& kontext, std::string_view name) {
@@ -61,7 +77,7 @@ std::string ProfilNameFehler(const TAnwendungsKontext& kontext, std::string_view
         std::string liste;
         for (const std::string& z : ohneByte) {
             if (!liste.empty()) liste += ", ";
-            liste += text(TextZitatAnfang) + z + text(TextZitatEnde);
+            liste += text(TextZitatAnfang) + EinzelnZeigbar(z) + text(TextZitatEnde);
         }
         return text(TextProfilZeichenFehlen) + liste + text(TextProfilAendern);
     }
@@ -90,6 +106,7 @@ bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage, const 
                   LobbyText(kontext, TextNeuesProfilFrage), vorschlag);
         if (!antwort) return false;
         if (!ProfilNameGueltig(*antwort)) {
+            melden(LobbyText(kontext, TextProfilNameFehlt));
             vorschlag = ProfilVorschlag(kontext);
             continue;
         }

@@ -38,8 +38,8 @@ std::string ProfilVorschlag(const TAnwendungsKontext& kontext);
 bool ProfilNameGueltig(std::string_view name);
 
 // Why the profile record cannot hold the name as typed (characters without a
-// Windows-1252 byte, each named once, or more than 255 characters); empty when
-// it is kept exactly.
+// Windows-1252 byte, each named once, a combining mark on a dotted circle, or
+// more than 255 characters); empty when it is kept exactly.
 std::string ProfilNameFehler(const TAnwendungsKontext& kontext, std::string_view name);
 
 // Appends a new profile (0 games, rating 1000.0, fresh 32-character code) with
@@ -47,8 +47,9 @@ std::string ProfilNameFehler(const TAnwendungsKontext& kontext, std::string_view
 int32_t ProfilAnlegen(TAnwendungsKontext& kontext, std::string_view name);
 
 // Asks for a name until a valid one is given or the question is cancelled;
-// true when a profile was made. A name the record cannot hold is refused with
-// `melden` and offered again for correcting.
+// true when a profile was made. An empty or blank name is refused with
+// `melden` and the proposal offered again; a name the record cannot hold is
+// refused with `melden` and offered again for correcting.
 bool NeuesProfil(TAnwendungsKontext& kontext, const TEingabeFrage& frage, const TMeldung& melden);
 
 // Makes sure a profile is current: creates one when the list is empty (false

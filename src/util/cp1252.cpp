@@ -117,6 +117,11 @@ std::vector<std::string> ZeichenOhneCp1252(std::string_view utf8) {
     return zeichen;
 }
 
+char32_t ErstesZeichen(std::string_view utf8) {
+    if (utf8.empty()) return U'\uFFFD';
+    return Utf8Lesen(utf8).zeichen.value_or(U'\uFFFD');
+}
+
 std::string_view Utf8Kuerzen(std::string_view utf8, size_t maxBytes) {
     if (utf8.size() <= maxBytes) return utf8;
     size_t ende = maxBytes;

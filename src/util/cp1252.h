@@ -25,6 +25,10 @@ std::string Utf8ZuCp1252(std::string_view utf8,
 // characters and U+0081, U+008D, U+008F, U+0090, U+009D have their bytes.
 std::vector<std::string> ZeichenOhneCp1252(std::string_view utf8);
 
+// The first character of a UTF-8 text; U+FFFD when the text is empty or
+// starts malformed.
+char32_t ErstesZeichen(std::string_view utf8);
+
 // The longest start of the text with at most `maxBytes` bytes that ends at a
 // character boundary.
 std::string_view Utf8Kuerzen(std::string_view utf8, size_t maxBytes);

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -69,6 +71,22 @@ class Dialoge {
             auto* d = qobject_cast<QInputDialog*>(w);
             ASSERT_NE(d, nullptr) << "an input box";
             d->setTextValue(antwort);
+            d->accept();
+        });
+    }
+    // The answer as an input method sends it: committed into the cleared field
+    // in one piece, then OK.
+    void EingabeMethode(const QString& antwort) {
+        schritte_.push_back([antwort](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(d, nullptr) << "an input box";
+            auto* feld = d->findChild<QLineEdit*>();
+            ASSERT_NE(feld, nullptr);
+            feld->clear();
+            QInputMethodEvent ereignis;
+            ereignis.setCommitString(antwort);
+            QCoreApplication::sendEvent(feld, &ereignis);
+            ASSERT_EQ(feld->text(), antwort) << "the field took the text";
             d->accept();
         });
     }

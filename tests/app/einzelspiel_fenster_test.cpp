@@ -112,17 +112,26 @@ TEST_F(Einzelspiel, ErstesProfilWirdVorgeschlagenUndLeererNameAbgelehnt) {
     k_.SpielOptionen.ComputerAnzahl = 0;
     f().SpinEdit5->setValue(0);
     Dialoge d;
-    d.Eingabe("");      // refused
+    d.Eingabe("");             // refused
+    d.Knopf(QMessageBox::Ok);  // with a word on why
+    d.Eingabe("  ");           // refused as well
+    d.Knopf(QMessageBox::Ok);
     d.Eingabe("Anna");  // the profile
     d.Eingabe("1");     // boards
     QTest::mouseClick(f().SpeedButton1, Qt::LeftButton);
     ASSERT_TRUE(d.alleBeantwortet());
-    ASSERT_EQ(d.gesehen().size(), 3u);
+    EXPECT_EQ(d.unerwartet(), 0);
+    ASSERT_EQ(d.gesehen().size(), 6u);
     EXPECT_EQ(d.gesehen()[0].titel, "Neues Profil");
     EXPECT_EQ(d.gesehen()[0].text, "Bitte geben sie einen Namen ein für ein neues Profil.");
     EXPECT_EQ(d.gesehen()[0].vorschlag, "Spieler1");
-    EXPECT_EQ(d.gesehen()[1].titel, "Neues Profil");
-    EXPECT_EQ(d.gesehen()[2].titel, "Spieleranzahl");
+    for (size_t i : {1u, 3u}) {
+        EXPECT_EQ(d.gesehen()[i].text, "Bitte geben Sie einen Namen ein.") << i;
+        EXPECT_EQ(d.gesehen()[i].symbol, QMessageBox::Information) << i;
+        EXPECT_EQ(d.gesehen()[i + 1].titel, "Neues Profil") << i;
+        EXPECT_EQ(d.gesehen()[i + 1].vorschlag, "Spieler1") << i;
+    }
+    EXPECT_EQ(d.gesehen()[5].titel, "Spieleranzahl");
     ASSERT_EQ(k_.Profilliste.size(), 1u);
     EXPECT_EQ(k_.Profilliste[0].name, "Anna");
     EXPECT_EQ(k_.ProfilIndex, 0);
@@ -152,6 +161,27 @@ TEST_F(Einzelspiel, ProfilnameOhneByteImProfilWirdAbgelehntUndKorrigiert) {
     ASSERT_EQ(k_.Profilliste.size(), 1u);
     EXPECT_EQ(k_.Profilliste[0].name, "Zhora");
     EXPECT_EQ(k_.EigeneIdentitaet.name, "Zhora");
+    EXPECT_EQ(spielfenster_, 1);
+}
+
+// An input method that sends "é" as "e" and the combining accent: the name is
+// composed to the "é" the profile file holds, and the game is played with it.
+TEST_F(Einzelspiel, ProfilnameMitGetrenntemAkzentWirdZusammengesetzt) {
+    k_.SpielOptionen.ComputerAnzahl = 0;
+    f().SpinEdit5->setValue(0);
+    test::TMeldungen meldungen;
+    Dialoge d;
+    d.EingabeMethode(QString::fromUtf8("Rene\u0301"));
+    d.Eingabe("1");
+    QTest::mouseClick(f().SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(d.alleBeantwortet());
+    EXPECT_EQ(d.unerwartet(), 0);
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join("|").toStdString();
+    ASSERT_EQ(k_.Profilliste.size(), 1u);
+    EXPECT_EQ(k_.Profilliste[0].name, "René");
+    EXPECT_EQ(k_.EigeneIdentitaet.name, "René");
+    ASSERT_EQ(k_.Spiel.spieler.size(), 1u);
+    EXPECT_EQ(k_.Spiel.spieler[0].name, "René");
     EXPECT_EQ(spielfenster_, 1);
 }
 

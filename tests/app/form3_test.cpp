@@ -267,18 +267,36 @@ QStringList Vorschlaege(const Dialoge& d) {
     return v;
 }
 
+// The dialogs in the order they opened: an input box by its title and
+// proposal, a message box by its title and text.
+QStringList Verlauf(const Dialoge& d) {
+    QStringList v;
+    for (const Gesehen& g : d.gesehen()) {
+        const bool meldung = g.symbol == QMessageBox::Information;
+        v << g.titel + ": " + (meldung ? g.text : g.vorschlag);
+    }
+    return v;
+}
+
+// An empty or blank name is refused with a message box that says a name is
+// needed, and the input box comes again with the proposal.
 TEST(Optionsdialog, NewProfileRefusesAnEmptyNameAndAsksAgain) {
     TAnwendungsKontext k;
     TForm3 f(k);
     f.show();
     Dialoge fragen;
-    fragen.Eingabe("");
-    fragen.Eingabe("   ");
+    for (const char* leer : {"", "   ", " \t"}) {
+        fragen.Eingabe(leer);
+        fragen.Knopf(QMessageBox::Ok);
+    }
     fragen.Eingabe("Anna");
     QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
     EXPECT_TRUE(fragen.alleBeantwortet());
-    EXPECT_EQ(Vorschlaege(fragen), (QStringList{"Spieler1", "Spieler1", "Spieler1"}));
-    EXPECT_EQ(fragen.gesehen().front().titel, "Neues Profil");
+    EXPECT_EQ(fragen.unerwartet(), 0);
+    const QString eingabe = "Neues Profil: Spieler1";
+    const QString meldung = "Zorvan: Bitte geben Sie einen Namen ein.";
+    EXPECT_EQ(Verlauf(fragen),
+              (QStringList{eingabe, meldung, eingabe, meldung, eingabe, meldung, eingabe}));
     EXPECT_EQ(fragen.gesehen().front().text,
               "Bitte geben sie einen Namen ein für ein neues Profil.");
     ASSERT_EQ(k.Profilliste.size(), 1u);
@@ -288,13 +306,17 @@ TEST(Optionsdialog, NewProfileRefusesAnEmptyNameAndAsksAgain) {
     EXPECT_EQ(f.ListView2->topLevelItem(0)->text(2), "1000");
     EXPECT_EQ(f.ListView2->currentItem(), f.ListView2->topLevelItem(0));
 
-    // Cancelling makes nothing; English proposes "Player" + the next number.
+    // Cancelling makes nothing; English proposes "Player" + the next number
+    // and refuses a blank name in English.
     k.ProgrammOptionen.sprache = 1;
     Dialoge abbruch;
+    abbruch.Eingabe(" ");
+    abbruch.Knopf(QMessageBox::Ok);
     abbruch.Abbrechen();
     EXPECT_FALSE(f.NeuesProfil());
-    EXPECT_EQ(Vorschlaege(abbruch), (QStringList{"Player2"}));
-    EXPECT_EQ(abbruch.gesehen().front().titel, "New profile");
+    EXPECT_TRUE(abbruch.alleBeantwortet());
+    EXPECT_EQ(Verlauf(abbruch), (QStringList{"New profile: Player2", "Zorvan: Please enter a name.",
+                                             "New profile: Player2"}));
     EXPECT_EQ(k.Profilliste.size(), 1u);
     f.hide();
 }
@@ -342,17 +364,26 @@ QString Ablehnung(uint8_t sprache, const QStringList& zeichen) {
 // A name with characters the profile file has no byte for is refused with
 // those characters named once each, in the order typed (an emoji is one), and
 // the input box comes again holding it; a name the file can hold is kept and
-// reads back exactly from the written profile file.
+// reads back exactly from the written profile file. A name is composed as it
+// is typed: an input method that sends "é" as "e" and the combining accent
+// gets the "é" the file holds; an accent that has no letter to join stays
+// alone and is named on a dotted circle, as it would sit on the quote mark.
 TEST(Optionsdialog, NewProfileRefusesCharactersTheProfileFileCannotHold) {
     struct Fall {
         const char* name;
-        QStringList zeichen;  // empty: kept
+        QStringList zeichen;        // empty: kept
+        const char* zusammen = "";  // the name composed, where it differs
     };
     const Fall faelle[] = {
         {"Жора", {"Ж", "о", "р", "а"}},
         {"日本", {"日", "本"}},
         {"Anna 😀", {"😀"}},
         {"Zoë €", {}},
+        {"Rene\u0301", {}, "René"},
+        {"A\u030Angstro\u0308m", {}, "Ångström"},
+        {"x\u0301", {"◌\u0301"}},
+        {"Ma\u0308\u0301x", {"◌\u0301"}, "Mä\u0301x"},
+        {"Ж\u0308", {"Ӝ"}, "Ӝ"},  // composed, and still without a byte
     };
     for (uint8_t sprache : {0, 1}) {
         TTestProgramm t({.sprache = sprache});
@@ -362,20 +393,22 @@ TEST(Optionsdialog, NewProfileRefusesCharactersTheProfileFileCannotHold) {
         QStringList behalten;
         for (const Fall& fall : faelle) {
             const QString name = QString::fromUtf8(fall.name);
+            const QString gehalten = *fall.zusammen ? QString::fromUtf8(fall.zusammen) : name;
             SCOPED_TRACE(fall.name);
             TMeldungen meldungen;
             Dialoge fragen;
-            fragen.Eingabe(name);
+            fragen.EingabeMethode(name);
             if (!fall.zeichen.isEmpty()) fragen.Abbrechen();
             QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
             EXPECT_TRUE(fragen.alleBeantwortet());
             EXPECT_EQ(fragen.unerwartet(), 0);
             if (fall.zeichen.isEmpty()) {
-                behalten << name;
+                behalten << gehalten;
                 EXPECT_TRUE(meldungen.texte.isEmpty());
             } else {
                 EXPECT_EQ(meldungen.texte, QStringList{Ablehnung(sprache, fall.zeichen)});
-                EXPECT_EQ(Vorschlaege(fragen).mid(1), QStringList{name}) << "offered to correct";
+                EXPECT_EQ(Vorschlaege(fragen).mid(1), QStringList{gehalten})
+                    << "offered to correct";
             }
             EXPECT_EQ(Zeilennamen(f), behalten);
             EXPECT_EQ(k.Profilliste.size(), static_cast<size_t>(behalten.size()));

@@ -338,6 +338,76 @@ TEST(Analyse, DamagedGameTextTable) {
     }
 }
 
+// A refused move whose square lies off its board (a column or a row beyond
+// the board's width or length, or a board the game does not have) has no
+// name: the notation would write "?" for the column and a row such as "-4".
+// The message says that the square is off the board; the board number is
+// given only for a board of the game.
+TEST(Analyse, DamagedGameNamesASquareOffTheBoard) {
+    struct TFall {
+        const char* fall;
+        bool zweiBretter;
+        size_t zug;  // the index of the move damaged
+        std::function<void(TZug&)> beschaedigen;
+        const char* anteil;  // "replayed of all"
+        const char* deutsch;
+        const char* englisch;
+    };
+    const std::vector<TFall> faelle{
+        {"a column right of the board", false, 2, [](TZug& z) { z.von.x = -1; }, "3 von 5",
+         "von außerhalb des Bretts nach f3", "from off the board to f3"},
+        {"a column left of the board", false, 2, [](TZug& z) { z.von.x = 8; }, "3 von 5",
+         "von außerhalb des Bretts nach f3", "from off the board to f3"},
+        {"a row below the board", false, 2, [](TZug& z) { z.von.y = -5; }, "3 von 5",
+         "von außerhalb des Bretts nach f3", "from off the board to f3"},
+        {"a row beyond the board", false, 2, [](TZug& z) { z.von.y = 8; }, "3 von 5",
+         "von außerhalb des Bretts nach f3", "from off the board to f3"},
+        {"column and row off", false, 2,
+         [](TZug& z) {
+             z.von.x = 9;
+             z.von.y = -5;
+         },
+         "3 von 5", "von außerhalb des Bretts nach f3", "from off the board to f3"},
+        {"the target off the board", false, 2, [](TZug& z) { z.nach.x = 8; }, "3 von 5",
+         "von g1 nach außerhalb des Bretts", "from g1 to off the board"},
+        {"a drop beyond the last row", false, 4,
+         [](TZug& z) {
+             z.von.inHand = true;
+             z.flags |= FlagEinsetzen;
+             z.nach.y = 9;
+         },
+         "4 von 5", "aus der Hand nach außerhalb des Bretts", "from the hand to off the board"},
+        {"a board the game does not have", false, 2,
+         [](TZug& z) { z.von.brett = z.nach.brett = 1; }, "3 von 5", "außerhalb des Bretts",
+         "off the board"},
+        {"two boards: a column off board 2", true, 3, [](TZug& z) { z.von.x = 8; }, "3 von 4",
+         "Brett 2, von außerhalb des Bretts nach e5", "board 2, from off the board to e5"},
+        {"two boards: a third board", true, 3, [](TZug& z) { z.von.brett = z.nach.brett = 2; },
+         "3 von 4", "außerhalb des Bretts", "off the board"},
+    };
+    for (const TFall& f : faelle) {
+        TPartie partie = Gespielt(f.zweiBretter);
+        f.beschaedigen(partie.zuege.zuege[f.zug]);
+        const TAnalyseSpeicher s = Gefuellt(partie);
+        const std::string nummer = std::to_string(f.zug + 1);
+        const std::string anteil = f.anteil;
+        EXPECT_EQ(AnalyseBeschaedigtText(s, 0),
+                  "Die Partie ist beschädigt: Nur " + anteil +
+                      " Zügen ließen sich nachspielen. Der erste abgewiesene Zug ist Zug " +
+                      nummer + " (" + f.deutsch + ").")
+            << f.fall;
+        const std::string of = std::string(anteil).replace(anteil.find(" von "), 5, " of ");
+        EXPECT_EQ(AnalyseBeschaedigtText(s, 1),
+                  "The game is damaged: only " + of +
+                      " moves could be replayed. The first move refused is move " + nummer + " (" +
+                      f.englisch + ").")
+            << f.fall;
+        for (uint8_t sprache : {0, 1}) {
+            EXPECT_EQ(AnalyseBeschaedigtText(s, sprache).find('?'), std::string::npos) << f.fall;
+        }
+    }
+}
+
 TEST(Analyse, ButtonsDoNothingOutsideEditorMode) {
     for (uint8_t modus : {NetzLokal, NetzLobby, NetzSpiel}) {
         TReplay r(4);

@@ -71,15 +71,31 @@ TEST(Profile, EnglischerVorschlagZaehltDieProfile) {
     EXPECT_EQ(ProfilVorschlag(k), "Player3");
 }
 
+// An empty or blank name is refused with a word on why, and the question
+// comes again with the proposal.
 TEST(Profile, LeererNameWirdAbgelehntUndErneutGefragt) {
-    TAnwendungsKontext k;
-    Antworten a;
-    a.antworten = {std::string(""), std::string("   "), std::string("Bert")};
-    ASSERT_TRUE(NeuesProfil(k, a.frage(), a.melden()));
-    EXPECT_EQ(a.vorschlaege.size(), 3u);
-    EXPECT_TRUE(a.meldungen.empty());
-    ASSERT_EQ(k.Profilliste.size(), 1u);
-    EXPECT_EQ(k.Profilliste[0].name, "Bert");
+    struct Fall {
+        uint8_t sprache;
+        std::string meldung;
+        std::string vorschlag;
+    };
+    const Fall faelle[] = {
+        {0, "Bitte geben Sie einen Namen ein.", "Spieler1"},
+        {1, "Please enter a name.", "Player1"},
+    };
+    for (const Fall& f : faelle) {
+        TAnwendungsKontext k;
+        k.ProgrammOptionen.sprache = f.sprache;
+        Antworten a;
+        // A non-breaking space looks as empty as a plain one.
+        a.antworten = {std::string(""), std::string("   "), std::string(" \t "),
+                       std::string("\u00A0"), std::string(" \u00A0\t"), std::string("Bert")};
+        ASSERT_TRUE(NeuesProfil(k, a.frage(), a.melden()));
+        EXPECT_EQ(a.meldungen, std::vector<std::string>(5, f.meldung));
+        EXPECT_EQ(a.vorschlaege, std::vector<std::string>(6, f.vorschlag));
+        ASSERT_EQ(k.Profilliste.size(), 1u);
+        EXPECT_EQ(k.Profilliste[0].name, "Bert");
+    }
 }
 
 TEST(Profile, AbbrechenLegtNichtsAn) {
@@ -141,6 +157,40 @@ TEST(Profile, NameOhneByteOderZuLangWirdMitGrundAbgelehnt) {
             EXPECT_TRUE(k.Profilliste.empty());
             EXPECT_EQ(k.ProfilIndex, -1);
         }
+    }
+}
+
+// A combining mark named alone would sit on the quote mark before it: it is
+// shown on a dotted circle. Other characters are named as they are.
+TEST(Profile, EinzelnesKombinationszeichenStehtAufDemPunktiertenKreis) {
+    struct Fall {
+        uint8_t sprache;
+        std::string name;
+        std::string zeichen;  // the list of the refusal
+    };
+    const Fall faelle[] = {
+        // No composed "x" with acute exists: the accent stays alone.
+        {0, "x\u0301", "„◌\u0301“"},
+        {1, "x\u0301", "\"◌\u0301\""},
+        {0, "\u0301Anna", "„◌\u0301“"},
+        // "ä" has its byte; the acute on it does not.
+        {0, "Mä\u0301x", "„◌\u0301“"},
+        {0, "Ж\u0301", "„Ж“, „◌\u0301“"},
+        {0, "Zoe\u20DD", "„◌\u20DD“"},               // an enclosing mark
+        {0, "\u0905\u0903", "„\u0905“, „◌\u0903“"},  // a spacing mark after its letter
+        {1, "q\U000E0100", "\"◌\U000E0100\""},       // a mark beyond the first 65,536
+        {0, "◌", "„◌“"},                             // the circle itself is no mark
+    };
+    for (const Fall& f : faelle) {
+        TAnwendungsKontext k;
+        k.ProgrammOptionen.sprache = f.sprache;
+        const std::string erwartet =
+            f.sprache == 1
+                ? "The name contains characters that a profile cannot store: " + f.zeichen +
+                      ".\nPlease change the name."
+                : "Der Name enthält Zeichen, die ein Profil nicht speichern kann: " + f.zeichen +
+                      ".\nBitte ändern Sie den Namen.";
+        EXPECT_EQ(ProfilNameFehler(k, f.name), erwartet) << f.name;
     }
 }
 

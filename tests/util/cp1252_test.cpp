@@ -118,5 +118,19 @@ TEST(Utf8Kuerzen, CutsAtCharacterBoundaries) {
     for (const auto& f : faelle) EXPECT_EQ(Utf8Kuerzen(f.utf8, f.max), f.ergebnis) << f.utf8;
 }
 
+TEST(Cp1252, FirstCharacterOfAUtf8Text) {
+    struct Fall {
+        std::string utf8;
+        char32_t zeichen;
+    };
+    const Fall faelle[] = {
+        {"\xCC\x81", U'\u0301'}, {"\xCC\x81x", U'\u0301'},
+        {"Anna", U'A'},          {"\xF0\x9F\x98\x80", U'\U0001F600'},
+        {"", U'\uFFFD'},         {"\xFF", U'\uFFFD'},
+        {"\xCC", U'\uFFFD'},  // cut short
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(ErstesZeichen(f.utf8), f.zeichen) << f.utf8;
+}
+
 }  // namespace
 }  // namespace zorvan
