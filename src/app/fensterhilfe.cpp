@@ -35,6 +35,8 @@ std::optional<QString> EingabeFragen(QWidget* eltern, const QString& titel, cons
     dialog.setObjectName("Eingabe");
     dialog.setWindowTitle(titel);
     dialog.setLabelText(frage);
+    // The question may name what the user typed: shown as it stands.
+    if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     if (passwort) dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(vorschlag);
     TitelPlatzSichern(dialog);

@@ -94,6 +94,7 @@ void TForm1::Aufbauen() {
     }
     MenueAufbauen();
     statusPanel_ = Neu<QLabel>(this, "StatusPanel");
+    statusPanel_->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName("StatusBar1");
     statusBar()->addWidget(statusPanel_, 1);
     statusBar()->setSizeGripEnabled(false);

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/form1.h"
+#include "game/klartext.h"
 #include "internet/internetauftraege.h"
 #include "lobby/eintraege.h"
 #include "lobby/lobbytexte.h"
@@ -89,7 +90,7 @@ void TForm1::ListView1Change() {
         SpielDetails(kontext_.OffeneSpiele, ListView1->indexOfTopLevelItem(gewaehlt),
                      kontext_.ProgrammOptionen.sprache);
     if (!d) return;
-    GroupBox4->setTitle(QString::fromStdString(d->titel));
+    GroupBox4->setTitle(KlartextBeschriftung(QString::fromStdString(d->titel)));
     Edit1->setText(QString::fromStdString(d->adresse));
     Label23->setText(QString::fromStdString(d->tandem));
     Label24->setText(QString::fromStdString(d->vierer));

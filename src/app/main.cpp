@@ -1,12 +1,12 @@
 // Zorvan: the program entry.
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
 #include "app/fenster.h"
 #include "app/form1.h"
 #include "app/testskript.h"
+#include "game/meldung.h"
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         skript->Starten();
     }
     if (!zorvan::ProgrammOeffnen(programm)) {
-        QMessageBox::critical(nullptr, "Zorvan", programm.form1->startFehler());
+        // The text names the data folder: shown as it stands.
+        zorvan::FehlerZeigen(nullptr, programm.form1->startFehler());
         return 1;
     }
     if (skript && skript->Ergebnis()) return *skript->Ergebnis();

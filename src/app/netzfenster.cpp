@@ -11,6 +11,7 @@
 #include "app/fensterhilfe.h"
 #include "app/form1.h"
 #include "game/form2.h"
+#include "game/klartext.h"
 #include "game/meldung.h"
 
 namespace zorvan {
@@ -47,7 +48,7 @@ TNetzFenster::TNetzFenster(TAnwendungsKontext& kontext, TForm1& form1, TForm2* f
         // The host's own client is in at the loopback address; the join page shows it.
         form1_.Edit1->setText("127.0.0.1");
         form1_.SeiteZeigen(form1_.GroupBox6);
-        form1_.GroupBox6->setTitle(form1_.Edit3->text());
+        form1_.GroupBox6->setTitle(KlartextBeschriftung(form1_.Edit3->text()));
         form1_.AnkuendigungHochladen();
     };
     form1_.verbinden = [this] {
@@ -164,8 +165,8 @@ void TNetzFenster::seiteZeigen(TNetzSeite seite) {
 }
 
 void TNetzFenster::optionenErhalten(const std::string& spielname) {
-    form1_.GroupBox6->setTitle(Q(spielname));
-    if (form2_) form2_->setWindowTitle(Q(spielname));
+    form1_.GroupBox6->setTitle(KlartextBeschriftung(Q(spielname)));
+    if (form2_) form2_->setWindowTitle(KlartextTitel(Q(spielname)));
     form1_.SpielOptionenAbgeben();
 }
 

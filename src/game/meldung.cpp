@@ -15,6 +15,23 @@ TMeldungsAnzeige& Anzeige() {
     static TMeldungsAnzeige anzeige;
     return anzeige;
 }
+
+// Shows the box with its text as it stands: messages carry names, file names
+// and lines from the wire, which Qt would otherwise take for markup.
+int KlartextZeigen(QMessageBox& box, const QString& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    TitelPlatzSichern(box);
+    return box.exec();
+}
+
+void MitOkZeigen(QMessageBox::Icon symbol, QWidget* eltern, const QString& text,
+                 const QString& name = {}) {
+    QMessageBox box(symbol, "Zorvan", {}, QMessageBox::Ok, eltern);
+    box.setObjectName(name);
+    KlartextZeigen(box, text);
+}
+
 }  // namespace
 
 void MeldungZeigen(QWidget* eltern, const QString& text) {
@@ -22,9 +39,7 @@ void MeldungZeigen(QWidget* eltern, const QString& text) {
         Anzeige()(eltern, text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, "Zorvan", text, QMessageBox::Ok, eltern);
-    TitelPlatzSichern(box);
-    box.exec();
+    MitOkZeigen(QMessageBox::Information, eltern, text);
 }
 
 TMeldungsAnzeige MeldungsAnzeigeSetzen(TMeldungsAnzeige anzeige) {
@@ -34,19 +49,18 @@ TMeldungsAnzeige MeldungsAnzeigeSetzen(TMeldungsAnzeige anzeige) {
 }
 
 void HinweisZeigen(QWidget* eltern, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, "Zorvan", text, QMessageBox::Ok, eltern);
-    box.setObjectName("Meldung");
-    TitelPlatzSichern(box);
-    box.exec();
+    MitOkZeigen(QMessageBox::NoIcon, eltern, text, "Meldung");
+}
+
+void FehlerZeigen(QWidget* eltern, const QString& text) {
+    MitOkZeigen(QMessageBox::Critical, eltern, text);
 }
 
 bool FrageStellen(QWidget* eltern, const QString& titel, const QString& frage) {
-    QMessageBox box(QMessageBox::Question, titel, frage, QMessageBox::Yes | QMessageBox::No,
-                    eltern);
+    QMessageBox box(QMessageBox::Question, titel, {}, QMessageBox::Yes | QMessageBox::No, eltern);
     box.setObjectName("Wirklich");
     box.setDefaultButton(QMessageBox::No);
-    TitelPlatzSichern(box);
-    return box.exec() == QMessageBox::Yes;
+    return KlartextZeigen(box, frage) == QMessageBox::Yes;
 }
 
 int TitelBreite(const QString& titel) {

@@ -1,7 +1,8 @@
 #pragma once
 // Information for the user: a plain message box with OK. Tests put a recorder
 // in place of the box so that nothing waits for a click. The yes/no question,
-// and the width every small dialog needs for its title.
+// and the width every small dialog needs for its title. Every box shows its
+// text as it stands, never as markup.
 
 #include <functional>
 
@@ -20,6 +21,8 @@ TMeldungsAnzeige MeldungsAnzeigeSetzen(TMeldungsAnzeige anzeige);
 
 // The main window's plain notice: OK, no icon, named "Meldung"; not recorded.
 void HinweisZeigen(QWidget* eltern, const QString& text);
+// An error with the critical icon and OK; not recorded.
+void FehlerZeigen(QWidget* eltern, const QString& text);
 
 // A modal question with Yes and No, the question icon and No as the default;
 // true for Yes.

@@ -130,6 +130,7 @@ void TForm2::PanelsEinrichten() {
     panel8_->setAutoFillBackground(true);
     labels_[7] = NeuesLabel(panel8_, "Label7", 4, 4, 137, "Remisangebot von");
     labels_[8] = NeuesLabel(panel8_, "Label8", 4, 22, 137);
+    labels_[8]->setTextFormat(Qt::PlainText);  // a player's name, as typed
     speedButton1_ = new QToolButton(panel8_);
     speedButton1_->setObjectName("SpeedButton1");
     speedButton1_->setText("Annehmen");

@@ -12,6 +12,7 @@
 #include "game/beifenster.h"
 #include "game/farbtabellen.h"
 #include "game/form2.h"
+#include "game/klartext.h"
 #include "game/netzanbindung.h"
 #include "game/uhren.h"
 #include "lobby/einzelspiel.h"
@@ -93,7 +94,7 @@ void TForm2::UhrenZuordnen() {
         u.brett = b.brett;
         u.spieler = b.spieler;
         u.sichtbar = b.sichtbar;
-        if (u.sichtbar) u.bild->setToolTip(Qt8(ErstelleUhrHint(i)));
+        if (u.sichtbar) u.bild->setToolTip(KlartextHinweis(Qt8(ErstelleUhrHint(i))));
     }
 }
 
@@ -132,7 +133,8 @@ void TForm2::UhrenAktualisieren() {
         zeitMenue_->setTitle(Englisch() ? "Time" : "Zeit");
         return;
     }
-    if (po.zeitanzeigeOben) zeitMenue_->setTitle(Qt8(ZeitMenueText(spiel, eigenes)));
+    if (po.zeitanzeigeOben)
+        zeitMenue_->setTitle(KlartextBeschriftung(Qt8(ZeitMenueText(spiel, eigenes))));
     const int32_t gesamt = spiel.optionen.Bedenkzeit;
     for (TUhr& u : uhren_) {
         if (!u.sichtbar || !BrettIndexGueltig(spiel, u.brett) ||

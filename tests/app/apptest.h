@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "../game/gezeigt.h"
 #include "app/form1.h"
 
 namespace zorvan::test {
@@ -51,6 +52,7 @@ class Datenordner {
 struct Gesehen {
     QString titel;
     QString text;
+    QString gezeigt;    // the text as its label shows it
     QString vorschlag;  // an input box's text before the answer
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QMessageBox::StandardButton standard = QMessageBox::NoButton;
@@ -115,9 +117,12 @@ class Dialoge {
         if (auto* d = qobject_cast<QInputDialog*>(w)) {
             g.text = d->labelText();
             g.vorschlag = d->textValue();
+            if (const auto* label = d->findChild<QLabel*>()) g.gezeigt = LabelGezeigt(*label);
         }
         if (auto* m = qobject_cast<QMessageBox*>(w)) {
             g.text = m->text();
+            if (const auto* label = m->findChild<QLabel*>("qt_msgbox_label"))
+                g.gezeigt = LabelGezeigt(*label);
             g.symbol = m->icon();
             g.standard = m->standardButton(m->defaultButton());
         }

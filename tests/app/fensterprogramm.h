@@ -43,15 +43,17 @@ inline std::string Code(std::string name) {
 }
 
 // One program with its windows; its network listens on loopback only and its
-// countdown moves by hand.
+// countdown moves by hand. The profile's identity code is made of `code`, of
+// the name when none is given.
 struct TFensterProgramm {
     TProgramm p;
     TNetzFenster* netz = nullptr;
 
-    explicit TFensterProgramm(const std::string& name) {
-        p.kontext.Profilliste = {{name, Code(name), 0, 1000.0}};
+    explicit TFensterProgramm(const std::string& name, const std::string& code = {}) {
+        const TSpielerProfil profil{name, Code(code.empty() ? name : code), 0, 1000.0};
+        p.kontext.Profilliste = {profil};
         EXPECT_TRUE(FensterErzeugen(p));
-        p.kontext.Profilliste = {{name, Code(name), 0, 1000.0}};
+        p.kontext.Profilliste = {profil};
         p.kontext.ProfilIndex = 0;
         netz = qobject_cast<TNetzFenster*>(p.netz.get());
         EXPECT_NE(netz, nullptr);

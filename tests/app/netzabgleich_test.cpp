@@ -9,21 +9,25 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <sstream>
 
+#include "../game/gezeigt.h"
 #include "../rules/regeltest.h"
 #include "fensterprogramm.h"
 #include "game/aktionen.h"
 #include "game/brettflaeche.h"
 #include "game/form2.h"
 #include "game/spielende.h"
+#include "game/uhren.h"
 #include "rules/partieende.h"
 #include "rules/zustaende.h"
 
@@ -384,6 +388,76 @@ TEST(Netzabgleich, PassingPiecesInATandemGameOfFourReachesEveryInstance) {
     EXPECT_EQ(Hand(t.Spiel(), weiss).size(), 3u);
     Foto("netz_weitergabe_befehl", {&Spielfenster(t.host), &Spielfenster(t.anna),
                                     &Spielfenster(t.bert), &Spielfenster(t.carl)});
+}
+
+// Every clock hint of the window shows its player's name on its first line
+// and the time caption the names with their clocks, all as typed.
+void UhrenZeigenNamen(TForm2& f2, const TTandemBrett& spiel) {
+    f2.UhrenAktualisieren();
+    EXPECT_EQ(test::BeschriftungGezeigt(f2.Zeit1()->title()),
+              QString::fromStdString(ZeitMenueText(spiel, f2.EigenesBrett())));
+    int32_t hinweise = 0;
+    for (int32_t i = 0; i < UhrAnzahl; ++i) {
+        const TUhr& uhr = f2.Uhren()[static_cast<size_t>(i)];
+        if (!uhr.sichtbar) continue;
+        ++hinweise;
+        const QString gezeigt = test::HinweisGezeigt(uhr.bild->toolTip());
+        EXPECT_EQ(gezeigt, QString::fromStdString(f2.ErstelleUhrHint(i))) << "clock " << i;
+        EXPECT_EQ(gezeigt.section('\n', 0, 0),
+                  QString::fromStdString(spiel.spieler[uhr.spieler].name))
+            << "clock " << i;
+    }
+    EXPECT_EQ(hinweise, 2);
+}
+
+// A guest whose name looks like markup or holds "&" joins the game "Spiel &
+// Spass" and offers a draw. Both lobby frames show the game's name, the host's
+// draw panel shows the guest's name, and the clock hints and time captions of
+// both windows show every name as typed; the picture an <img> name points to
+// is drawn nowhere. Before, the frames read "Spiel _Spass", the panel and the
+// hints read the names as markup (a name naming /dev/zero ended the host's
+// program as the offer arrived, with no action of its user) and the time
+// captions showed "Tom & Jerry" as "Tom _Jerry".
+TEST(Netzabgleich, NamesFromOtherInstancesShowAsTyped) {
+    QTemporaryDir bilder;
+    const std::vector<std::string> namen = test::MarkupNamen(test::BildDatei(bilder));
+    for (size_t fall = 0; fall < namen.size(); ++fall) {
+        const std::string& name = namen[fall];
+        SCOPED_TRACE(name);
+        Datenordner ordner;
+        FreierPortEingetragen(ordner);
+        TFensterProgramm host("Host");
+        TFensterProgramm gast(name, "Gast");
+        host.f().Edit3->setText("Spiel & Spass");
+        ASSERT_NO_FATAL_FAILURE(test::InDerLobby(host, gast));
+        for (TFensterProgramm* w : {&host, &gast}) {
+            EXPECT_EQ(test::BeschriftungGezeigt(w->f().GroupBox6->title()),
+                      QString("Spiel & Spass"))
+                << w->p.kontext.Profilliste[0].name;
+        }
+        ASSERT_NO_FATAL_FAILURE(test::Starten(host, gast));
+
+        TNetzRunde runde;
+        runde.alle = {&host, &gast};
+        const int32_t er = gast.p.kontext.EigeneIdentitaet.spielerIndex;
+        const int32_t ich = host.p.kontext.EigeneIdentitaet.spielerIndex;
+        ASSERT_EQ(runde.Spiel().spieler[static_cast<size_t>(er)].name, name);
+        runde.Anbieten(er);
+        ASSERT_NO_FATAL_FAILURE(runde.UeberallWieBeimHost([&](const TTandemBrett& s) {
+            return s.spieler[static_cast<size_t>(ich)].remisAngebot == 4;
+        }));
+        runde.PanelNurBei(ich, er);
+        QLabel& panelName = *Spielfenster(host).Label(8);
+        EXPECT_EQ(test::LabelGezeigt(panelName), QString::fromStdString(name));
+        EXPECT_FALSE(test::ZeigtBild(panelName));
+        for (TFensterProgramm* w : runde.alle) {
+            SCOPED_TRACE(w->p.kontext.Profilliste[0].name);
+            TForm2& f2 = Spielfenster(*w);
+            EXPECT_EQ(test::TitelGezeigt(f2), QString("Spiel & Spass"));
+            UhrenZeigenNamen(f2, w->p.kontext.Spiel);
+        }
+        runde.Foto(QString("netz_namen_%1").arg(fall + 1));
+    }
 }
 
 // A draw on board 0 through the game windows: offered from the menu, declined

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "../game/gezeigt.h"
 #include "../internet/internettest.h"
 #include "app/form1.h"
 #include "internet/internetauftraege.h"
@@ -87,7 +88,8 @@ struct TInstanz {
     }
 
     std::vector<QString> details() const {
-        return {f->GroupBox4->title(), f->Edit1->text(), f->Label23->text(), f->Label24->text()};
+        return {test::BeschriftungGezeigt(f->GroupBox4->title()), f->Edit1->text(),
+                f->Label23->text(), f->Label24->text()};
     }
 
     std::string code() const { return FindeCode(k); }
@@ -211,7 +213,7 @@ TEST_F(OffeneSpieleFenster, TeilnehmenThenAktualisierenAtOnceDownloadOnce) {
     ASSERT_EQ(gast.f->ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(test::Anzahl(test::Befehle(), "RETR " + host.code()), 1u);
     EXPECT_EQ(gast.zeile(0)[0], "<b>Fett</b> & Co");
-    EXPECT_EQ(gast.f->GroupBox4->title(), "<b>Fett</b> & Co");
+    EXPECT_EQ(gast.details()[0].toStdString(), "<b>Fett</b> & Co");
 }
 
 TEST_F(OffeneSpieleFenster, HostAndLeaveAtOnceLeavesNoFile) {

@@ -163,8 +163,8 @@ struct TProgrammInstanz {
     }
 
     std::vector<QString> details() {
-        return {f().GroupBox4->title(), f().Edit1->text(), f().Label23->text(),
-                f().Label24->text()};
+        return {test::BeschriftungGezeigt(f().GroupBox4->title()), f().Edit1->text(),
+                f().Label23->text(), f().Label24->text()};
     }
 };
 

@@ -6,7 +6,10 @@
 #include <regex>
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "../app/apptest.h"
 
 #include "engine/suche.h"
 #include "game/farbtabellen.h"
@@ -264,6 +267,31 @@ TEST(Chart, AClickShowsOneLinePerSeat) {
     p.kontext->EigeneIdentitaet.brett = 5;
     QTest::mouseClick(p.form->Anzeigechart(1).bild, Qt::LeftButton);
     EXPECT_EQ(meldungen.texte.size(), 1);
+}
+
+// The message names the players as typed. Before, a name that looks like
+// markup was read as such: a bold x, the picture an <img> name points to
+// drawn, and the lines run into one.
+TEST(Chart, TheClickMessageShowsTheNamesAsTyped) {
+    QTemporaryDir bilder;
+    const std::vector<std::string> namen = MarkupNamen(BildDatei(bilder));
+    TPartieFenster p;
+    p.Zweierpartie(Schach(), 0);
+    p.Benennen({namen[0], namen[2]});
+    p.Zeigen();
+    bool bild = true;
+    Dialoge d;
+    d.Antwort([&](QWidget* w) {
+        bild = ZeigtBild(*w);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    QTest::mouseClick(p.form->Anzeigechart(0).bild, Qt::LeftButton);
+    ASSERT_TRUE(d.alleBeantwortet());
+    ASSERT_EQ(d.gesehen().size(), 1u);
+    const QString text = QString::fromStdString(ChartKlickText(p.Spiel(), 0));
+    EXPECT_TRUE(text.startsWith(QString::fromStdString(namen[0] + ": "))) << text.toStdString();
+    EXPECT_EQ(d.gesehen()[0].gezeigt, text);
+    EXPECT_FALSE(bild) << "the picture was drawn";
 }
 
 TEST(Chart, ResetSetsTheDefaultsAndTheScopeToEverybody) {

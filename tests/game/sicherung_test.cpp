@@ -246,13 +246,14 @@ std::function<void(QWidget*)> NameEingeben(const QString& datei) {
     };
 }
 
-// Cleo against Dora after three moves saved as "alt.par"; the window then
-// plays Anna against Bert after one move. Returns the path of "alt.par".
-std::string AltGespeichert(TPartieFenster& p) {
+// Cleo against Dora after three moves saved as "alt.par" (or the name
+// given); the window then plays Anna against Bert after one move. Returns the
+// path of the file.
+std::string AltGespeichert(TPartieFenster& p, const std::string& name = "alt.par") {
     p.Starten(Schach(), {1, 2});
     p.Benennen({"Cleo", "Dora"});
     for (size_t i = 0; i < 3; ++i) p.Ziehen(Eroeffnung()[i].first, Eroeffnung()[i].second);
-    const std::string alt = p.Schreiben(p.PartieMitDatum(), "alt.par");
+    const std::string alt = p.Schreiben(p.PartieMitDatum(), name);
     AnnaGegenBert(p, 1);
     return alt;
 }
@@ -324,6 +325,32 @@ TEST(Sicherung, SavingOverAGameAsksFirstAboutTheParFile) {
     for (const TErsetzenFall& f : faelle) {
         SCOPED_TRACE(std::string(f.getippt) + (f.antwort == QMessageBox::Yes ? ", Yes" : ", No"));
         UeberAltSpeichern(f);
+    }
+}
+
+// The question names the file as typed, in either language: a name that looks
+// like markup is not read as such. Before, "<img src=x>alt.par" read as a box
+// (the picture "x" Qt looked for) followed by "alt.par".
+TEST(Sicherung, TheQuestionShowsTheFileNameAsTyped) {
+    for (const uint8_t sprache : {0, 1}) {
+        SCOPED_TRACE(sprache == 1 ? "English" : "German");
+        TPartieFenster p;
+        const std::string alt = AltGespeichert(p, "<img src=x>alt.par");
+        const std::vector<uint8_t> vorher = Inhalt(alt);
+        p.Optionen().sprache = sprache;
+        const QString ordner = QString::fromStdString(p.Partien());
+        Dialoge d;
+        d.Antwort(NameEingeben(ordner + "/<img src=x>alt"));
+        d.Knopf(QMessageBox::No);
+        d.Abbrechen();
+        p.form->Mitschriftspeichern1Click();
+        EXPECT_TRUE(d.alleBeantwortet());
+        EXPECT_EQ(d.unerwartet(), 0);
+        ASSERT_EQ(d.gesehen().size(), 3u);
+        const QString frage = ErsetzenFrage(sprache).replace("alt.par", "<img src=x>alt.par");
+        EXPECT_EQ(d.gesehen()[1].text, frage);
+        EXPECT_EQ(d.gesehen()[1].gezeigt, frage);
+        EXPECT_TRUE(Inhalt(alt) == vorher) << "the game was replaced after \"No\"";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +24,8 @@
 #include "game/form5.h"
 #include "game/netzanbindung.h"
 #include "game/statistikdialog.h"
+#include "game/uhren.h"
+#include "gezeigt.h"
 #include "lobby/einzelspiel.h"
 #include "rules/partieende.h"
 #include "rules/zustaende.h"
@@ -114,7 +117,7 @@ TEST(Spielfenster, ClockFacesLabelsHintsAndMenuCaption) {
     EXPECT_EQ(erste.label->text(), "05:00");
     EXPECT_EQ(form.Uhren()[1].label->text(), "01:05");
     EXPECT_EQ(erste.bild->pixmap().size(), QSize(20, 20));
-    EXPECT_EQ(erste.bild->toolTip(), Q("Anna\nTeam: 1\nBrett: 1\nFarbe: Weiß"));
+    EXPECT_EQ(HinweisGezeigt(erste.bild->toolTip()), Q("Anna\nTeam: 1\nBrett: 1\nFarbe: Weiß"));
     z.f.Optionen().sprache = 1;
     EXPECT_EQ(form.ErstelleUhrHint(1), "Bert\nTeam: 2\nBoard: 1\nColor: Black");
     EXPECT_EQ(form.ErstelleUhrHint(2), "");
@@ -123,16 +126,18 @@ TEST(Spielfenster, ClockFacesLabelsHintsAndMenuCaption) {
 
 // --- Start, restart and close ---
 
-// A local game started from the lobby as the main window does it: profile
-// Anna, `bretter` seats of hers, no computers.
+// A local game started from the lobby as the main window does it: the
+// profile (Anna), `bretter` seats of hers, no computers.
 struct Lokal {
     Datenordner ordner;
     TNetzAufzeichnung netz;
     TFenster f;
     TForm2* form = nullptr;
 
-    explicit Lokal(TSpielOptionen optionen = Schach(), int32_t bretter = 2) {
+    explicit Lokal(TSpielOptionen optionen = Schach(), int32_t bretter = 2,
+                   const std::string& profil = "Anna") {
         AnnaEintragen(*f.kontext);
+        f.kontext->Profilliste[0].name = profil;
         optionen.ComputerAnzahl = 0;
         f.kontext->SpielOptionen = optionen;
         NeueSpielSaat(f.kontext->SpielOptionen);
@@ -146,6 +151,41 @@ struct Lokal {
     }
     TTandemBrett& Spiel() { return f.Spiel(); }
 };
+
+// The profile's name shows as typed in the own clock's hint, the first of its
+// four lines, and in the time caption. Before, "<b>x</b>" showed a bold x in
+// a hint of one run-together line, the <img> name had Qt load and draw the
+// picture it names (a name naming /dev/zero ended the program), and the time
+// caption showed "Tom & Jerry" as "Tom _Jerry".
+TEST(Spielfenster, NamesShowAsTypedInTheOwnClockHintAndTheTimeCaption) {
+    QTemporaryDir bilder;
+    for (const std::string& name : MarkupNamen(BildDatei(bilder))) {
+        SCOPED_TRACE(name);
+        Lokal l(Schach(), 2, name);
+        const uint8_t ich = l.f.kontext->EigeneIdentitaet.spielerIndex;
+        ASSERT_LT(ich, l.Spiel().spieler.size());
+        ASSERT_EQ(l.Spiel().spieler[ich].name, name);
+        int32_t eigene = -1;
+        for (int32_t i = 0; i < UhrAnzahl; ++i) {
+            const TUhr& u = l.form->Uhren()[static_cast<size_t>(i)];
+            if (u.sichtbar && u.spieler == ich) eigene = i;
+        }
+        ASSERT_GE(eigene, 0) << "the own clock";
+        const QString hinweis =
+            HinweisGezeigt(l.form->Uhren()[static_cast<size_t>(eigene)].bild->toolTip());
+        EXPECT_EQ(hinweis, Q(l.form->ErstelleUhrHint(eigene)));
+        const QStringList zeilen = hinweis.split('\n');
+        EXPECT_EQ(zeilen.size(), 4) << hinweis.toStdString();
+        EXPECT_EQ(zeilen.value(0), Q(name));
+        EXPECT_EQ(zeilen.value(1), QString("Team: 1"));
+
+        l.form->UhrenAktualisieren();
+        const QString zeit = BeschriftungGezeigt(l.form->Zeit1()->title());
+        EXPECT_EQ(zeit, Q(ZeitMenueText(l.Spiel(), l.Spiel().spieler[ich].brett)));
+        EXPECT_TRUE(zeit.startsWith(Q(name + ": ")) || zeit.contains(Q("  " + name + ": ")))
+            << zeit.toStdString();
+    }
+}
 
 TEST(Spielfenster, StartSeatsTheLobbyAndRunsTheClock) {
     Lokal l;
