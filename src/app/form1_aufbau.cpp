@@ -23,7 +23,9 @@
 
 #include "app/fensterhilfe.h"
 #include "app/form1.h"
+#include "game/notationsmemo.h"
 #include "lobby/lobbytexte.h"
+#include "protocol/nachrichten.h"
 
 namespace zorvan {
 
@@ -255,8 +257,9 @@ QWidget* TForm1::LobbyAufbauen() {
     pfeile->addWidget(SpinButton1Runter);
     Memo1 = Neu<QPlainTextEdit>(GroupBox6, "Memo1");
     Memo1->setReadOnly(true);
+    Memo1->setMaximumBlockCount(ChatMemoZeilen);
     Edit4 = Neu<QLineEdit>(GroupBox6, "Edit4");
-    Edit4->setMaxLength(256);
+    Edit4->setMaxLength(static_cast<int>(ChatLaenge));
     SpeedButton10 = Knopf(GroupBox6, "SpeedButton10", "Senden");
     SpeedButton8 = Knopf(GroupBox6, "SpeedButton8", "Einstellungen");
     SpeedButton9 = Knopf(GroupBox6, "SpeedButton9", "Spiel starten");

@@ -18,6 +18,7 @@
 #include "game/form5.h"
 #include "game/meldung.h"
 #include "game/netzanbindung.h"
+#include "protocol/nachrichten.h"
 #include "rules/abfragen.h"
 #include "rules/gueltigkeit.h"
 #include "rules/zustaende.h"
@@ -52,6 +53,8 @@ void TForm2::ChatEinrichten() {
 
     edit1_ = new QLineEdit(panel3_);
     edit1_->setObjectName("Edit1");
+    // No longer than a received line is shown.
+    edit1_->setMaxLength(static_cast<int>(ChatLaenge));
     const int32_t zeile = memo1_->y() + memo1_->height() + 4;
     edit1_->setGeometry(memo1_->x(), zeile, memo1_->width() - 26, 24);
     new TEreignisFilter(edit1_, [this](QEvent* e) {

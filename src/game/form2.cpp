@@ -102,6 +102,7 @@ void TForm2::Einrichten() {
     memo1_ = new QPlainTextEdit(panel1_);
     memo1_->setObjectName("Memo1");
     memo1_->setReadOnly(true);
+    memo1_->setMaximumBlockCount(ChatMemoZeilen);
     memo2_ = new TNotationsMemo(panel2_);
     memo2_->setObjectName("Memo2");
     memo2_->setReadOnly(true);

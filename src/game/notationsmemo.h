@@ -1,7 +1,7 @@
 #pragma once
 // The notation memo `Memo2`. It shows every move as one unbreakable unit, so
 // its lines wrap only between moves; read back or copied, its text is the
-// notation as written.
+// notation as written. And the bound of the chat memos.
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -17,6 +17,10 @@ QString ZugUnteilbar(const QString& zug);
 
 // Shown text as notation: word joiners dropped, no-break spaces as blanks.
 QString NotationAusAnzeige(QString anzeige);
+
+// Lines a chat memo (the game window's and the lobby's) keeps, the newest:
+// a long chat costs bounded memory.
+inline constexpr int ChatMemoZeilen = 1000;
 
 // Scrolls a memo to its end.
 void MemoAnsEnde(QPlainTextEdit& memo);

@@ -45,6 +45,7 @@ bool TNetzwerk::ServerTeil(TNachricht& n, TVerbindung& v) {
                 Schliessen(v, false);
                 return false;
             }
+            v.beitrittsUhr.stop();
             SendeSpieleinstellung();
             return true;
         }

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ class TNetzwerk : public QObject {
     // How long "Verbinden" waits for the server's first word (AUTH or OUT)
     // before it gives the connection up; shorter in tests.
     std::chrono::milliseconds anmeldeFrist{10000};
+    // How long the server leaves a connection that has not logged in (the
+    // password box included) before it closes it; shorter in tests.
+    std::chrono::milliseconds beitrittsFrist{std::chrono::minutes(2)};
+    // How long a guest's unread relays may keep the server from reading
+    // before his connection is closed; shorter in tests.
+    std::chrono::milliseconds staufrist{std::chrono::seconds(20)};
     // Sees every message from the server before the client part acts on it.
     std::function<void(const TNachricht&)> mitschnitt;
 
@@ -107,6 +114,14 @@ class TNetzwerk : public QObject {
     bool BefehlBehandeln(TNachricht& nachricht, int32_t absender);
 
   private:
+    // Bytes read from one socket per turn of the event loop, and what Qt holds
+    // unread for it: the rest waits in the system, and TCP slows the sender.
+    static constexpr qint64 LeseStueck = 4 * 1024;
+    // Unsent bytes on a logged-in connection above which the server stops
+    // reading, and below which every connection must be before it reads again.
+    static constexpr qint64 Hochwasser = 16 * 1024;
+    static constexpr qint64 Niedrigwasser = 4 * 1024;
+
     // Closed connections stay alive while any handler runs, since a handler
     // may close the connection whose bytes it is reading; the outermost frees them.
     struct TTiefe {
@@ -124,7 +139,11 @@ class TNetzwerk : public QObject {
         TEmpfangspuffer puffer;  // `Empfangspuffer` entry of this connection
         TVerbindungsZustand zustand;
         bool begruesst = false;
-        bool schliesst = false;  // closing; nothing more is read from it
+        bool schliesst = false;     // closing; nothing more is read from it
+        bool lesenGeplant = false;  // a later turn reads on
+        QTimer beitrittsUhr;        // runs until it has logged in
+        // Since when its unsent bytes keep the server from reading.
+        std::optional<std::chrono::steady_clock::time_point> gestautSeit;
     };
 
     TServerLage Lage() const;
@@ -139,6 +158,19 @@ class TNetzwerk : public QObject {
     void ClientTrennt(QTcpSocket* socket);
     void ClientSendet(QTcpSocket* socket);
     void ServerSendet();
+    // Reading in turns: one piece of a connection's bytes per call, the rest in
+    // a later turn of the event loop, so the windows, the host's own client and
+    // the other connections get theirs in between.
+    void Lesen(TVerbindung& v);
+    void WeiterLesen(TVerbindung& v);
+    void ClientWeiterLesen();
+    // The server reads from nobody while a logged-in connection has too much
+    // unsent, and again once every one has little; a guest that keeps it so
+    // beyond `staufrist` is closed. The host's own client is never closed.
+    void StauPruefen();
+    void StauAbgelaufen();
+    // The login deadline of the connection passed.
+    void BeitrittAbgelaufen(QTcpSocket* socket);
     void ServerTrennt();
     void ClientFehler();
     void ClientVerbunden();
@@ -191,6 +223,9 @@ class TNetzwerk : public QObject {
     bool zaehlerLaeuft_ = false;
     // Runs from "Verbinden" until the server's AUTH or OUT arrives.
     QTimer anmeldeUhr_;
+    bool clientLesenGeplant_ = false;
+    bool angehalten_ = false;  // the server reads from no connection
+    QTimer stauUhr_;
 };
 
 }  // namespace zorvan

@@ -27,11 +27,18 @@ TNetzwerk::TNetzwerk(TAnwendungsKontext& kontext, TNetzAnzeige& anzeige, QObject
     connect(&Timer1, &QTimer::timeout, this, &TNetzwerk::Timer1Timer);
     anmeldeUhr_.setSingleShot(true);
     connect(&anmeldeUhr_, &QTimer::timeout, this, &TNetzwerk::AnmeldungAbgelaufen);
+    stauUhr_.setSingleShot(true);
+    stauUhr_.setTimerType(Qt::PreciseTimer);  // a coarse one may fire before the bound
+    connect(&stauUhr_, &QTimer::timeout, this, &TNetzwerk::StauAbgelaufen);
+    // A client holds one piece unread: more stays with the server, which then
+    // reads no further until this client has caught up.
+    client_->setReadBufferSize(LeseStueck);
 }
 
 TNetzwerk::~TNetzwerk() {
     Timer1.stop();
     anmeldeUhr_.stop();
+    stauUhr_.stop();
     client_->disconnect(this);
     client_->abort();
     server_->close();
@@ -201,8 +208,16 @@ void TNetzwerk::ClientVerbindet() {
         int32_t id = 0;
         for (const auto& w : verbindungen_) id = std::max(id, w->zustand.id + 1);
         v->zustand.id = id;
+        socket->setReadBufferSize(LeseStueck);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ClientSendet(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { ClientTrennt(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+            if (angehalten_) StauPruefen();
+        });
+        v->beitrittsUhr.setSingleShot(true);
+        connect(&v->beitrittsUhr, &QTimer::timeout, this,
+                [this, s = QPointer<QTcpSocket>(socket)] { BeitrittAbgelaufen(s); });
+        v->beitrittsUhr.start(beitrittsFrist);
         verbindungen_.push_back(std::move(v));
     }
     Begruessen();
@@ -229,7 +244,7 @@ void TNetzwerk::Begruessen() {
             eigenerBekannt = true;
         }
         v.begruesst = true;
-        const TAntwort antwort = Begruessung(Lage(), v.zustand, FindeClientIndex(v.socket) + 1);
+        const TAntwort antwort = Begruessung(Lage(), v.zustand);
         if (antwort.text.empty()) continue;
         Senden(v, antwort.text);
         if (antwort.schliessen) Schliessen(v, false);
@@ -239,8 +254,11 @@ void TNetzwerk::Begruessen() {
 bool TNetzwerk::Senden(TVerbindung& v, std::string_view text) {
     TTiefe tiefe(*this);
     if (!v.socket || v.socket->state() != QAbstractSocket::ConnectedState) return false;
-    if (!Platz(*v.socket, text.size())) {
-        Schliessen(v, true);  // a peer that does not read costs bounded memory
+    // A peer that does not read costs bounded memory. The host's own client
+    // reads whenever this loop turns: what waits for it is bounded by the
+    // server pausing its reading, and closing it would end the lobby.
+    if (!v.zustand.eigenerClient && !Platz(*v.socket, text.size())) {
+        Schliessen(v, true);
         return false;
     }
     v.socket->write(text.data(), static_cast<qint64>(text.size()));
@@ -270,37 +288,13 @@ void TNetzwerk::BroadCast(std::string_view text) {
 
 bool TNetzwerk::ClientSenden(std::string_view text) {
     if (!clientVerbunden()) return false;
-    if (!Platz(*client_, text.size())) {
+    // The host's own server reads again at the latest when its pause ends.
+    if (!istGastgeber_ && !Platz(*client_, text.size())) {
         client_->abort();
         return false;
     }
     client_->write(text.data(), static_cast<qint64>(text.size()));
     return true;
-}
-
-void TNetzwerk::ClientSendet(QTcpSocket* socket) {
-    TTiefe tiefe(*this);
-    TVerbindung* v = VerbindungVon(socket);
-    if (v == nullptr) {
-        socket->readAll();  // not (or no longer) a connection of the server
-        return;
-    }
-    // Qt does not signal new bytes while this handler runs (a modal box in it
-    // runs the event loop): what came meanwhile is read here before leaving.
-    for (;;) {
-        const QByteArray daten = socket->readAll();
-        if (daten.isEmpty() || v->schliesst) return;
-        const int32_t index = FindeClientIndex(socket);
-        const TEmpfangsStatus status = v->puffer.empfangen(
-            std::string_view(daten.constData(), static_cast<size_t>(daten.size())), index,
-            [this, v](TNachricht& n, int32_t) { return ServerTeil(n, *v); });
-        // Over the cap: closed at once. A handler that closed it after a reply
-        // (OUT) lets that reply leave first.
-        if (status == TEmpfangsStatus::Schliessen) {
-            if (!v->schliesst) Schliessen(*v, true);
-            return;
-        }
-    }
 }
 
 void TNetzwerk::ClientTrennt(QTcpSocket* socket) {
@@ -318,6 +312,7 @@ void TNetzwerk::ClientTrennt(QTcpSocket* socket) {
     }
     const int32_t id = v->zustand.id;
     alte_.push_back(std::move(v));
+    if (angehalten_) StauPruefen();  // it may have been the one the server waited for
     const uint8_t modus = kontext_.Netzmodus;
     if (!serverOffen() || (modus != NetzLobby && modus != NetzSpiel)) return;
     if (IndexZuCI(kontext_.LobbyListe, id) < 0) return;
@@ -329,23 +324,6 @@ void TNetzwerk::ClientTrennt(QTcpSocket* socket) {
     }
     BroadCast(NameBauen(id, ""));
     anzeige_.lobbyGeaendert();
-}
-
-void TNetzwerk::ServerSendet() {
-    TTiefe tiefe(*this);
-    // As for the server's connections: bytes that came while a modal box of
-    // the dispatcher was open are read before leaving.
-    while (clientVerbunden()) {
-        const QByteArray daten = client_->readAll();
-        if (daten.isEmpty()) return;
-        const TEmpfangsStatus status = Clientpuffer.empfangen(
-            std::string_view(daten.constData(), static_cast<size_t>(daten.size())), AbsenderServer,
-            [this](TNachricht& n, int32_t) { return ClientTeil(n); });
-        if (status == TEmpfangsStatus::Schliessen) {
-            client_->abort();
-            return;
-        }
-    }
 }
 
 void TNetzwerk::ServerTrennt() {
@@ -370,6 +348,8 @@ void TNetzwerk::ServerSchliessen() {
     server_->close();
     spielBeginnt_ = false;
     gehalten_.clear();
+    angehalten_ = false;
+    stauUhr_.stop();
     auto liste = std::move(verbindungen_);
     verbindungen_.clear();
     for (auto& v : liste) {
@@ -396,6 +376,8 @@ TServerLage TNetzwerk::Lage() const {
     lage.passwortNoetig = einstellungen.passwortNoetig;
     lage.passwort = einstellungen.passwort;
     lage.maxSpieler = einstellungen.maxSpieler;
+    lage.angemeldet = static_cast<int32_t>(std::count_if(
+        verbindungen_.begin(), verbindungen_.end(), [](const auto& v) { return v->zustand.angemeldet; }));
     return lage;
 }
 

@@ -70,10 +70,9 @@ TUrteil RdyPruefen(const TServerLage& lage, TVerbindungsZustand& z, TNachricht& 
 
 }  // namespace
 
-TAntwort Begruessung(const TServerLage& lage, const TVerbindungsZustand& zustand,
-                     int32_t verbindungen) {
+TAntwort Begruessung(const TServerLage& lage, const TVerbindungsZustand& zustand) {
     if (lage.netzmodus == NetzLobby) {
-        if (verbindungen > lage.maxSpieler) return {OutBauen(OutVoll), true};
+        if (lage.angemeldet >= lage.maxSpieler) return {OutBauen(OutVoll), true};
         const bool mitPasswort = lage.passwortNoetig && !zustand.eigenerClient;
         return {AuthBauen(mitPasswort ? AuthPasswortNoetig : AuthOhnePasswort), false};
     }
@@ -106,6 +105,7 @@ TUrteil VonVerbindungPruefen(const TServerLage& lage, TVerbindungsZustand& z, TN
                 return TUrteil::Verwerfen;
             }
             n.zeileSetzen(2, ZahlText(z.id));
+            if (n.zeile(1).size() > ChatLaenge) n.zeileSetzen(1, n.zeile(1).substr(0, ChatLaenge));
             return TUrteil::Annehmen;
         case BefehlMOVE:
         case BefehlACT:
@@ -127,6 +127,7 @@ TAntwort PwBeantworten(const TServerLage& lage, TVerbindungsZustand& z, const TA
     if (a.nameBytes == 0 || a.nameBytes > NameGrenze || NameVergeben(lage.lobby, a.name)) {
         return {OutBauen(OutNameVergeben), true};
     }
+    if (lage.angemeldet >= lage.maxSpieler) return {OutBauen(OutVoll), true};
     z.angemeldet = true;
     z.name = a.name;
     return {AuthBauen(AuthAngenommen), false};

@@ -43,6 +43,7 @@ struct TServerLage {
     bool passwortNoetig = false;          // `CheckBox1`
     std::string passwort;                 // `Edit2` (UTF-8)
     int32_t maxSpieler = 4;               // `SpinEdit1`
+    int32_t angemeldet = 0;  // logged-in connections, the host's own client included
 };
 
 enum class TUrteil {
@@ -65,21 +66,23 @@ inline bool EmpfaengtRundruf(const TVerbindungsZustand& z) {
 }
 
 // The first message to a new connection: AUTH 0 (password needed) or AUTH 2 in
-// the lobby while `verbindungen` (the new one included) stays within the
-// maximum, OUT 1 beyond it, OUT 2 while a game runs, nothing in other modes.
-// Only the host's own client, known by its socket, skips the password.
-TAntwort Begruessung(const TServerLage& lage, const TVerbindungsZustand& zustand,
-                     int32_t verbindungen);
+// the lobby while a place is free, OUT 1 when the logged-in connections fill
+// the maximum, OUT 2 while a game runs, nothing in other modes. A connection
+// that has not logged in holds no place. Only the host's own client, known by
+// its socket, skips the password.
+TAntwort Begruessung(const TServerLage& lage, const TVerbindungsZustand& zustand);
 
 // Judges a message from a connection; keeps the connection's state and
-// rewrites lines the relay needs (SAY and ACT sender, RDY team, list order and
-// code). After its LEAV a connection counts as logged out.
+// rewrites lines the relay needs (SAY sender and text cut to `ChatLaenge`, ACT
+// sender, RDY team, list order and code). After its LEAV a connection counts
+// as logged out.
 TUrteil VonVerbindungPruefen(const TServerLage& lage, TVerbindungsZustand& zustand,
                              TNachricht& nachricht);
 
 // The answer to an accepted PW: OUT 0 wrong password, OUT 3 other version,
-// OUT 5 a name empty, longer than 255 bytes or taken (case-sensitive), else
-// AUTH 1, after which the connection counts as logged in.
+// OUT 5 a name empty, longer than 255 bytes or taken (case-sensitive), OUT 1
+// when the places filled up since the greeting, else AUTH 1, after which the
+// connection counts as logged in.
 TAntwort PwBeantworten(const TServerLage& lage, TVerbindungsZustand& zustand,
                        const TAnmeldung& anmeldung);
 

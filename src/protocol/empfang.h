@@ -41,6 +41,9 @@ class TEmpfangspuffer {
     TEmpfangsStatus empfangen(std::string_view daten, int32_t absender,
                               const TBefehlsBehandlung& behandlung);
 
+    // A message from this buffer is being handled (and may run the event loop).
+    bool beschaeftigt() const { return laeuft_; }
+
     // Drops everything held and frees its memory.
     void leeren();
 

@@ -89,7 +89,7 @@ void RdyLesen(const TNachricht& n, TLobbySpieler& e) {
 }
 
 TChatZeile SayLesen(const TNachricht& n) {
-    return {ProgrammText(n.zeile(1), n.zeile(1).size()), ZahlLesen(n.zeile(2), -2),
+    return {ProgrammText(n.zeile(1), ChatLaenge), ZahlLesen(n.zeile(2), -2),
             ZahlLesen(n.zeile(3), 0), ZahlLesen(n.zeile(4), -1)};
 }
 

@@ -26,6 +26,10 @@ inline constexpr int32_t OutLaeuftSchon = 2;
 inline constexpr int32_t OutVersion = 3;
 inline constexpr int32_t OutNameVergeben = 5;
 
+// Longest chat text in characters (one wire byte each): what the chat input
+// takes. The host relays a longer SAY cut to it, and a client shows no more.
+inline constexpr size_t ChatLaenge = 256;
+
 // SAY senders beyond connection indexes.
 inline constexpr int32_t SagerClient = -1;  // a client's own line, before the relay
 inline constexpr int32_t SagerSystem = -3;  // the host's start and countdown lines
@@ -86,6 +90,7 @@ struct TChatZeile {
 
     friend bool operator==(const TChatZeile&, const TChatZeile&) = default;
 };
+// The text is cut to `ChatLaenge` characters.
 TChatZeile SayLesen(const TNachricht& nachricht);
 
 // LEAV's identity code (UTF-8).

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "../network/netztest.h"
 #include "../network/warten.h"
 #include "app/fenster.h"
 #include "app/netzfenster.h"
@@ -36,6 +37,7 @@ using test::Datenordner;
 using test::Einleiten;
 using test::FreierPortEingetragen;
 using test::InDerLobby;
+using test::TRohClient;
 using test::Starten;
 using test::TFensterProgramm;
 using test::Warten;
@@ -226,6 +228,64 @@ TEST(Netzfenster, EnterInTheLobbyChatSendsTheLine) {
 
     QTest::keyClicks(zeile, QString(300, 'x'));
     EXPECT_EQ(zeile->text().size(), 256);
+}
+
+// The lines of a memo, first to last.
+QStringList MemoZeilen(const QPlainTextEdit& memo) {
+    return memo.toPlainText().split('\n');
+}
+
+// A peer logged in by hand writes 20,000 short chat lines at once. The
+// lobby's chat memo of host and guest keeps the newest 1,000 of them, the
+// newest last: kept whole, the memos grew by about a kilobyte a line and
+// never gave the memory back.
+TEST(Netzfenster, TheLobbyChatMemosKeepTheNewestThousandLines) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    ASSERT_NO_FATAL_FAILURE(InDerLobby(host, gast));
+    TRohClient zed;
+    ASSERT_TRUE(zed.Verbinden(host.netz->netz().serverPort()));
+    ASSERT_TRUE(zed.Erwarten("AUTH\r2\r"));
+    zed.Schreiben(test::Anmeldung("Zed"));
+    ASSERT_TRUE(Warten([&] { return host.Zeilen().size() == 3 && gast.Zeilen().size() == 3; }));
+
+    std::string flut;
+    for (int i = 0; i < 20000; ++i) flut += "SAY\rz" + std::to_string(i) + "\r-1\r0\r-1\r";
+    zed.Schreiben(flut);
+    for (TFensterProgramm* w : {&host, &gast}) {
+        SCOPED_TRACE(w->p.kontext.Profilliste[0].name);
+        const QPlainTextEdit& memo = *w->f().Memo1;
+        ASSERT_TRUE(Warten([&] { return MemoZeilen(memo).back() == "Zed: z19999"; }, 120000));
+        EXPECT_EQ(memo.blockCount(), 1000);
+        const QStringList zeilen = MemoZeilen(memo);
+        EXPECT_EQ(zeilen.size(), 1000);
+        EXPECT_EQ(zeilen.front(), "Zed: z19000");
+    }
+}
+
+// In a network game the game window's chat memo keeps the newest 1,000 lines
+// too, and its own lines (a chat command's answer) still follow them.
+TEST(Netzfenster, TheGameChatMemoKeepsTheNewestThousandLines) {
+    Datenordner ordner;
+    FreierPortEingetragen(ordner);
+    TFensterProgramm host("Host");
+    TFensterProgramm gast("Gast");
+    ASSERT_NO_FATAL_FAILURE(InDerLobby(host, gast));
+    ASSERT_NO_FATAL_FAILURE(Starten(host, gast));
+    for (int i = 0; i < 1200; ++i) gast.netz->ChatSenden("g" + std::to_string(i), 0, -1);
+    auto& spielfenster = *dynamic_cast<TForm2*>(host.p.Fenster("TForm2"));
+    const QPlainTextEdit& memo = *spielfenster.Memo1();
+    ASSERT_TRUE(Warten([&] { return MemoZeilen(memo).back() == "Gast: g1199"; }, 60000));
+    EXPECT_EQ(memo.blockCount(), 1000);
+    EXPECT_EQ(MemoZeilen(memo).front(), "Gast: g200");
+
+    QTest::keyClicks(spielfenster.Edit1(), "/debu");
+    QTest::keyClick(spielfenster.Edit1(), Qt::Key_Return);
+    EXPECT_EQ(MemoZeilen(memo).back(), "Debugmodus aktiv");
+    EXPECT_EQ(memo.blockCount(), 1000);
+    EXPECT_EQ(MemoZeilen(memo).front(), "Gast: g201");
 }
 
 // A resignation in a network game shows on every instance as in a local one:

@@ -127,6 +127,15 @@ TEST(Chat, ALineGoesOutAsSayWithScopeAndTeam) {
     EXPECT_TRUE(c.Memo().isEmpty());
 }
 
+// The input takes at most 256 characters, as many as a received chat line
+// shows: a longer line would reach the others cut.
+TEST(Chat, TheInputTakesAsManyCharactersAsAReceivedLineShows) {
+    TChat c;
+    c.Tippen(QString(300, 'x'));
+    ASSERT_EQ(c.netz.chat.size(), 1u);
+    EXPECT_EQ(Zeilen(c.netz.chat[0])[1], QString(256, 'x'));
+}
+
 TEST(Chat, EnterIsSwallowed) {
     TChat c;
     bool geschluckt = false;

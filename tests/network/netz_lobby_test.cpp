@@ -12,10 +12,6 @@
 namespace zorvan::test {
 namespace {
 
-std::string Pw(const std::string& passwort, const std::string& version, const std::string& name) {
-    return "PW\r" + passwort + "\r" + version + "\r\r" + name + "\r";
-}
-
 TEST_F(NetzTest, OwnClientNeedsNoPasswordOthersAreAsked) {
     host->netz->einstellungen.passwortNoetig = true;
     Hosten();
@@ -385,16 +381,10 @@ TEST_F(NetzTest, EndlessLineClosesOnlyThatConnection) {
 
 // A fake server sends what no server of ours would: the client drops it.
 TEST(NetzClient, OutOfRangeFieldsFromTheServerAreDropped) {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     TInstanz c("Anna");
-    c.netz->Verbinden("127.0.0.1", server.serverPort());
-    ASSERT_TRUE(Warten([&] { return server.hasPendingConnections(); }));
-    QTcpSocket* s = server.nextPendingConnection();
-    auto senden = [&](const std::string& t) {
-        s->write(t.data(), static_cast<qint64>(t.size()));
-        s->flush();
-    };
+    TFremderServer server;
+    ASSERT_TRUE(server.Annehmen(c));
+    auto senden = [&](const std::string& t) { server.Senden(t); };
     const std::string code = CodeAus("Bert");
     senden("NAME\r0\rBert\r");
     ASSERT_TRUE(Warten([&] { return c.Lobby().size() == 1; }));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
 #include <memory>
@@ -114,6 +115,18 @@ struct TInstanz {
     }
 };
 
+// A PW message as a hand-made client writes it.
+inline std::string Pw(const std::string& passwort, const std::string& version,
+                      const std::string& name) {
+    return "PW\r" + passwort + "\r" + version + "\r\r" + name + "\r";
+}
+
+// What a hand-made client writes to log in as `name`: PW, NAME and its RDY.
+inline std::string Anmeldung(const std::string& name) {
+    return Pw("", "3", name) + "NAME\r-1\r" + name + "\rRDY\r0\r-1\r1\r1000\r" + CodeAus(name) +
+           "\r0\r\r-1\r";
+}
+
 // A plain socket that speaks the protocol by hand.
 struct TRohClient {
     QTcpSocket socket;
@@ -144,6 +157,25 @@ struct TRohClient {
                 return socket.state() == QAbstractSocket::UnconnectedState;
             },
             ms);
+    }
+};
+
+// A server of the test's own in place of a host, writing what it likes.
+struct TFremderServer {
+    QTcpServer server;
+    QTcpSocket* s = nullptr;
+
+    // Listens and waits until the client of `c` has connected.
+    bool Annehmen(TInstanz& c) {
+        if (!server.listen(QHostAddress::LocalHost, 0)) return false;
+        c.netz->Verbinden("127.0.0.1", server.serverPort());
+        if (!Warten([&] { return server.hasPendingConnections(); })) return false;
+        s = server.nextPendingConnection();
+        return true;
+    }
+    void Senden(const std::string& text) {
+        s->write(text.data(), static_cast<qint64>(text.size()));
+        s->flush();
     }
 };
 
@@ -190,6 +222,23 @@ class NetzTest : public ::testing::Test {
         auto roh = std::make_unique<TRohClient>();
         EXPECT_TRUE(roh->Verbinden(host->netz->serverPort()));
         EXPECT_TRUE(roh->Erwarten(gruss));
+        return roh;
+    }
+
+    // A hand-made client logged in as `name` (PW, NAME and RDY by hand);
+    // waits until the host and `andere` list it.
+    std::unique_ptr<TRohClient> RohAngemeldet(const std::string& name,
+                                              std::vector<TInstanz*> andere = {}) {
+        auto roh = Roh("AUTH\r2\r");
+        const size_t soll = LobbyGroesse(*host) + 1;
+        roh->Schreiben(Anmeldung(name));
+        andere.push_back(host.get());
+        EXPECT_TRUE(Warten([&] {
+            for (TInstanz* i : andere) {
+                if (LobbyGroesse(*i) != soll) return false;
+            }
+            return true;
+        })) << name;
         return roh;
     }
 

@@ -108,21 +108,21 @@ TEST(Annahme, GreetingOfANewConnection) {
         uint8_t modus;
         bool passwort;
         bool eigenerClient;
-        int32_t verbindungen;
+        int32_t angemeldet;  // logged-in connections before this one
         TAntwort erwartet;
     };
     const Fall faelle[] = {
-        {"own client skips the password", NetzLobby, true, true, 1, {"AUTH\r2\r", false}},
+        {"own client skips the password", NetzLobby, true, true, 0, {"AUTH\r2\r", false}},
         // A stranger connecting between listen and the own connect is the
         // first connection, yet must still give the password.
-        {"stranger as first connection", NetzLobby, true, false, 1, {"AUTH\r0\r", false}},
-        {"others give the password", NetzLobby, true, false, 3, {"AUTH\r0\r", false}},
-        {"no password asked", NetzLobby, false, false, 2, {"AUTH\r2\r", false}},
-        {"fourth of four fits", NetzLobby, false, false, 4, {"AUTH\r2\r", false}},
-        {"fifth of four is full", NetzLobby, true, false, 5, {"OUT\r1\r", true}},
-        {"game running", NetzSpiel, true, false, 2, {"OUT\r2\r", true}},
-        {"no lobby open", NetzLokal, true, false, 2, {}},
-        {"editor", NetzEditor, true, false, 2, {}},
+        {"stranger as first connection", NetzLobby, true, false, 0, {"AUTH\r0\r", false}},
+        {"others give the password", NetzLobby, true, false, 2, {"AUTH\r0\r", false}},
+        {"no password asked", NetzLobby, false, false, 1, {"AUTH\r2\r", false}},
+        {"fourth of four fits", NetzLobby, false, false, 3, {"AUTH\r2\r", false}},
+        {"fifth of four is full", NetzLobby, true, false, 4, {"OUT\r1\r", true}},
+        {"game running", NetzSpiel, true, false, 1, {"OUT\r2\r", true}},
+        {"no lobby open", NetzLokal, true, false, 1, {}},
+        {"editor", NetzEditor, true, false, 1, {}},
     };
     THost host;
     for (const Fall& f : faelle) {
@@ -130,7 +130,8 @@ TEST(Annahme, GreetingOfANewConnection) {
         host.lage.passwortNoetig = f.passwort;
         TVerbindungsZustand z = Verbunden(0);
         z.eigenerClient = f.eigenerClient;
-        EXPECT_EQ(Begruessung(host.lage, z, f.verbindungen), f.erwartet) << f.name;
+        host.lage.angemeldet = f.angemeldet;
+        EXPECT_EQ(Begruessung(host.lage, z), f.erwartet) << f.name;
     }
 }
 
@@ -191,6 +192,61 @@ TEST(Annahme, SayIsRelayedWithTheSendersId) {
     TNachricht n = Zerlegt("SAY\rHallo\r-1\r0\r-1\r");
     ASSERT_EQ(VonVerbindungPruefen(host.lage, z, n), TUrteil::Annehmen);
     EXPECT_EQ(NachrichtBauen(n), "SAY\rHallo\r2\r0\r-1\r");
+}
+
+// The host relays a chat text cut to what the chat input takes, 256
+// characters (one wire byte each): no instance needs more to show it.
+TEST(Annahme, SayTextIsCutToTheChatInputBeforeTheRelay) {
+    const struct {
+        const char* fall;
+        std::string text;
+        std::string weiter;
+    } faelle[] = {
+        {"256 stay", std::string(256, 'a'), std::string(256, 'a')},
+        {"257", std::string(257, 'b'), std::string(256, 'b')},
+        {"60,000", std::string(60000, 'c'), std::string(256, 'c')},
+        {"signs outside ASCII", std::string(300, '\xE9'), std::string(256, '\xE9')},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        THost host;
+        TVerbindungsZustand z = NachName(2, "Bert");
+        TNachricht n = Zerlegt("SAY\r" + f.text + "\r-1\r0\r-1\r");
+        ASSERT_EQ(VonVerbindungPruefen(host.lage, z, n), TUrteil::Annehmen);
+        EXPECT_TRUE(NachrichtBauen(n) == "SAY\r" + f.weiter + "\r2\r0\r-1\r")
+            << n.zeile(1).size() << " bytes";
+    }
+}
+
+// Places count logged-in connections: the greeting refuses a newcomer only
+// when they fill the places already, and the PW is refused when they filled
+// up meanwhile (two newcomers greeted for the last place).
+TEST(Annahme, PlacesCountLoggedInConnections) {
+    const struct {
+        const char* fall;
+        int32_t angemeldet;  // logged-in connections, the own client included
+        int32_t max;
+        TAntwort gruss;
+        TAntwort pw;
+    } faelle[] = {
+        {"nobody yet", 0, 2, {"AUTH\r2\r", false}, {"AUTH\r1\r", false}},
+        {"the last place free", 3, 4, {"AUTH\r2\r", false}, {"AUTH\r1\r", false}},
+        {"all places taken", 4, 4, {"OUT\r1\r", true}, {"OUT\r1\r", true}},
+        {"fewer places than players", 5, 4, {"OUT\r1\r", true}, {"OUT\r1\r", true}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        THost host;
+        host.lage.passwortNoetig = false;
+        host.lage.angemeldet = f.angemeldet;
+        host.lage.maxSpieler = f.max;
+        TVerbindungsZustand z = Verbunden(5);
+        EXPECT_EQ(Begruessung(host.lage, z), f.gruss);
+        TNachricht n = Zerlegt("PW\r\r3\r\rBert\r");
+        ASSERT_EQ(VonVerbindungPruefen(host.lage, z, n), TUrteil::Annehmen);
+        EXPECT_EQ(PwBeantworten(host.lage, z, PwLesen(n)), f.pw);
+        EXPECT_EQ(z.angemeldet, !f.pw.schliessen);
+    }
 }
 
 // Every message a connection may not send is ignored: no verdict but

@@ -133,6 +133,37 @@ TEST(Nachrichten, ReadersGiveTheDefaultsForUnreadableLines) {
     EXPECT_EQ(zug, leer);
 }
 
+// A chat text is read at most as long as the chat input takes, 256
+// characters: one wire byte is one character, whatever its UTF-8 length.
+TEST(Nachrichten, ChatTextIsReadAtMostAsLongAsTheChatInput) {
+    const auto mal = [](const std::string& zeichen, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += zeichen;
+        return text;
+    };
+    const struct {
+        const char* fall;
+        std::string leitung;
+        std::string text;
+    } faelle[] = {
+        {"255 characters", std::string(255, 'a'), std::string(255, 'a')},
+        {"256 characters", std::string(256, 'a'), std::string(256, 'a')},
+        {"257 characters", std::string(257, 'a'), std::string(256, 'a')},
+        {"60,000 characters", std::string(60000, 'a'), std::string(256, 'a')},
+        {"300 of two UTF-8 bytes", std::string(300, '\xE9'), mal("é", 256)},
+        {"300 of three UTF-8 bytes", std::string(300, '\x80'), mal("€", 256)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const TChatZeile zeile = SayLesen({BefehlSAY, {f.leitung, "4", "1", "2"}});
+        EXPECT_EQ(zeile.text.size(), f.text.size());
+        EXPECT_TRUE(zeile.text == f.text);
+        EXPECT_EQ(zeile.sender, 4);
+        EXPECT_EQ(zeile.bereich, 1);
+        EXPECT_EQ(zeile.ziel, 2);
+    }
+}
+
 TEST(Nachrichten, BuiltMessagesReadBack) {
     TLobbySpieler e;
     e.bereit = true;
