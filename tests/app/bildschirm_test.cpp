@@ -82,8 +82,18 @@ void FotoUebereinander(const std::vector<QWidget*>& fenster, const QString& name
     EXPECT_TRUE(bild.save(datei)) << datei.toStdString();
 }
 
-// The refusal of a profile name the profile file cannot hold, over the options dialog.
+// The refusals of a profile name over the options dialog: characters the
+// profile file cannot hold, an accent left alone (shown on a dotted circle)
+// and an empty name.
 TEST(Bildschirm, RefusedProfileNameInBothLanguages) {
+    const struct {
+        QString name;
+        QString bild;
+    } faelle[] = {
+        {QString::fromUtf8("Жора 😀"), "profil_abgelehnt"},
+        {QString::fromUtf8("x\u0301"), "profil_akzent"},
+        {QString(), "profil_leer"},
+    };
     for (uint8_t sprache : {0, 1}) {
         const QString endung = sprache == 0 ? "_deutsch" : "_englisch";
         TTestProgramm t({.sprache = sprache,
@@ -92,18 +102,20 @@ TEST(Bildschirm, RefusedProfileNameInBothLanguages) {
         auto& f3 = t.Form<TForm3>("TForm3");
         f3.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f3));
-        Dialoge d;
-        d.Eingabe(QString::fromUtf8("Жора 😀"));
-        d.Antwort([&f3, endung](QWidget* w) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            FotoUebereinander({&f3, w}, "profil_abgelehnt" + endung);
-            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
-        });
-        d.Abbrechen();
-        QTest::mouseClick(f3.SpeedButton1, Qt::LeftButton);
-        EXPECT_TRUE(d.alleBeantwortet());
-        EXPECT_EQ(d.unerwartet(), 0);
-        EXPECT_EQ(t.kontext().Profilliste.size(), 1u);
+        for (const auto& fall : faelle) {
+            Dialoge d;
+            d.Eingabe(fall.name);
+            d.Antwort([&f3, bild = fall.bild + endung](QWidget* w) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+                FotoUebereinander({&f3, w}, bild);
+                qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+            });
+            d.Abbrechen();
+            QTest::mouseClick(f3.SpeedButton1, Qt::LeftButton);
+            EXPECT_TRUE(d.alleBeantwortet()) << fall.bild.toStdString();
+            EXPECT_EQ(d.unerwartet(), 0);
+            EXPECT_EQ(t.kontext().Profilliste.size(), 1u);
+        }
         f3.hide();
     }
 }
